@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/action/FiniteTimeAction.h"
+
+namespace eng {
+
+// An action that happens at once, at its first step.
+class ActionInstant : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return done_; }
+
+protected:
+    ActionInstant() = default;
+
+private:
+    bool done_ = false;
+};
+
+} // namespace eng

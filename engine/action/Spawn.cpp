@@ -1,0 +1,70 @@
+#include "engine/action/Spawn.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+constexpr double kEndSlack = 1e-6;
+} // namespace
+
+Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions)
+{
+    return createWith<Spawn>(std::vector<FiniteTimeAction*>(actions));
+}
+
+bool Spawn::init(const std::vector<FiniteTimeAction*>& actions)
+{
+    float longest = 0.0f;
+    for (FiniteTimeAction* action : actions) {
+        if (!action) continue;
+        action->retain();
+        parts_.push_back({action, false});
+        longest = std::max(longest, action->getDuration());
+    }
+    return initWithDuration(longest);
+}
+
+Spawn::~Spawn()
+{
+    for (Part& part : parts_)
+        part.action->release();
+}
+
+void Spawn::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    for (Part& part : parts_) {
+        part.finished = false;
+        part.action->startWithTarget(target);
+    }
+}
+
+void Spawn::update(float t)
+{
+    const double now = t >= 1.0f ? getDuration() : t * static_cast<double>(getDuration());
+    for (Part& part : parts_) {
+        if (!target_) return; // stopped from inside a part
+        if (part.finished) continue;
+        const double duration = part.action->getDuration();
+        const bool atEnd = t >= 1.0f || now + kEndSlack >= duration;
+        part.action->update(atEnd ? 1.0f : static_cast<float>(now / duration));
+        if (atEnd && !part.finished) {
+            part.finished = true;
+            part.action->stop();
+        }
+    }
+}
+
+void Spawn::stop()
+{
+    for (Part& part : parts_) {
+        if (!part.finished) {
+            part.finished = true;
+            part.action->stop();
+        }
+    }
+    ActionInterval::stop();
+}
+
+} // namespace eng

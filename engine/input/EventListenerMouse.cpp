@@ -1,0 +1,10 @@
+#include "engine/input/EventListenerMouse.h"
+
+namespace eng {
+
+EventListenerMouse* EventListenerMouse::create()
+{
+    return createWith<EventListenerMouse>();
+}
+
+} // namespace eng

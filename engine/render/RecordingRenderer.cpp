@@ -1,0 +1,41 @@
+#include "engine/render/RecordingRenderer.h"
+
+#include "engine/scene/Texture2D.h"
+
+namespace eng {
+
+void RecordingRenderer::beginFrame()
+{
+    draws_.clear();
+    ++frames_;
+}
+
+void RecordingRenderer::execute(const RenderCommand& command, std::size_t order)
+{
+    Draw draw;
+    draw.kind = command.kind;
+    draw.globalZ = command.globalZ;
+    draw.order = order;
+    draw.texturePath = command.texture ? command.texture->getPath() : std::string();
+    draw.blend = command.blend;
+    draw.indices = command.indices;
+    draw.vertices = command.vertices;
+    for (Vertex& vertex : draw.vertices)
+        vertex.position = command.modelView.transformPoint(vertex.position);
+    draws_.push_back(std::move(draw));
+}
+
+std::vector<const RecordingRenderer::Draw*>
+RecordingRenderer::drawsWithTexture(const std::string& suffix) const
+{
+    std::vector<const Draw*> found;
+    for (const Draw& draw : draws_) {
+        const std::string& path = draw.texturePath;
+        if (path.size() >= suffix.size() &&
+            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 && !path.empty())
+            found.push_back(&draw);
+    }
+    return found;
+}
+
+} // namespace eng

@@ -1,0 +1,49 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace eng {
+
+void Renderer::addCommand(const RenderCommand& command)
+{
+    queue_.push_back(command);
+}
+
+void Renderer::addCommand(RenderCommand&& command)
+{
+    queue_.push_back(std::move(command));
+}
+
+void Renderer::render()
+{
+    drawnBatches_ = 0;
+    drawnVertices_ = 0;
+    // Take the queue first: a custom callback may queue more, which waits for the next frame.
+    std::vector<RenderCommand> commands = std::move(queue_);
+    queue_.clear();
+    std::vector<std::size_t> order(commands.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return commands[a].globalZ < commands[b].globalZ; });
+    beginFrame();
+    for (std::size_t index : order) {
+        const RenderCommand& command = commands[index];
+        if (command.kind == RenderCommand::Kind::Custom) {
+            if (command.callback) command.callback();
+        } else {
+            drawnBatches_ += 1;
+            drawnVertices_ += static_cast<unsigned>(command.drawnVertexCount());
+        }
+        execute(command, index);
+    }
+    endFrame();
+}
+
+void Renderer::clear()
+{
+    queue_.clear();
+}
+
+} // namespace eng

@@ -1,0 +1,39 @@
+#include "engine/scene/MenuItem.h"
+
+namespace eng {
+
+MenuItem* MenuItem::create(Callback callback)
+{
+    auto* item = new MenuItem();
+    if (!item->initWithCallback(std::move(callback))) {
+        item->release();
+        return nullptr;
+    }
+    return autoreleased(item);
+}
+
+bool MenuItem::init()
+{
+    return initWithCallback(nullptr);
+}
+
+bool MenuItem::initWithCallback(Callback callback)
+{
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    setCascadeOpacityEnabled(true);
+    callback_ = std::move(callback);
+    return true;
+}
+
+void MenuItem::activate()
+{
+    if (!enabled_ || !callback_) return;
+    // The callback may remove this item; keep it and its callback alive until it returns.
+    retain();
+    Callback callback = callback_;
+    callback(this);
+    release();
+}
+
+} // namespace eng

@@ -1,0 +1,82 @@
+#include "engine/scene/Texture2D.h"
+
+#include "engine/core/Log.h"
+#include "engine/director/Director.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace eng {
+
+namespace {
+constexpr const char* kDecodeFailed = "Texture2D: cannot decode image %s: %s";
+} // namespace
+
+Texture2D* Texture2D::createWithFile(const std::string& fullPath)
+{
+    auto* texture = new Texture2D();
+    if (!texture->initWithFile(fullPath)) {
+        texture->release();
+        return nullptr;
+    }
+    return autoreleased(texture);
+}
+
+bool Texture2D::initWithFile(const std::string& fullPath)
+{
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info(fullPath.c_str(), &width, &height, &channels) || width <= 0 || height <= 0) return false;
+    path_ = fullPath;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+Size Texture2D::getContentSize() const
+{
+    float scale = Director::getInstance()->getContentScaleFactor();
+    if (!(scale > 0.0f)) scale = 1.0f;
+    return {width_ / scale, height_ / scale};
+}
+
+void Texture2D::setTexParameters(TexFilter minFilter, TexFilter magFilter, TexWrap wrapS, TexWrap wrapT)
+{
+    minFilter_ = minFilter;
+    magFilter_ = magFilter;
+    setWrap(wrapS, wrapT);
+}
+
+void Texture2D::setWrap(TexWrap wrapS, TexWrap wrapT)
+{
+    wrapS_ = wrapS;
+    wrapT_ = wrapT;
+}
+
+const std::vector<unsigned char>& Texture2D::pixels() const
+{
+    if (decoded_) return pixels_;
+    decoded_ = true;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* data = stbi_load(path_.c_str(), &width, &height, &channels, 4);
+    if (!data) {
+        log(kDecodeFailed, path_.c_str(), stbi_failure_reason());
+        return pixels_;
+    }
+    // The file may have changed since its header was read; trust what was decoded.
+    pixels_.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(data);
+    if (width != width_ || height != height_) {
+        log(kDecodeFailed, path_.c_str(), "size changed since it was loaded");
+        pixels_.clear();
+    }
+    return pixels_;
+}
+
+} // namespace eng

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/data/PlistArray.h"
+#include "engine/data/PlistDict.h"
+#include "engine/data/PlistText.h"
+
+namespace {
+
+using eng::PlistArray;
+using eng::PlistDict;
+using eng::PlistText;
+
+class PlistContainerTest : public ::testing::Test {
+protected:
+    ~PlistContainerTest() override { eng::AutoreleasePool::current().drain(); }
+};
+
+// Sizes on both sides of the point where the dictionary switches to its hash index.
+class PlistDictSizes : public PlistContainerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlistDictSizes, FindsEveryKeyAndKeepsInsertionOrder)
+{
+    const int n = GetParam();
+    PlistDict* dict = PlistDict::create();
+    for (int i = 0; i < n; ++i) dict->set("key" + std::to_string(n - i), PlistText::create(std::to_string(i)));
+    ASSERT_EQ(dict->size(), static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const std::string key = "key" + std::to_string(n - i);
+        EXPECT_EQ(dict->keys()[i], key);
+        ASSERT_TRUE(dict->hasKey(key)) << key;
+        EXPECT_EQ(dict->textForKey(key)->text(), std::to_string(i));
+    }
+    EXPECT_FALSE(dict->hasKey("key0"));
+    EXPECT_FALSE(dict->hasKey(""));
+    EXPECT_EQ(dict->objectForKey("key" + std::to_string(n + 1)), nullptr);
+}
+
+TEST_P(PlistDictSizes, SetOnAnExistingKeyReplacesInPlace)
+{
+    const int n = GetParam();
+    PlistDict* dict = PlistDict::create();
+    for (int i = 0; i < n; ++i) dict->set("k" + std::to_string(i), PlistText::create("old"));
+    const std::string middle = "k" + std::to_string(n / 2);
+    PlistText* replacement = PlistText::create("new");
+    dict->set(middle, replacement);
+    EXPECT_EQ(dict->size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(dict->keys()[n / 2], middle);
+    EXPECT_EQ(dict->objectForKey(middle), replacement);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlistDictSizes, ::testing::Values(1, 8, 9, 16, 17, 33, 500));
+
+TEST_F(PlistContainerTest, TypedLookupsAnswerNullForAnotherKind)
+{
+    PlistDict* dict = PlistDict::create();
+    dict->set("d", PlistDict::create());
+    dict->set("a", PlistArray::create());
+    dict->set("t", PlistText::create("x"));
+    EXPECT_NE(dict->dictForKey("d"), nullptr);
+    EXPECT_EQ(dict->arrayForKey("d"), nullptr);
+    EXPECT_EQ(dict->textForKey("d"), nullptr);
+    EXPECT_NE(dict->arrayForKey("a"), nullptr);
+    EXPECT_EQ(dict->dictForKey("a"), nullptr);
+    EXPECT_NE(dict->textForKey("t"), nullptr);
+    EXPECT_EQ(dict->dictForKey("t"), nullptr);
+    EXPECT_EQ(dict->dictForKey("none"), nullptr);
+}
+
+TEST_F(PlistContainerTest, ContainersHoldAReferenceToTheirValues)
+{
+    PlistText* text = PlistText::make("kept");
+    {
+        PlistDict* dict = PlistDict::make();
+        PlistArray* array = PlistArray::make();
+        dict->set("a", text);
+        array->add(text);
+        EXPECT_EQ(text->referenceCount(), 3);
+        dict->set("a", PlistText::create("other"));
+        EXPECT_EQ(text->referenceCount(), 2);
+        dict->release();
+        array->release();
+    }
+    EXPECT_EQ(text->referenceCount(), 1);
+    EXPECT_EQ(text->text(), "kept");
+    text->release();
+}
+
+TEST_F(PlistContainerTest, NullValuesAreIgnored)
+{
+    PlistDict* dict = PlistDict::create();
+    PlistArray* array = PlistArray::create();
+    dict->set("a", nullptr);
+    array->add(nullptr);
+    EXPECT_EQ(dict->size(), 0u);
+    EXPECT_EQ(array->size(), 0u);
+}
+
+TEST_F(PlistContainerTest, ArrayIndexOutOfRangeAnswersNull)
+{
+    PlistArray* array = PlistArray::create();
+    array->add(PlistText::create("x"));
+    EXPECT_NE(array->objectAt(0), nullptr);
+    EXPECT_EQ(array->objectAt(1), nullptr);
+    EXPECT_EQ(array->textAt(static_cast<std::size_t>(-1)), nullptr);
+    EXPECT_EQ(array->dictAt(0), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Ref.h"
+
+namespace {
+
+// Records its own destruction; may autorelease a follower from its destructor.
+class Probe : public eng::Ref {
+public:
+    explicit Probe(std::vector<int>* deaths, int id, Probe* follower = nullptr)
+        : deaths_(deaths), id_(id), follower_(follower)
+    {
+    }
+    ~Probe() override
+    {
+        deaths_->push_back(id_);
+        if (follower_) follower_->autorelease();
+    }
+
+private:
+    std::vector<int>* deaths_;
+    int id_;
+    Probe* follower_;
+};
+
+class Failing : public eng::Ref {
+public:
+    static inline int destroyed = 0;
+    bool init(bool ok) { return ok; }
+    ~Failing() override { ++destroyed; }
+};
+
+class AutoreleasePoolTest : public ::testing::Test {
+protected:
+    AutoreleasePoolTest() { eng::AutoreleasePool::current().drain(); }
+    ~AutoreleasePoolTest() override { eng::AutoreleasePool::current().drain(); }
+    std::vector<int> deaths;
+};
+
+TEST_F(AutoreleasePoolTest, DrainReleasesEachAutoreleasedReference)
+{
+    Probe* kept = new Probe(&deaths, 1);
+    Probe* dropped = new Probe(&deaths, 2);
+    kept->retain();
+    kept->autorelease();
+    dropped->autorelease();
+    EXPECT_TRUE(eng::AutoreleasePool::current().contains(kept));
+    eng::AutoreleasePool::current().drain();
+    EXPECT_EQ(deaths, std::vector<int>{2});
+    EXPECT_EQ(kept->referenceCount(), 1);
+    EXPECT_EQ(eng::AutoreleasePool::current().size(), 0u);
+    kept->release();
+    EXPECT_EQ(deaths, (std::vector<int>{2, 1}));
+}
+
+TEST_F(AutoreleasePoolTest, ObjectAutoreleasedTwiceIsReleasedTwice)
+{
+    Probe* probe = new Probe(&deaths, 1);
+    probe->retain();
+    probe->autorelease();
+    probe->autorelease();
+    eng::AutoreleasePool::current().drain();
+    EXPECT_EQ(deaths, std::vector<int>{1});
+}
+
+TEST_F(AutoreleasePoolTest, ObjectsAddedDuringADrainAreDrainedToo)
+{
+    // Each probe's destructor autoreleases the next one, so the pool grows while it drains.
+    Probe* third = new Probe(&deaths, 3);
+    Probe* second = new Probe(&deaths, 2, third);
+    Probe* first = new Probe(&deaths, 1, second);
+    first->autorelease();
+    eng::AutoreleasePool::current().drain();
+    EXPECT_EQ(deaths, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(eng::AutoreleasePool::current().size(), 0u);
+}
+
+TEST_F(AutoreleasePoolTest, CreateWithDeletesOnFailedInitAndAutoreleasesOnSuccess)
+{
+    Failing::destroyed = 0;
+    EXPECT_EQ(eng::createWith<Failing>(false), nullptr);
+    EXPECT_EQ(Failing::destroyed, 1);
+    Failing* made = eng::createWith<Failing>(true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(eng::AutoreleasePool::current().contains(made));
+    eng::AutoreleasePool::current().drain();
+    EXPECT_EQ(Failing::destroyed, 2);
+}
+
+TEST_F(AutoreleasePoolTest, AutoreleasedHelperPassesNullThrough)
+{
+    EXPECT_EQ(eng::autoreleased<Probe>(nullptr), nullptr);
+    EXPECT_EQ(eng::AutoreleasePool::current().size(), 0u);
+}
+
+} // namespace
