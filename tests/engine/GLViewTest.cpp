@@ -1,5 +1,6 @@
 #include "engine/director/GLView.h"
 
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessView.h"
 
@@ -16,7 +17,12 @@ protected:
         view = HeadlessView::create("test", Size(1536, 2304));
         view->retain();
     }
-    ~GLViewTest() override { view->release(); }
+    ~GLViewTest() override
+    {
+        view->release();
+        // Views made by `create` sit in the pool until a frame ends; no frame runs here.
+        AutoreleasePool::current().drain();
+    }
 
     GLView* view = nullptr;
     LogCapture logs;
