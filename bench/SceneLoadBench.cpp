@@ -1,0 +1,134 @@
+// Loading a scene of 300 sprites with bodies, beside only reading its property list.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Log.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/PlistReader.h"
+#include "runtime/scene/LHScene.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <filesystem>
+#include <fstream>
+#include <stb/stb_image_write.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int SpriteCount = 300;
+const char* const SceneName = "LH2-Published/bench.lhplist";
+
+std::string key(const std::string& k, const std::string& value, const char* type = "string")
+{
+    return "<key>" + k + "</key><" + type + ">" + value + "</" + type + ">";
+}
+
+// One sprite with a dynamic circle body, on a grid over the design area.
+std::string spriteRecord(int i)
+{
+    const double x = 0.05 + 0.9 * (i % 20) / 19.0;
+    const double y = 0.05 + 0.9 * (i / 20) / 14.0;
+    return "<dict>" + key("nodeType", "LHSprite") + key("name", "ball" + std::to_string(i)) +
+           key("uuid", "u" + std::to_string(i)) + key("imageFileName", "ball.png") +
+           key("relativeImagePath", "images") +
+           key("generalPosition", "{" + std::to_string(x) + "," + std::to_string(y) + "}") +
+           "<key>nodePhysics</key><dict>" + key("shape", "1", "integer") + key("type", "2", "integer") +
+           key("gravityScale", "1", "real") + "<key>genericFixture</key><dict>" + key("name", "ball") +
+           key("density", "1", "real") + key("friction", "0.5", "real") + key("mask", "65535", "integer") +
+           key("category", "1", "integer") + "</dict></dict></dict>";
+}
+
+std::string sceneText()
+{
+    std::string children;
+    for (int i = 0; i < SpriteCount; ++i)
+        children += spriteRecord(i);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" +
+           key("aspect", "0", "integer") + key("designResolution", "{768,1024}") +
+           "<key>devices</key><array><dict>" + key("size", "{768,1024}") + key("suffix", "") +
+           key("ratio", "1", "real") + "</dict></array>" + key("useGlobalGravity", "", "true") +
+           key("globalGravityDirection", "{0,-1}") + key("globalGravityForce", "10", "real") +
+           "<key>physicsBoundaries</key><dict>" + key("general", "{{0,0},{1,1}}") + "</dict>" +
+           "<key>children</key><array><dict>" + key("nodeType", "LHGameWorldNode") +
+           "<key>children</key><array>" + children + "</array></dict></array></dict></plist>";
+}
+
+// The scene file and its image in a folder of their own, made once per run.
+class BenchAssets {
+public:
+    BenchAssets()
+        : root_(std::filesystem::temp_directory_path() /
+                ("ballnet-scene-load-bench-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(root_ / "LH2-Published");
+        std::filesystem::create_directories(root_ / "images");
+        std::ofstream(root_ / SceneName) << sceneText();
+        const std::vector<unsigned char> pixels(32 * 32 * 4, 255);
+        stbi_write_png((root_ / "images/ball.png").string().c_str(), 32, 32, 4, pixels.data(), 32 * 4);
+        eng::FileUtils::instance().setAssetRoot(root_.string());
+    }
+    ~BenchAssets() { std::filesystem::remove_all(root_); }
+    std::string scenePath() const { return (root_ / SceneName).string(); }
+
+private:
+    std::filesystem::path root_;
+};
+
+BenchAssets& assets()
+{
+    static BenchAssets made;
+    return made;
+}
+
+// The figure means nothing unless every sprite and its body were built.
+bool loadsEverySprite()
+{
+    LHScene* scene = LHScene::createWithContentOfFile(SceneName);
+    int bodies = 0;
+    for (const b2Body* body = scene ? scene->getBox2dWorld()->GetBodyList() : nullptr; body;
+         body = body->GetNext()) {
+        bodies += body->GetType() == b2_dynamicBody ? 1 : 0;
+    }
+    eng::AutoreleasePool::current().drain();
+    return bodies == SpriteCount;
+}
+
+void BM_LoadScene(benchmark::State& state)
+{
+    assets();
+    const eng::LogCapture quiet(true);
+    if (!loadsEverySprite()) {
+        state.SkipWithError("the scene did not load all its sprites with bodies");
+        return;
+    }
+    for (auto _ : state) {
+        LHScene* scene = LHScene::createWithContentOfFile(SceneName);
+        benchmark::DoNotOptimize(scene);
+        if (!scene) {
+            state.SkipWithError("the scene did not load");
+            break;
+        }
+        state.PauseTiming();
+        eng::AutoreleasePool::current().drain();
+        state.ResumeTiming();
+    }
+    state.counters["sprites"] = SpriteCount;
+}
+BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPropertyListOnly(benchmark::State& state)
+{
+    const std::string path = assets().scenePath();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eng::PlistReader::readFile(path));
+        state.PauseTiming();
+        eng::AutoreleasePool::current().drain();
+        state.ResumeTiming();
+    }
+    state.counters["sprites"] = SpriteCount;
+}
+BENCHMARK(BM_ReadPropertyListOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace

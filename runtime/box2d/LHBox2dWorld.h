@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/box2d/LHBox2dDestructionListener.h"
+
+#include <box2d/box2d.h>
+
+class LHScene;
+namespace eng {
+class Node;
+}
+
+// The scene's physics world. b2World has no virtual destructor, so the world is always deleted
+// through this class. Each world carries its own destruction listener.
+class LHBox2dWorld : public b2World {
+public:
+    // Gravity in metres per second squared; `scene` is not owned.
+    LHBox2dWorld(const b2Vec2& gravity, LHScene* scene);
+    // Frees every body, fixture and joint still in the world.
+    virtual ~LHBox2dWorld();
+
+    LHScene* getScene() const { return scene_; }
+    // The world that holds `body` as an LHBox2dWorld, or null.
+    static LHBox2dWorld* worldOfBody(b2Body* body);
+    // True while `world` is an LHBox2dWorld that has not been deleted.
+    static bool isLive(const b2World* world);
+    // Clears the user data of every body in every live world that names `node`, which is going:
+    // bodies the node does not own (a boundary's) must not keep a pointer to it.
+    static void forgetNode(eng::Node* node);
+
+private:
+    LHScene* scene_;
+    LHBox2dDestructionListener destructionListener_;
+};

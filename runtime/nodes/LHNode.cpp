@@ -1,0 +1,43 @@
+#include "runtime/nodes/LHNode.h"
+
+#include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/scene/LHScene.h"
+
+LHNode* LHNode::nodeWithDictionary(LHDictionary record, eng::Node* parent)
+{
+    LHNode* node = new LHNode();
+    if (!node->initWithDictionary(record, parent)) {
+        node->release();
+        return nullptr;
+    }
+    return eng::autoreleased(node);
+}
+
+LHNode* LHNode::createWithName(const std::string& name)
+{
+    LHNode* node = new LHNode();
+    if (!node->initWithName(name)) {
+        node->release();
+        return nullptr;
+    }
+    return eng::autoreleased(node);
+}
+
+bool LHNode::initWithName(const std::string& name)
+{
+    if (!eng::Node::init()) return false;
+    setName(name);
+    return true;
+}
+
+bool LHNode::initWithDictionary(LHDictionary record, eng::Node* parent)
+{
+    if (!eng::Node::init()) return false;
+    loadGenericInfoFromDictionary(record);
+    if (parent) parent->addChild(this);
+    // Placed after attaching: the position depends on the parent; the body is made where the node ends up.
+    loadTransformationInfoFromDictionary(record);
+    loadPhysicsFromDictionary(record.dictForKey(LHKey::NodePhysics), dynamic_cast<LHScene*>(getScene()));
+    loadChildrenFromDictionary(record);
+    return true;
+}

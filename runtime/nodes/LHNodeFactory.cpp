@@ -1,0 +1,57 @@
+#include "runtime/nodes/LHNodeFactory.h"
+
+#include "runtime/nodes/LHNode.h"
+#include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHSprite.h"
+#include "runtime/physics/LHBackUINode.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHUINode.h"
+
+namespace {
+
+template <class Kind> LHNodeCreator creatorOf()
+{
+    return [](LHDictionary record, eng::Node* parent) -> eng::Node* {
+        return Kind::nodeWithDictionary(record, parent);
+    };
+}
+
+} // namespace
+
+LHNodeFactory& LHNodeFactory::instance()
+{
+    static LHNodeFactory factory;
+    return factory;
+}
+
+LHNodeFactory::LHNodeFactory()
+{
+    registerRuntimeKinds();
+}
+
+// One row per node kind the runtime has; a kind that lands adds its row here.
+void LHNodeFactory::registerRuntimeKinds()
+{
+    registerType(LHNodeType::GameWorldNode, creatorOf<LHGameWorldNode>());
+    registerType(LHNodeType::BackUINode, creatorOf<LHBackUINode>());
+    registerType(LHNodeType::UINode, creatorOf<LHUINode>());
+    registerType(LHNodeType::Sprite, creatorOf<LHSprite>());
+    registerType(LHNodeType::Node, creatorOf<LHNode>());
+}
+
+void LHNodeFactory::registerType(const std::string& nodeType, LHNodeCreator creator, LHLoading loading)
+{
+    rows_[nodeType] = Row{std::move(creator), loading};
+}
+
+const LHNodeFactory::Row* LHNodeFactory::find(const std::string& nodeType) const
+{
+    const auto it = rows_.find(nodeType);
+    return it == rows_.end() ? nullptr : &it->second;
+}
+
+void LHNodeFactory::reset()
+{
+    rows_.clear();
+    registerRuntimeKinds();
+}

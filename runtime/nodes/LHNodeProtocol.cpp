@@ -1,0 +1,252 @@
+#include "runtime/nodes/LHNodeProtocol.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/PlistDict.h"
+#include "runtime/data/LHTextForms.h"
+#include "runtime/nodes/LHNodeFactory.h"
+#include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHUserCustomPropertiesManager.h"
+#include "runtime/nodes/LHUserPropertyProtocol.h"
+#include "runtime/scene/LHDevice.h"
+#include "runtime/scene/LHScene.h"
+#include "runtime/util/LHMessages.h"
+
+#include <algorithm>
+
+namespace {
+
+// The runtime scene `parent` is, or belongs to; null outside one.
+LHScene* sceneOf(eng::Node* node)
+{
+    if (!node) return nullptr;
+    if (auto* scene = dynamic_cast<LHScene*>(node)) return scene;
+    return dynamic_cast<LHScene*>(node->getScene());
+}
+
+// Joint and rope nodes wait for the second loading pass.
+bool isJointKind(const LHNodeProtocol* p)
+{
+    return p && (p->isRopeJointNode() || p->isRevoluteJointNode() || p->isDistanceJointNode() ||
+                 p->isLHWeldJointNode() || p->isPrismaticJointNode() || p->isWheelJointNode() ||
+                 p->isPulleyJointNode() || p->isGearJointNode());
+}
+
+// Layers whose children are placed in design-resolution points plus the design offset.
+bool isTopLevelParent(eng::Node* parent)
+{
+    const LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(parent);
+    return p && (p->isScene() || p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
+}
+
+} // namespace
+
+LHNodeProtocol::LHNodeProtocol() = default;
+LHNodeProtocol::~LHNodeProtocol() = default;
+
+std::string LHNodeProtocol::getUuid() const
+{
+    return uuid_;
+}
+
+void LHNodeProtocol::setUuid(const std::string& uuid)
+{
+    uuid_ = uuid;
+}
+
+std::vector<std::string> LHNodeProtocol::getTags() const
+{
+    return tags_;
+}
+
+void LHNodeProtocol::setTags(LHArray tags)
+{
+    tags_.clear();
+    for (std::size_t i = 0; i < tags.count(); ++i)
+        tags_.push_back(tags.stringAtIndex(i));
+}
+
+bool LHNodeProtocol::containsTag(const std::string& tag) const
+{
+    return std::find(tags_.begin(), tags_.end(), tag) != tags_.end();
+}
+
+LHUserPropertyProtocol* LHNodeProtocol::getUserProperty() const
+{
+    return userProperty_.get();
+}
+
+bool LHNodeProtocol::lateLoading()
+{
+    return true;
+}
+
+eng::Node* LHNodeProtocol::getChildNodeWithName(const std::string& name)
+{
+    eng::Node* node = LHGetNode(this);
+    if (!node) return nullptr;
+    for (eng::Node* child : node->getChildren()) {
+        LHNodeProtocol* p = LHGetNodeProtocol(child);
+        if (!p) continue;
+        if (child->getName() == name) return child;
+        if (eng::Node* found = p->getChildNodeWithName(name)) return found;
+    }
+    return nullptr;
+}
+
+eng::Node* LHNodeProtocol::getChildNodeWithUUID(const std::string& uuid)
+{
+    eng::Node* node = LHGetNode(this);
+    if (!node) return nullptr;
+    for (eng::Node* child : node->getChildren()) {
+        LHNodeProtocol* p = LHGetNodeProtocol(child);
+        if (!p) continue;
+        if (p->getUuid() == uuid) return child;
+        if (eng::Node* found = p->getChildNodeWithUUID(uuid)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<eng::Node*> LHNodeProtocol::getChildrenWithTags(const std::vector<std::string>& tags, bool any)
+{
+    std::vector<eng::Node*> found;
+    eng::Node* node = LHGetNode(this);
+    if (!node) return found;
+    for (eng::Node* child : node->getChildren()) {
+        LHNodeProtocol* p = LHGetNodeProtocol(child);
+        if (!p) continue;
+        const auto has = [p](const std::string& tag) { return p->containsTag(tag); };
+        // Set inclusion rather than counting pairs, so duplicate tags cannot stand in for missing ones.
+        const bool matches = !tags.empty() && (any ? std::any_of(tags.begin(), tags.end(), has)
+                                                   : std::all_of(tags.begin(), tags.end(), has));
+        if (matches) found.push_back(child);
+        const std::vector<eng::Node*> deeper = p->getChildrenWithTags(tags, any);
+        found.insert(found.end(), deeper.begin(), deeper.end());
+    }
+    return found;
+}
+
+eng::Node* LHNodeProtocol::LHGetNode(LHNodeProtocol* p)
+{
+    return dynamic_cast<eng::Node*>(p);
+}
+
+LHNodeProtocol* LHNodeProtocol::LHGetNodeProtocol(eng::Node* n)
+{
+    return dynamic_cast<LHNodeProtocol*>(n);
+}
+
+void LHNodeProtocol::markAsB2WorldDirty()
+{
+    b2WorldDirty_ = true;
+    eng::Node* node = LHGetNode(this);
+    if (!node) return;
+    for (eng::Node* child : node->getChildren()) {
+        if (LHNodeProtocol* p = LHGetNodeProtocol(child)) p->markAsB2WorldDirty();
+    }
+}
+
+void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary record)
+{
+    eng::Node* node = LHGetNode(this);
+    const LHDictionary info = record.dictForKey(LHKey::UserPropertyInfo);
+    if (!node || !info) return;
+    std::unique_ptr<LHUserPropertyProtocol> property =
+        LHUserCustomPropertiesManager::customClassInstanceWithName(
+            record.stringForKey(LHKey::UserPropertyName), node);
+    if (!property) return;
+    property->setPropertiesFromDictionary(info);
+    userProperty_ = std::move(property);
+}
+
+void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary record)
+{
+    eng::Node* node = LHGetNode(this);
+    const LHArray children = record.arrayForKey(LHKey::Children);
+    if (!node || !children) return;
+    for (std::size_t i = 0; i < children.count(); ++i)
+        createLHNodeWithDictionary(children.dictAtIndex(i), node);
+}
+
+void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary record)
+{
+    eng::Node* node = LHGetNode(this);
+    if (!node) return;
+    if (record.hasKey(LHKey::Name)) node->setName(record.stringForKey(LHKey::Name));
+    setUuid(record.stringForKey(LHKey::Uuid));
+    setTags(record.arrayForKey(LHKey::Tags));
+    loadUserPropertyWithDictionary(record);
+    if (record.hasKey(LHKey::Size)) node->setContentSize(record.sizeForKey(LHKey::Size));
+    if (record.hasKey(LHKey::ColorOverlay)) node->setColor(record.colorForKey(LHKey::ColorOverlay));
+    if (record.hasKey(LHKey::Alpha)) node->setOpacity(LHTextForms::lowByte(record.floatForKey(LHKey::Alpha)));
+    if (record.hasKey(LHKey::Rotation)) node->setRotation(record.floatForKey(LHKey::Rotation));
+    if (record.hasKey(LHKey::ZOrder)) node->setLocalZOrder(record.intForKey(LHKey::ZOrder));
+    if (record.hasKey(LHKey::Scale)) {
+        const eng::Vec2 scale = record.pointForKey(LHKey::Scale);
+        node->setScaleX(scale.x);
+        node->setScaleY(scale.y);
+    }
+}
+
+void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary record)
+{
+    eng::Node* node = LHGetNode(this);
+    if (!node) return;
+    if (record.hasKey(LHKey::Anchor)) {
+        const eng::Vec2 anchor = record.pointForKey(LHKey::Anchor);
+        node->setAnchorPoint(eng::Vec2(anchor.x, 1.0f - anchor.y));
+    }
+    if (!record.hasKey(LHKey::GeneralPosition)) return;
+    eng::Vec2 position = positionForNode(node, record.pointForKey(LHKey::GeneralPosition));
+    if (const LHDictionary devicePositions = record.dictForKey(LHKey::DevicePositions)) {
+        const std::string text = LHDevice::devicePosition(devicePositions, LHDevice::currentFrameSize());
+        if (!text.empty()) position = positionForNode(node, LHTextForms::point(text));
+    }
+    node->setPosition(position);
+}
+
+eng::Vec2 LHNodeProtocol::positionForNode(eng::Node* node, eng::Vec2 unitPosition)
+{
+    if (!node) return {};
+    // Outside a scene there is no design resolution: it counts as zero, like the offset.
+    const LHScene* scene = sceneOf(node);
+    const eng::Size design = scene ? scene->getDesignResolutionSize() : eng::Size();
+    const eng::Vec2 offset = scene ? scene->getDesignOffset() : eng::Vec2();
+    eng::Node* parent = node->getParent();
+    if (!parent || isTopLevelParent(parent)) {
+        return {design.width * unitPosition.x + offset.x,
+                design.height - design.height * unitPosition.y + offset.y};
+    }
+    const eng::Size p = parent->getContentSize();
+    const double x = static_cast<double>(design.width * unitPosition.x) + static_cast<double>(p.width * 0.5f);
+    const double y =
+        static_cast<double>(p.height - design.height * unitPosition.y) - static_cast<double>(p.height * 0.5f);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+eng::Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary record, eng::Node* parent)
+{
+    const std::string nodeType = record.stringForKey(LHKey::NodeType);
+    LHScene* scene = sceneOf(parent);
+
+    const std::string subclassType = record.stringForKey(LHKey::SubclassNodeType);
+    if (!subclassType.empty() && scene) {
+        if (LHNodeCreator creator = scene->createNodeObjectForSubclassWithName(subclassType, nodeType)) {
+            eng::Node* node = creator(record, parent);
+            if (node && isJointKind(LHGetNodeProtocol(node))) scene->addLateLoadingNode(node);
+            return node;
+        }
+        eng::print(LHMessages::MissingSubclassCreator, subclassType.c_str(), nodeType.c_str());
+    }
+
+    const LHNodeFactory::Row* row = LHNodeFactory::instance().find(nodeType);
+    if (!row) {
+        eng::print(LHMessages::UnknownNodeType, nodeType.c_str());
+        return nullptr;
+    }
+    if (row->loading == LHLoading::Immediate) return row->creator(record, parent);
+    // Joints and ropes stay in the tree but are answered as null; the scene finishes them later.
+    if (scene) {
+        if (eng::Node* node = row->creator(record, parent)) scene->addLateLoadingNode(node);
+    }
+    return nullptr;
+}

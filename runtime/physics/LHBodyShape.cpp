@@ -1,0 +1,340 @@
+#include "runtime/physics/LHBodyShape.h"
+
+#include "engine/core/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Node.h"
+#include "runtime/box2d/LHBox2dGeometry.h"
+#include "runtime/box2d/LHBox2dUserData.h"
+#include "runtime/data/LHTextForms.h"
+#include "runtime/physics/LHPhysicsMessages.h"
+#include "runtime/scene/LHScene.h"
+
+#include <cstdint>
+
+namespace {
+
+const eng::Value* find(const eng::ValueMap& map, const char* key)
+{
+    auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+float floatOf(const eng::ValueMap& map, const char* key)
+{
+    const eng::Value* v = find(map, key);
+    return v ? v->asFloat() : 0.0f;
+}
+
+int intOf(const eng::ValueMap& map, const char* key)
+{
+    const eng::Value* v = find(map, key);
+    return v ? v->asInt() : 0;
+}
+
+b2Vec2 metres(float xPoints, float yPoints)
+{
+    return LHScene::metersFromPoint(eng::Vec2(xPoints, yPoints));
+}
+
+eng::Vec2 pointOf(const eng::Value& value)
+{
+    return LHTextForms::point(value.asString());
+}
+
+std::string nodeName(eng::Node* node)
+{
+    return node ? node->getName() : std::string();
+}
+
+template <class T> T* created(T* shape, bool ok)
+{
+    if (!ok) {
+        delete shape;
+        return nullptr;
+    }
+    shape->autorelease();
+    return shape;
+}
+
+} // namespace
+
+void LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record)
+{
+    definition.density = floatOf(record, "density");
+    definition.friction = floatOf(record, "friction");
+    definition.restitution = floatOf(record, "restitution");
+    const eng::Value* sensor = find(record, "sensor");
+    definition.isSensor = sensor && sensor->asBool();
+    definition.filter.maskBits = static_cast<std::uint16_t>(intOf(record, "mask") & 0xFFFF);
+    definition.filter.categoryBits = static_cast<std::uint16_t>(intOf(record, "category") & 0xFFFF);
+}
+
+LHBodyShape* LHBodyShape::createWithValueMap(const eng::ValueMap& record, b2Body* body, eng::Node* node,
+                                             LHScene* scene, float sx, float sy)
+{
+    auto* shape = new LHBodyShape();
+    return created(shape, shape->initWithValueMap(record, body, node, scene, sx, sy));
+}
+
+LHBodyShape* LHBodyShape::createCircleWithDictionary(const eng::ValueMap& record, b2Body* body,
+                                                     eng::Node* node, LHScene* scene,
+                                                     const eng::Size& bodySize)
+{
+    auto* shape = new LHBodyShape();
+    return created(shape, shape->initCircleWithDictionary(record, body, node, scene, bodySize));
+}
+
+LHBodyShape* LHBodyShape::createRectangleWithDictionary(const eng::ValueMap& record, b2Body* body,
+                                                        eng::Node* node, LHScene* scene,
+                                                        const eng::Size& bodySize)
+{
+    auto* shape = new LHBodyShape();
+    return created(shape, shape->initRectangleWithDictionary(record, body, node, scene, bodySize));
+}
+
+LHBodyShape* LHBodyShape::createWithDictionary(const eng::ValueMap& record, const eng::ValueVector& polygons,
+                                               b2Body* body, eng::Node* node, LHScene* scene, float sx,
+                                               float sy)
+{
+    auto* shape = new LHBodyShape();
+    return created(shape, shape->initWithDictionary(record, polygons, body, node, scene, sx, sy));
+}
+
+LHBodyShape* LHBodyShape::createWithDictionaryAndTriangles(const eng::ValueMap& record,
+                                                           const std::vector<eng::Vec2>& triangles,
+                                                           b2Body* body, eng::Node* node, LHScene* scene,
+                                                           float sx, float sy)
+{
+    auto* shape = new LHBodyShape();
+    return created(shape,
+                   shape->initWithDictionaryAndTriangles(record, triangles, body, node, scene, sx, sy));
+}
+
+LHBodyShape* LHBodyShape::createWithName(const std::string& name, const eng::Vec2& from, const eng::Vec2& to,
+                                         eng::Node* holder, LHScene* scene)
+{
+    auto* shape = new LHBodyShape();
+    return created(shape, shape->initWithName(name, from, to, holder, scene));
+}
+
+LHBodyShape* LHBodyShape::createChainWithDictionaryAndPoints(const eng::ValueMap& record,
+                                                             const std::vector<eng::Vec2>& points,
+                                                             bool closed, b2Body* body, eng::Node* node,
+                                                             LHScene* scene, float sx, float sy)
+{
+    auto* shape = new LHBodyShape();
+    return created(
+        shape, shape->initChainWithDictionaryAndPoints(record, points, closed, body, node, scene, sx, sy));
+}
+
+bool LHBodyShape::initWithValueMap(const eng::ValueMap& record, b2Body* body, eng::Node* node, LHScene*,
+                                   float sx, float sy)
+{
+    readNameAndID(record);
+    // Editor bodies are traced on the sheet image, in pixels.
+    const float factor = eng::Director::instance().getContentScaleFactor();
+    const float pixelsPerPoint = factor > 0.0f ? factor : 1.0f;
+    if (const eng::Value* points = find(record, "points")) {
+        for (const eng::Value& polygon : points->asValueVector()) {
+            createPolygonFixture(body, record, node, polygon.asValueVector(), sx, sy, pixelsPerPoint);
+        }
+        return true;
+    }
+
+    const eng::Value* radiusValue = find(record, "radius");
+    const eng::Value* centreValue = find(record, "center");
+    const float radius =
+        LHScene::metersFromValue((radiusValue ? radiusValue->asFloat() : 0.0f) / pixelsPerPoint);
+    const eng::Vec2 c = centreValue ? pointOf(*centreValue) : eng::Vec2();
+    const b2Vec2 centre = metres(c.x / pixelsPerPoint * sx, -(c.y / pixelsPerPoint * sy));
+    b2CircleShape circle;
+    if (!LHBox2dGeometry::setCircle(circle, radius, centre)) {
+        eng::log(LHPhysicsMessages::CircleTooSmall, shapeName_.c_str(), nodeName(node).c_str(), radius);
+        return true;
+    }
+    createFixture(body, record, circle);
+    return true;
+}
+
+bool LHBodyShape::initCircleWithDictionary(const eng::ValueMap& record, b2Body* body, eng::Node* node,
+                                           LHScene*, const eng::Size& bodySize)
+{
+    readNameAndID(record);
+    const float radius = bodySize.width / 2.0f;
+    b2CircleShape circle;
+    if (!LHBox2dGeometry::setCircle(circle, radius, b2Vec2(0.0f, 0.0f))) {
+        eng::log(LHPhysicsMessages::CircleTooSmall, shapeName_.c_str(), nodeName(node).c_str(), radius);
+        return true;
+    }
+    createFixture(body, record, circle);
+    return true;
+}
+
+bool LHBodyShape::initRectangleWithDictionary(const eng::ValueMap& record, b2Body* body, eng::Node* node,
+                                              LHScene*, const eng::Size& bodySize)
+{
+    readNameAndID(record);
+    b2PolygonShape box;
+    if (!LHBox2dGeometry::setBox(box, bodySize.width / 2.0f, bodySize.height / 2.0f)) {
+        eng::log(LHPhysicsMessages::BoxTooSmall, shapeName_.c_str(), nodeName(node).c_str(), bodySize.width,
+                 bodySize.height);
+        return true;
+    }
+    createFixture(body, record, box);
+    return true;
+}
+
+bool LHBodyShape::initWithDictionary(const eng::ValueMap& record, const eng::ValueVector& polygons,
+                                     b2Body* body, eng::Node* node, LHScene*, float sx, float sy)
+{
+    readNameAndID(record);
+    for (const eng::Value& polygon : polygons)
+        createPolygonFixture(body, record, node, polygon.asValueVector(), sx, sy, 1.0f);
+    return true;
+}
+
+bool LHBodyShape::initWithDictionaryAndTriangles(const eng::ValueMap& record,
+                                                 const std::vector<eng::Vec2>& triangles, b2Body* body,
+                                                 eng::Node* node, LHScene*, float sx, float sy)
+{
+    readNameAndID(record);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        b2Vec2 corners[3];
+        for (int k = 0; k < 3; ++k) {
+            const eng::Vec2& p = triangles[i + 2 - static_cast<std::size_t>(k)];
+            corners[k] = metres(p.x * sx, p.y * sy);
+        }
+        b2PolygonShape triangle;
+        if (!LHBox2dGeometry::setPolygon(triangle, corners, 3)) {
+            eng::log(LHPhysicsMessages::PolygonDegenerate, shapeName_.c_str(), nodeName(node).c_str(), 3);
+            continue;
+        }
+        createFixture(body, record, triangle);
+    }
+    return true;
+}
+
+bool LHBodyShape::initWithName(const std::string& name, const eng::Vec2& from, const eng::Vec2& to,
+                               eng::Node* holder, LHScene* scene)
+{
+    shapeName_ = name;
+    shapeID_ = 0;
+    b2World* world = scene ? scene->getBox2dWorld() : nullptr;
+    if (!world) return true;
+
+    b2EdgeShape edge;
+    if (!LHBox2dGeometry::setTwoSidedEdge(edge, LHScene::metersFromPoint(from),
+                                          LHScene::metersFromPoint(to))) {
+        eng::log(LHPhysicsMessages::EdgeTooShort, name.c_str());
+        return true;
+    }
+    b2BodyDef bodyDefinition;
+    LHBox2dUserData::setNode(bodyDefinition, holder);
+    b2Body* body = world->CreateBody(&bodyDefinition);
+
+    b2FixtureDef fixture;
+    fixture.shape = &edge;
+    fixture.density = 0.0f;
+    LHBox2dUserData::setObject(fixture, this);
+    body->CreateFixture(&fixture);
+    return true;
+}
+
+bool LHBodyShape::initChainWithDictionaryAndPoints(const eng::ValueMap& record,
+                                                   const std::vector<eng::Vec2>& points, bool closed,
+                                                   b2Body* body, eng::Node* node, LHScene*, float sx,
+                                                   float sy)
+{
+    readNameAndID(record);
+    std::vector<b2Vec2> scaled;
+    scaled.reserve(points.size());
+    for (const eng::Vec2& p : points)
+        scaled.push_back(metres(p.x * sx, p.y * sy));
+
+    const std::vector<b2Vec2> kept = LHBox2dGeometry::chainPoints(scaled, closed);
+    if (kept.size() < 2 || !body) {
+        eng::log(LHPhysicsMessages::ChainTooShort, shapeName_.c_str(), nodeName(node).c_str());
+        return true;
+    }
+    b2FixtureDef definition;
+    LHSetupFixtureDef(definition, record);
+    LHBox2dUserData::setObject(definition, this);
+    LHBox2dGeometry::createTwoSidedChain(body, definition, kept);
+    return true;
+}
+
+LHBodyShape* LHBodyShape::shapeForb2Fixture(b2Fixture* fixture)
+{
+    return dynamic_cast<LHBodyShape*>(LHBox2dUserData::object(fixture));
+}
+
+bool LHBodyShape::isLHBodyShape(eng::Ref* object)
+{
+    return dynamic_cast<LHBodyShape*>(object) != nullptr;
+}
+
+bool LHBodyShape::LHValidateCentroid(const b2Vec2* points, int count)
+{
+    if (!points || count > 8 || count < 3) return false;
+
+    float area = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const b2Vec2& p = points[i];
+        const b2Vec2& q = points[(i + 1) % count];
+        area += 0.5f * b2Cross(p, q);
+    }
+    if (!(area >= b2_epsilon)) return false;
+
+    b2Vec2 kept[8];
+    int unique = 0;
+    for (int i = 0; i < count; ++i) {
+        bool far = true;
+        for (int j = 0; j < unique && far; ++j)
+            far = b2DistanceSquared(points[i], kept[j]) >= 0.0025f;
+        if (far) kept[unique++] = points[i];
+    }
+    return unique > 2;
+}
+
+void LHBodyShape::readNameAndID(const eng::ValueMap& record)
+{
+    const eng::Value* name = find(record, "name");
+    shapeName_ = name ? name->asString() : std::string();
+    shapeID_ = intOf(record, "shapeID");
+}
+
+void LHBodyShape::createFixture(b2Body* body, const eng::ValueMap& record, const b2Shape& shape)
+{
+    if (!body) return;
+    b2FixtureDef definition;
+    LHSetupFixtureDef(definition, record);
+    definition.shape = &shape;
+    LHBox2dUserData::setObject(definition, this);
+    body->CreateFixture(&definition);
+}
+
+bool LHBodyShape::createPolygonFixture(b2Body* body, const eng::ValueMap& record, eng::Node* node,
+                                       const eng::ValueVector& polygon, float sx, float sy,
+                                       float pixelsPerPoint)
+{
+    const int n = static_cast<int>(polygon.size());
+    if (n < 3) return false;
+
+    // Taken from the last point to the first; a mirror on one axis keeps the file's order.
+    const bool mirrored = (sx < 0.0f) != (sy < 0.0f);
+    std::vector<b2Vec2> points(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const eng::Vec2 p = pointOf(polygon[static_cast<std::size_t>(n - 1 - k)]);
+        const b2Vec2 m = metres(p.x / pixelsPerPoint * sx, -(p.y / pixelsPerPoint * sy));
+        points[static_cast<std::size_t>(mirrored ? n - 1 - k : k)] = m;
+    }
+    if (!LHValidateCentroid(points.data(), n)) return false;
+
+    b2PolygonShape shape;
+    if (!LHBox2dGeometry::setPolygon(shape, points.data(), n)) {
+        eng::log(LHPhysicsMessages::PolygonDegenerate, shapeName_.c_str(), nodeName(node).c_str(), n);
+        return false;
+    }
+    createFixture(body, record, shape);
+    return true;
+}

@@ -1,0 +1,156 @@
+#include "runtime/physics/LHBox2dCollisionHandling.h"
+
+#include "engine/scene/Node.h"
+#include "runtime/box2d/LHBox2dUserData.h"
+#include "runtime/box2d/LHBox2dWorld.h"
+#include "runtime/physics/LHBodyShape.h"
+#include "runtime/physics/LHContactListenerPimpl.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHPhysicsMessages.h"
+#include "runtime/scene/LHScene.h"
+
+namespace {
+
+bool bothInTree(const LHContactInfo& record)
+{
+    return record.nodeA && record.nodeB && record.nodeA->getParent() && record.nodeB->getParent();
+}
+
+} // namespace
+
+LHBox2dCollisionHandling::LHBox2dCollisionHandling(LHScene* scene)
+    : scene_(scene), contactListener_(new LHContactListenerPimpl()),
+      world_(scene ? scene->getBox2dWorld() : nullptr)
+{
+    contactListener_->handlingObject = this;
+    if (world_) world_->SetContactListener(contactListener_);
+    contactListener_->preSolveCallback = lhContactPreSolveCaller;
+    contactListener_->postSolveCallback = lhContactPostSolveCaller;
+    contactListener_->beginContactCallback = lhContactBeginContactCaller;
+    contactListener_->endContactCallback = lhContactEndContactCaller;
+}
+
+LHBox2dCollisionHandling::~LHBox2dCollisionHandling()
+{
+    // The world may have gone first, with its game-world node.
+    if (LHBox2dWorld::isLive(world_) && world_->GetContactManager().m_contactListener == contactListener_) {
+        world_->SetContactListener(nullptr);
+    }
+    scene_ = nullptr;
+    delete contactListener_;
+}
+
+void LHBox2dCollisionHandling::beginContact(b2Contact* contact)
+{
+    LHContactInfo record = getContactInfoForb2Contact(contact);
+    if (!bothInTree(record)) return;
+    record.impulse = 0.0f;
+    if (LHGameWorldNode* world = scene_->getGameWorldNode()) world->scheduleDidBeginContact(record);
+}
+
+void LHBox2dCollisionHandling::endContact(b2Contact* contact)
+{
+    LHContactInfo record = getContactInfoForb2Contact(contact);
+    if (!bothInTree(record)) return;
+    if (LHGameWorldNode* world = scene_->getGameWorldNode()) world->scheduleDidEndContact(record);
+}
+
+void LHBox2dCollisionHandling::preSolve(b2Contact* contact, const b2Manifold*)
+{
+    eng::Node* nodeA = getNodeAFromContact(contact);
+    eng::Node* nodeB = getNodeBFromContact(contact);
+    if (nodeA && nodeB && scene_->shouldDisableContactBetweenNodes(nodeA, nodeB)) contact->SetEnabled(false);
+}
+
+void LHBox2dCollisionHandling::postSolve(b2Contact* contact, const b2ContactImpulse* impulse)
+{
+    LHContactInfo record = getContactInfoForb2Contact(contact);
+    if (!bothInTree(record)) return;
+    record.impulse = impulse && impulse->count > 0 ? impulse->normalImpulses[0] : 0.0f;
+    if (LHGameWorldNode* world = scene_->getGameWorldNode()) world->scheduleDidBeginContact(record);
+}
+
+LHContactInfo LHBox2dCollisionHandling::getContactInfoForb2Contact(b2Contact* contact)
+{
+    LHContactInfo record;
+    eng::Node* nodeA = getNodeAFromContact(contact);
+    eng::Node* nodeB = getNodeBFromContact(contact);
+    if (!nodeA || !nodeB || !nodeA->getParent() || !nodeB->getParent()) return record;
+
+    record.nodeA = nodeA;
+    record.nodeB = nodeB;
+    record.nodeAShapeName = LHPhysicsMessages::UserShapeA;
+    record.nodeBShapeName = LHPhysicsMessages::UserShapeB;
+    if (LHBodyShape* shape = LHBodyShape::shapeForb2Fixture(getFixtureAFromContact(contact))) {
+        record.nodeAShapeName = shape->getShapeName();
+        record.nodeAShapeID = shape->getShapeID();
+    }
+    if (LHBodyShape* shape = LHBodyShape::shapeForb2Fixture(getFixtureBFromContact(contact))) {
+        record.nodeBShapeName = shape->getShapeName();
+        record.nodeBShapeID = shape->getShapeID();
+    }
+    record.contactPoint = getPointFromContact(contact);
+    record.box2dContact = contact;
+    return record;
+}
+
+b2Fixture* LHBox2dCollisionHandling::getFixtureAFromContact(b2Contact* contact)
+{
+    return contact ? contact->GetFixtureA() : nullptr;
+}
+
+b2Fixture* LHBox2dCollisionHandling::getFixtureBFromContact(b2Contact* contact)
+{
+    return contact ? contact->GetFixtureB() : nullptr;
+}
+
+b2Body* LHBox2dCollisionHandling::getBodyAFromContact(b2Contact* contact)
+{
+    b2Fixture* fixture = getFixtureAFromContact(contact);
+    return fixture ? fixture->GetBody() : nullptr;
+}
+
+b2Body* LHBox2dCollisionHandling::getBodyBFromContact(b2Contact* contact)
+{
+    b2Fixture* fixture = getFixtureBFromContact(contact);
+    return fixture ? fixture->GetBody() : nullptr;
+}
+
+eng::Node* LHBox2dCollisionHandling::getNodeAFromContact(b2Contact* contact)
+{
+    return LHBox2dUserData::node(getBodyAFromContact(contact));
+}
+
+eng::Node* LHBox2dCollisionHandling::getNodeBFromContact(b2Contact* contact)
+{
+    return LHBox2dUserData::node(getBodyBFromContact(contact));
+}
+
+eng::Vec2 LHBox2dCollisionHandling::getPointFromContact(b2Contact* contact)
+{
+    // Box2D leaves the world points unset when the manifold has none (sensors, parting pairs).
+    if (!contact || contact->GetManifold()->pointCount == 0) return eng::Vec2();
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    return LHScene::pointFromMeters(manifold.points[0]);
+}
+
+void lhContactPreSolveCaller(void* handling, b2Contact* contact, const b2Manifold* oldManifold)
+{
+    static_cast<LHBox2dCollisionHandling*>(handling)->preSolve(contact, oldManifold);
+}
+
+void lhContactPostSolveCaller(void* handling, b2Contact* contact, const b2ContactImpulse* impulse)
+{
+    static_cast<LHBox2dCollisionHandling*>(handling)->postSolve(contact, impulse);
+}
+
+void lhContactBeginContactCaller(void* handling, b2Contact* contact)
+{
+    static_cast<LHBox2dCollisionHandling*>(handling)->beginContact(contact);
+}
+
+void lhContactEndContactCaller(void* handling, b2Contact* contact)
+{
+    static_cast<LHBox2dCollisionHandling*>(handling)->endContact(contact);
+}

@@ -1,0 +1,236 @@
+#include "runtime/physics/LHGameWorldNode.h"
+
+#include "runtime/box2d/LHBox2dUserData.h"
+#include "runtime/box2d/LHBox2dWorld.h"
+#include "runtime/physics/LHPhysicsProtocol.h"
+#include "runtime/physics/LHPhysicsSettings.h"
+#include "runtime/scene/LHScene.h"
+
+#include <algorithm>
+
+namespace {
+
+// Every game-world node alive, so that a node that goes can be purged from any queue.
+std::vector<LHGameWorldNode*>& liveGameWorlds()
+{
+    static std::vector<LHGameWorldNode*> nodes;
+    return nodes;
+}
+
+void eraseRecordsWithNode(std::vector<LHContactInfo>& queue, eng::Node* node)
+{
+    std::erase_if(queue, [node](const LHContactInfo& r) { return r.nodeA == node || r.nodeB == node; });
+}
+
+// Bodies go with the world in one piece; no node may keep a pointer into it, whether it sits
+// under this layer or (holding a body of this world) elsewhere in the scene.
+void detachBodiesOfSubtree(eng::Node* node)
+{
+    for (eng::Node* child : node->getChildren()) {
+        if (auto* physics = dynamic_cast<LHPhysicsProtocol*>(child)) physics->forgetBodyOfDeletedWorld();
+        detachBodiesOfSubtree(child);
+    }
+}
+
+void detachBodiesOfWorld(b2World* world)
+{
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        auto* physics = dynamic_cast<LHPhysicsProtocol*>(LHBox2dUserData::node(body));
+        if (physics && physics->getBox2dBody() == body) physics->forgetBodyOfDeletedWorld();
+    }
+}
+
+} // namespace
+
+LHGameWorldNode* LHGameWorldNode::nodeWithDictionary(LHDictionary record, eng::Node* parent)
+{
+    auto* node = new LHGameWorldNode();
+    if (!node->initWithDictionary(record, parent)) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+bool LHGameWorldNode::isLHGameWorldNode(eng::Node* node)
+{
+    return dynamic_cast<LHGameWorldNode*>(node) != nullptr;
+}
+
+LHGameWorldNode::LHGameWorldNode()
+    : fixedTimeStep_(LHPhysicsSettings::kFixedTimeStep),
+      minimumTimeStep_(LHPhysicsSettings::kMinimumTimeStep),
+      velocityIterations_(LHPhysicsSettings::kVelocityIterations),
+      positionIterations_(LHPhysicsSettings::kPositionIterations), maxSteps_(LHPhysicsSettings::kMaxSteps)
+{
+    liveGameWorlds().push_back(this);
+}
+
+LHGameWorldNode::~LHGameWorldNode()
+{
+    markAsB2WorldDirty();
+    detachBodiesOfSubtree(this);
+    if (box2dWorld_) detachBodiesOfWorld(box2dWorld_);
+    scheduledBeginContacts_.clear();
+    scheduledEndContacts_.clear();
+    removeAllChildren();
+    delete box2dWorld_;
+    box2dWorld_ = nullptr;
+    std::erase(liveGameWorlds(), this);
+}
+
+bool LHGameWorldNode::initWithDictionary(LHDictionary record, eng::Node* parent)
+{
+    if (!eng::Node::init()) return false;
+    if (parent) parent->addChild(this);
+    fixedTimeStep_ = LHPhysicsSettings::kFixedTimeStep;
+    minimumTimeStep_ = LHPhysicsSettings::kMinimumTimeStep;
+    velocityIterations_ = LHPhysicsSettings::kVelocityIterations;
+    positionIterations_ = LHPhysicsSettings::kPositionIterations;
+    maxSteps_ = LHPhysicsSettings::kMaxSteps;
+    loadGenericInfoFromDictionary(record);
+    // Ignored while the scene loads, so the node keeps the origin.
+    setPosition(eng::Vec2(0.0f, 0.0f));
+    loadChildrenFromDictionary(record);
+    return true;
+}
+
+void LHGameWorldNode::setPosition(const eng::Vec2& position)
+{
+    if (sceneIsLoading()) return;
+    eng::Node::setPosition(position);
+}
+
+void LHGameWorldNode::setScale(float scale)
+{
+    if (sceneIsLoading()) return;
+    eng::Node::setScale(scale);
+}
+
+void LHGameWorldNode::onEnter()
+{
+    scheduleUpdate();
+    eng::Node::onEnter();
+}
+
+void LHGameWorldNode::update(float dt)
+{
+    step(dt);
+}
+
+void LHGameWorldNode::visit(eng::Renderer* renderer, const eng::Mat4& parentTransform, bool parentDirty)
+{
+    if (renderer) eng::Node::visit(renderer, parentTransform, parentDirty);
+}
+
+b2World* LHGameWorldNode::getBox2dWorld()
+{
+    if (!box2dWorld_) {
+        // The scene loader sets the real gravity once the tree is built.
+        box2dWorld_ = new LHBox2dWorld(b2Vec2(0.0f, 0.0f), lhScene());
+        box2dWorld_->SetAllowSleeping(true);
+        box2dWorld_->SetContinuousPhysics(true);
+    }
+    return box2dWorld_;
+}
+
+void LHGameWorldNode::step(float dt)
+{
+    // A contact callback may remove this node from the scene; it must outlive the frame's step.
+    retain();
+    b2World* world = getBox2dWorld();
+    float remaining = dt;
+    int count = 0;
+    while (remaining > 0.0f && count < maxSteps_) {
+        float sub = std::min(remaining, fixedTimeStep_);
+        remaining -= sub;
+        if (remaining < minimumTimeStep_) {
+            sub += remaining;
+            remaining = 0.0f;
+        }
+        world->Step(sub, velocityIterations_, positionIterations_);
+        ++count;
+        afterStep(dt);
+    }
+    world->ClearForces();
+    release();
+}
+
+void LHGameWorldNode::afterStep(float)
+{
+    deliver(scheduledBeginContacts_, true);
+    deliver(scheduledEndContacts_, false);
+}
+
+void LHGameWorldNode::deliver(std::vector<LHContactInfo>& queue, bool begin)
+{
+    // By index, re-reading the length: a callback that destroys a node erases its records.
+    eng::Scene* engineScene = nullptr;
+    LHScene* scene = nullptr;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const LHContactInfo record = queue[i];
+        if (!record.nodeA || !record.nodeB || !record.nodeA->getParent() || !record.nodeB->getParent())
+            continue;
+        // A callback may take this layer out of its scene: look again, cast only on a change.
+        if (eng::Scene* current = getScene(); current != engineScene || !scene) {
+            engineScene = current;
+            scene = dynamic_cast<LHScene*>(current);
+        }
+        if (!scene) continue;
+        if (begin) {
+            scene->didBeginContact(record);
+            scene->didBeginContactBetweenNodes(record.nodeA, record.nodeB, record.contactPoint,
+                                               record.impulse);
+        } else {
+            scene->didEndContact(record);
+            scene->didEndContactBetweenNodes(record.nodeA, record.nodeB);
+        }
+    }
+    queue.clear();
+}
+
+void LHGameWorldNode::scheduleDidBeginContact(const LHContactInfo& record)
+{
+    scheduledBeginContacts_.push_back(record);
+}
+
+void LHGameWorldNode::scheduleDidEndContact(const LHContactInfo& record)
+{
+    scheduledEndContacts_.push_back(record);
+}
+
+void LHGameWorldNode::removeScheduledContactsWithNode(eng::Node* node)
+{
+    eraseRecordsWithNode(scheduledBeginContacts_, node);
+    eraseRecordsWithNode(scheduledEndContacts_, node);
+}
+
+void LHGameWorldNode::removeScheduledContactsWithNodeEverywhere(eng::Node* node)
+{
+    if (!node) return;
+    for (LHGameWorldNode* world : liveGameWorlds())
+        world->removeScheduledContactsWithNode(node);
+}
+
+eng::Vec2 LHGameWorldNode::getGravity()
+{
+    const b2Vec2 g = getBox2dWorld()->GetGravity();
+    return eng::Vec2(g.x, g.y);
+}
+
+void LHGameWorldNode::setGravity(const eng::Vec2& gravity)
+{
+    getBox2dWorld()->SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+LHScene* LHGameWorldNode::lhScene() const
+{
+    return dynamic_cast<LHScene*>(getScene());
+}
+
+bool LHGameWorldNode::sceneIsLoading() const
+{
+    const LHScene* scene = lhScene();
+    return scene && scene->isLoading();
+}

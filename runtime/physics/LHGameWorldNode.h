@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "runtime/data/LHDictionary.h"
+#include "runtime/nodes/LHNodeProtocol.h"
+#include "runtime/physics/LHContactInfo.h"
+
+#include <vector>
+
+class LHBox2dWorld;
+class LHScene;
+class b2World;
+
+// The layer that holds the playing field. It owns the scene's physics world, steps it every
+// frame in fixed sub-steps and hands the contacts of each sub-step to the scene's callbacks
+// right after it. The camera moves and scales this node only.
+class LHGameWorldNode : public eng::Node, public LHNodeProtocol {
+public:
+    // The factory's entry for "LHGameWorldNode" records; the node adds itself to `parent`.
+    static LHGameWorldNode* nodeWithDictionary(LHDictionary record, eng::Node* parent);
+    static bool isLHGameWorldNode(eng::Node* node);
+
+    LHGameWorldNode();
+    // Marks the subtree world-dirty, drops the queues, removes the children, then deletes the
+    // world in one piece (bodies are not destroyed one by one).
+    ~LHGameWorldNode() override;
+
+    virtual bool initWithDictionary(LHDictionary record, eng::Node* parent);
+    bool isGameWorldNode() const override { return true; }
+
+    using eng::Node::setPosition;
+    using eng::Node::setScale;
+    // Ignored while the scene loads; the camera places the game world through these two.
+    void setPosition(const eng::Vec2& position) override;
+    void setScale(float scale);
+
+    // Schedules the per-frame physics step.
+    void onEnter() override;
+    // Steps the physics world by the frame's delta.
+    void update(float dt) override;
+    void visit(eng::Renderer* renderer, const eng::Mat4& parentTransform, bool parentDirty) override;
+
+    // The physics world, created on first use with gravity (0, 0). Never null.
+    b2World* getBox2dWorld();
+
+    // One frame: at most maxSteps sub-steps of fixedTimeStep seconds (a remainder shorter than
+    // minimumTimeStep joins the last one), contacts delivered after each, then forces cleared.
+    void step(float dt);
+    // Delivers the queued begin records, then the end records, by index, skipping records whose
+    // nodes are gone or have no parent; empties both queues. `dt` is not read.
+    void afterStep(float dt);
+
+    // Queue a copy; only the collision handling calls these, from inside a sub-step.
+    void scheduleDidBeginContact(const LHContactInfo& record);
+    void scheduleDidEndContact(const LHContactInfo& record);
+    // Erases every queued record naming `node`; the others keep their order.
+    void removeScheduledContactsWithNode(eng::Node* node);
+    // The same on every live game-world node: a node that goes may sit in any of the queues.
+    static void removeScheduledContactsWithNodeEverywhere(eng::Node* node);
+
+    // Metres per second squared, no unit conversion.
+    eng::Vec2 getGravity();
+    void setGravity(const eng::Vec2& gravity);
+
+    // Take effect from the next frame.
+    void setBox2dFixedTimeStep(float seconds) { fixedTimeStep_ = seconds; }
+    void setBox2dMinimumTimeStep(float seconds) { minimumTimeStep_ = seconds; }
+    void setBox2dVelocityIterations(int iterations) { velocityIterations_ = iterations; }
+    void setBox2dPositionIterations(int iterations) { positionIterations_ = iterations; }
+    void setBox2dMaxSteps(int steps) { maxSteps_ = steps; }
+
+    const std::vector<LHContactInfo>& scheduledBeginContacts() const { return scheduledBeginContacts_; }
+    const std::vector<LHContactInfo>& scheduledEndContacts() const { return scheduledEndContacts_; }
+
+private:
+    LHScene* lhScene() const;
+    bool sceneIsLoading() const;
+    void deliver(std::vector<LHContactInfo>& queue, bool begin);
+
+    LHBox2dWorld* box2dWorld_ = nullptr;
+    float fixedTimeStep_;
+    float minimumTimeStep_;
+    int velocityIterations_;
+    int positionIterations_;
+    int maxSteps_;
+    std::vector<LHContactInfo> scheduledBeginContacts_;
+    std::vector<LHContactInfo> scheduledEndContacts_;
+};

@@ -1,0 +1,460 @@
+#include "runtime/physics/LHPhysicsProtocol.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/PlistObject.h"
+#include "engine/scene/Node.h"
+#include "runtime/box2d/LHBox2dGeometry.h"
+#include "runtime/box2d/LHBox2dUserData.h"
+#include "runtime/box2d/LHBox2dWorld.h"
+#include "runtime/data/LHTextForms.h"
+#include "runtime/nodes/LHNodeProtocol.h"
+#include "runtime/nodes/LHSprite.h"
+#include "runtime/physics/LHBackUINode.h"
+#include "runtime/physics/LHBodyShape.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHPhysicsMessages.h"
+#include "runtime/physics/LHUINode.h"
+#include "runtime/scene/LHScene.h"
+#include "runtime/util/LHNodeTransform.h"
+#include "runtime/util/LHUtils.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadiansToDegrees = 57.29578f;
+// Below this magnitude a world scale counts as 0.
+constexpr float kSmallestScale = 0.01f;
+
+enum ShapeKind { Rectangle = 0, Circle = 1, Triangles = 2, Chain = 3, Oval = 4, Traced = 5, EditorBody = 6 };
+
+const eng::Value* find(const eng::ValueMap& map, const char* key)
+{
+    auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+bool isSmallScale(float s)
+{
+    return s > -kSmallestScale && s < kSmallestScale;
+}
+
+bool isLayer(eng::Node* node)
+{
+    return LHGameWorldNode::isLHGameWorldNode(node) || LHUINode::isLHUINode(node) ||
+           LHBackUINode::isLHBackUINode(node);
+}
+
+b2BodyType bodyType(int type)
+{
+    if (type == 1) return b2_kinematicBody;
+    if (type == 2) return b2_dynamicBody;
+    return b2_staticBody;
+}
+
+std::string nameOf(eng::Node* node)
+{
+    return node ? node->getName() : std::string();
+}
+
+// `factor` applied to one coordinate, as the rescale rule has it: x / previous * current.
+float rescaled(float value, float previous, float current, bool skip)
+{
+    if (skip || current == previous) return value;
+    return value / previous * current;
+}
+
+} // namespace
+
+LHPhysicsProtocol::LHPhysicsProtocol() = default;
+
+LHPhysicsProtocol::~LHPhysicsProtocol()
+{
+    releaseShapes();
+    body_ = nullptr;
+}
+
+b2Body* LHPhysicsProtocol::LHGetBox2dBody(eng::Node* node)
+{
+    auto* protocol = dynamic_cast<LHPhysicsProtocol*>(node);
+    return protocol ? protocol->getBox2dBody() : nullptr;
+}
+
+eng::Node* LHPhysicsProtocol::LHGetNode(LHPhysicsProtocol* protocol)
+{
+    return dynamic_cast<eng::Node*>(protocol);
+}
+
+eng::Node* LHPhysicsProtocol::ownNode()
+{
+    if (!node_) node_ = LHGetNode(this);
+    return node_;
+}
+
+void LHPhysicsProtocol::loadPhysicsFromDictionary(LHDictionary physics, LHScene* scene)
+{
+    if (!physics) return;
+    loadPhysicsFromValueMap(LHUtils::Dictionary_To_ValueMap(physics.plist()), scene);
+}
+
+void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LHScene* scene)
+{
+    eng::Node* node = ownNode();
+    if (!node || !scene || body_) return;
+    b2World* world = scene->getBox2dWorld();
+    if (!world) return;
+    if (world->IsLocked()) {
+        eng::log(LHPhysicsMessages::WorldLocked, nameOf(node).c_str(), "body creation");
+        return;
+    }
+
+    const eng::Value* shapeValue = find(physics, "shape");
+    const int shapeKind = shapeValue ? shapeValue->asInt() : EditorBody;
+    const eng::Value* typeValue = find(physics, "type");
+
+    // Created where the node stands in world space, which is the game world's space while the
+    // game-world node sits at the origin unscaled, as it does during loading.
+    eng::Vec2 position = node->getPosition();
+    if (eng::Node* parent = node->getParent()) position = parent->convertToWorldSpace(position);
+    b2BodyDef definition;
+    definition.type = bodyType(typeValue ? typeValue->asInt() : 0);
+    definition.position = LHScene::metersFromPoint(position);
+    definition.angle =
+        -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
+    LHBox2dUserData::setNode(definition, node);
+    if (!definition.position.IsValid() || !std::isfinite(definition.angle)) {
+        eng::log(LHPhysicsMessages::BodyPoseInvalid, nameOf(node).c_str());
+        return;
+    }
+
+    body_ = world->CreateBody(&definition);
+    LHBox2dUserData::setNode(body_, node);
+
+    auto boolOf = [&](const char* key) {
+        const eng::Value* v = find(physics, key);
+        return v && v->asBool();
+    };
+    auto floatOf = [&](const char* key) {
+        const eng::Value* v = find(physics, key);
+        return v ? v->asFloat() : 0.0f;
+    };
+    body_->SetFixedRotation(boolOf("fixedRotation"));
+    body_->SetGravityScale(floatOf("gravityScale"));
+    body_->SetSleepingAllowed(boolOf("allowSleep"));
+    body_->SetBullet(boolOf("bullet"));
+    body_->SetAngularDamping(floatOf("angularDamping"));
+    body_->SetAngularVelocity(floatOf("angularVelocity"));
+    body_->SetLinearDamping(floatOf("linearDamping"));
+    const eng::Value* velocity = find(physics, "linearVelocity");
+    const eng::Vec2 v = velocity ? LHTextForms::point(velocity->asString()) : eng::Vec2();
+    if (std::isfinite(v.x) && std::isfinite(v.y)) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+
+    const eng::Vec2 worldScale =
+        LHNodeTransform::convertToWorldScale(node, eng::Vec2(node->getScaleX(), node->getScaleY()));
+    previousScale_ = worldScale;
+
+    releaseShapes();
+    createShapes(shapeKind, physics, node, scene, worldScale.x, worldScale.y);
+}
+
+void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics, eng::Node* node,
+                                     LHScene* scene, float sx, float sy)
+{
+    const eng::Value* fixtureValue = find(physics, "genericFixture");
+    const eng::ValueMap fixture = fixtureValue ? fixtureValue->asValueMap() : eng::ValueMap();
+    const eng::Size content = node->getContentSize();
+    const eng::Size bodySize(LHScene::metersFromValue(content.width) * sx,
+                             LHScene::metersFromValue(content.height) * sy);
+
+    switch (shapeKind) {
+    case Rectangle:
+        addShape(LHBodyShape::createRectangleWithDictionary(fixture, body_, node, scene, bodySize));
+        break;
+    case Circle:
+        addShape(LHBodyShape::createCircleWithDictionary(fixture, body_, node, scene, bodySize));
+        break;
+    case Triangles:
+        if (const std::vector<eng::Vec2>* triangles = bodyTrianglePoints()) {
+            addShape(LHBodyShape::createWithDictionaryAndTriangles(fixture, *triangles, body_, node, scene,
+                                                                   sx, sy));
+        }
+        break;
+    case Chain: {
+        bool closed = false;
+        if (const std::vector<eng::Vec2>* points = bodyChainPoints(closed)) {
+            addShape(LHBodyShape::createChainWithDictionaryAndPoints(fixture, *points, closed, body_, node,
+                                                                     scene, sx, sy));
+        }
+        break;
+    }
+    case Oval:
+        if (const eng::Value* oval = find(physics, "ovalShape")) {
+            addShape(LHBodyShape::createWithDictionary(fixture, oval->asValueVector(), body_, node, scene, sx,
+                                                       sy));
+        }
+        break;
+    case Traced: {
+        const eng::Value* uuidValue = find(physics, "fixtureUUID");
+        const std::string uuid = uuidValue ? uuidValue->asString() : std::string();
+        eng::PlistObject* traced = scene->tracedFixturesWithUUID(uuid);
+        if (!traced) {
+            if (auto* asset = dynamic_cast<LHPhysicsProtocol*>(assetParent())) {
+                traced = asset->assetTracedFixturesWithUUID(uuid);
+            }
+        }
+        if (traced) {
+            const eng::Value polygons = eng::fromPlist(traced);
+            addShape(LHBodyShape::createWithDictionary(fixture, polygons.asValueVector(), body_, node, scene,
+                                                       sx, sy));
+        }
+        break;
+    }
+    case EditorBody:
+        if (auto* sprite = dynamic_cast<LHSprite*>(node)) {
+            const eng::Value* info = scene->getEditorBodyInfoForSpriteName(sprite->getSpriteFrameName(),
+                                                                           sprite->getImageFilePath());
+            if (!info) break;
+            const eng::ValueMap& body = info->asValueMap();
+            const eng::Value* shapes = find(body, "shapes");
+            if (!shapes) break;
+            for (const eng::Value& entry : shapes->asValueVector()) {
+                addShape(LHBodyShape::createWithValueMap(entry.asValueMap(), body_, node, scene, sx, sy));
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void LHPhysicsProtocol::addShape(LHBodyShape* shape)
+{
+    if (!shape) return;
+    shape->retain();
+    subShapes_.push_back(shape);
+}
+
+void LHPhysicsProtocol::releaseShapes()
+{
+    for (LHBodyShape* shape : subShapes_)
+        shape->release();
+    subShapes_.clear();
+}
+
+void LHPhysicsProtocol::updatePhysicsTransform()
+{
+    if (body_ && scheduledForRemoval_) removeBody();
+    eng::Node* node = ownNode();
+    if (!node || !body_) return;
+    if (body_->GetWorld()->IsLocked()) {
+        eng::log(LHPhysicsMessages::WorldLocked, nameOf(node).c_str(), "moving the body");
+        return;
+    }
+
+    eng::Vec2 p = node->getPosition();
+    auto* scene = dynamic_cast<LHScene*>(node->getScene());
+    eng::Node* gameWorld = scene ? scene->getGameWorldNode() : nullptr;
+    eng::Node* parent = node->getParent();
+    if (parent && parent != gameWorld) {
+        p = parent->convertToWorldSpace(p);
+        if (gameWorld) p = gameWorld->convertToNodeSpace(p);
+    }
+    const float angle =
+        -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
+    const b2Vec2 position = LHScene::metersFromPoint(p);
+    if (!position.IsValid() || !std::isfinite(angle)) return;
+    body_->SetTransform(position, angle);
+    body_->SetAwake(true);
+}
+
+void LHPhysicsProtocol::updatePhysicsScale()
+{
+    eng::Node* node = ownNode();
+    if (!body_ || !node) return;
+
+    const eng::Vec2 s =
+        LHNodeTransform::convertToWorldScale(node, eng::Vec2(node->getScaleX(), node->getScaleY()));
+    if (isSmallScale(s.x)) {
+        eng::log("%s", LHPhysicsMessages::ScaleXZero);
+        return;
+    }
+    if (isSmallScale(s.y)) {
+        eng::log("%s", LHPhysicsMessages::ScaleYZero);
+        return;
+    }
+
+    // A body built at scale 0 on an axis cannot be scaled back from it: that axis stays.
+    const eng::Vec2 previous = previousScale_;
+    const bool skipX = isSmallScale(previous.x);
+    const bool skipY = isSmallScale(previous.y);
+    if (skipX) eng::log("%s", LHPhysicsMessages::ScaleXZero);
+    if (skipY) eng::log("%s", LHPhysicsMessages::ScaleYZero);
+    const bool mirrored = (s.x < 0.0f) != (s.y < 0.0f);
+
+    for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2Shape* shape = fixture->GetShape();
+        switch (shape->GetType()) {
+        case b2Shape::e_polygon: {
+            auto* polygon = static_cast<b2PolygonShape*>(shape);
+            const int n = polygon->m_count;
+            b2Vec2 points[b2_maxPolygonVertices];
+            for (int i = 0; i < n; ++i) {
+                const b2Vec2& v = polygon->m_vertices[i];
+                const b2Vec2 moved(rescaled(v.x, previous.x, s.x, skipX),
+                                   rescaled(v.y, previous.y, s.y, skipY));
+                points[mirrored ? n - 1 - i : i] = moved;
+            }
+            if (!LHBodyShape::LHValidateCentroid(points, n)) std::reverse(points, points + n);
+            if (!LHBox2dGeometry::setPolygon(*polygon, points, n)) {
+                eng::log(LHPhysicsMessages::RescaledPolygonDegenerate, nameOf(node).c_str());
+            }
+            break;
+        }
+        case b2Shape::e_circle:
+            if (!skipX) shape->m_radius = shape->m_radius / std::fabs(previous.x) * std::fabs(s.x);
+            break;
+        case b2Shape::e_edge:
+            eng::log("%s", LHPhysicsMessages::EdgeShape);
+            break;
+        case b2Shape::e_chain:
+            LHBox2dGeometry::scaleChain(*static_cast<b2ChainShape*>(shape), skipX ? 1.0f : s.x / previous.x,
+                                        skipY ? 1.0f : s.y / previous.y);
+            break;
+        default:
+            break;
+        }
+    }
+    previousScale_ = eng::Vec2(skipX ? previous.x : s.x, skipY ? previous.y : s.y);
+}
+
+void LHPhysicsProtocol::visitPhysicsProtocol()
+{
+    eng::Node* node = ownNode();
+    if (!body_ || !node) return;
+
+    const eng::AffineTransform toParent = LHBodyTransformInParent(node, this);
+    const eng::Vec2 position = toParent.apply(node->getAnchorPointInPoints());
+    const float angle =
+        LHNodeTransform::localAngleFromGlobalAngle(node, -body_->GetAngle() * kRadiansToDegrees);
+    updatePosition(position);
+    updateRotation(angle);
+}
+
+eng::AffineTransform LHPhysicsProtocol::absoluteTransform()
+{
+    eng::Node* node = ownNode();
+    if (!node || !body_) return eng::AffineTransform::identity();
+
+    const eng::Vec2 origin = LHScene::pointFromMeters(body_->GetPosition());
+    const float angle = body_->GetAngle();
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const eng::Size size = node->getContentSize();
+    const float hx = -size.width / 2.0f;
+    const float hy = -size.height / 2.0f;
+    // translate(origin) * rotate(angle) * translate(-w/2, -h/2)
+    return eng::AffineTransform{c, s, -s, c, origin.x + c * hx - s * hy, origin.y + s * hx + c * hy};
+}
+
+void LHPhysicsProtocol::shouldRemoveBody()
+{
+    eng::Node* node = ownNode();
+    // Records and bodies name nodes without bodies of their own too (boundary holders): purge
+    // whatever goes.
+    LHGameWorldNode::removeScheduledContactsWithNodeEverywhere(node);
+    auto* protocol = dynamic_cast<LHNodeProtocol*>(this);
+    if (protocol && protocol->isB2WorldDirty()) return;
+    LHBox2dWorld::forgetNode(node);
+    removeBody();
+}
+
+void LHPhysicsProtocol::removeBody()
+{
+    if (!body_) return;
+    b2World* world = body_->GetWorld();
+    if (!world) return;
+
+    // Fixtures may stay in a locked world for a while: they must not name freed shapes.
+    for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        LHBox2dUserData::setObject(fixture, nullptr);
+    }
+    releaseShapes();
+    LHBox2dUserData::setNode(body_, nullptr);
+
+    if (world->IsLocked()) {
+        scheduledForRemoval_ = true;
+        return;
+    }
+    // The joint nodes leave the tree first; kept alive until Box2D has told them their joints are
+    // gone with the body.
+    const std::vector<eng::Node*> joints = jointList();
+    for (eng::Node* jointNode : joints)
+        jointNode->retain();
+    removeAllAttachedJoints();
+    world->DestroyBody(body_);
+    for (eng::Node* jointNode : joints)
+        jointNode->release();
+    body_ = nullptr;
+    scheduledForRemoval_ = false;
+}
+
+std::vector<eng::Node*> LHPhysicsProtocol::jointList()
+{
+    std::vector<eng::Node*> joints;
+    if (!body_) return joints;
+    for (b2JointEdge* edge = body_->GetJointList(); edge; edge = edge->next) {
+        if (eng::Node* jointNode = LHBox2dUserData::node(edge->joint)) joints.push_back(jointNode);
+    }
+    return joints;
+}
+
+bool LHPhysicsProtocol::removeAllAttachedJoints()
+{
+    for (eng::Node* jointNode : jointList())
+        jointNode->removeFromParent();
+    return true;
+}
+
+eng::Node* LHPhysicsProtocol::assetParent()
+{
+    eng::Node* current = ownNode();
+    while (current && current->getParent()) {
+        LHNodeProtocol* protocol = LHNodeProtocol::LHGetNodeProtocol(current);
+        if (protocol && protocol->isAsset()) return current;
+        current = current->getParent();
+    }
+    return nullptr;
+}
+
+void LHPhysicsProtocol::forgetBodyOfDeletedWorld()
+{
+    if (body_) {
+        for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            LHBox2dUserData::setObject(fixture, nullptr);
+        }
+    }
+    releaseShapes();
+    body_ = nullptr;
+    scheduledForRemoval_ = false;
+}
+
+eng::AffineTransform LHNodeToWorldNodeTransform(eng::Node* node)
+{
+    eng::AffineTransform transform = eng::AffineTransform::identity();
+    for (eng::Node* current = node; current && !isLayer(current); current = current->getParent()) {
+        transform = transform.then(current->getNodeToParentTransform());
+    }
+    return transform;
+}
+
+eng::AffineTransform LHBodyTransformInParent(eng::Node* node, LHPhysicsProtocol* protocol)
+{
+    eng::AffineTransform transform =
+        protocol ? protocol->absoluteTransform() : eng::AffineTransform::identity();
+    eng::Node* parent = node ? node->getParent() : nullptr;
+    return transform.then(LHNodeToWorldNodeTransform(parent).inverted());
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Geometry.h"
+#include "engine/data/Value.h"
+#include "runtime/data/LHDictionary.h"
+
+#include <string>
+#include <vector>
+
+class LHBodyShape;
+class LHScene;
+class b2Body;
+namespace eng {
+class Node;
+class PlistObject;
+} // namespace eng
+
+// The mix-in through which a node owns a Box2D body: builds it from the node record's
+// "nodePhysics", keeps body and node in step both ways, rescales the fixtures with the node and
+// removes the body when the node goes. Bodies live in the game-world node's space, in metres
+// (32 points each), angles in radians counter-clockwise; node rotations are degrees clockwise.
+class LHPhysicsProtocol {
+public:
+    LHPhysicsProtocol();
+    // Releases the body shapes; the body itself was dealt with by shouldRemoveBody.
+    virtual ~LHPhysicsProtocol();
+    LHPhysicsProtocol(const LHPhysicsProtocol&) = delete;
+    LHPhysicsProtocol& operator=(const LHPhysicsProtocol&) = delete;
+
+    // The node kind's transform setters, which also move or rescale the body.
+    virtual void setPosition(const eng::Vec2& position) = 0;
+    virtual void setRotation(float degreesCW) = 0;
+    virtual void setScaleX(float sx) = 0;
+    virtual void setScaleY(float sy) = 0;
+    virtual void setScale(float sx, float sy) = 0;
+    // Set the node's position or rotation only, leaving the body alone (body-to-node sync).
+    virtual void updatePosition(const eng::Vec2& position) = 0;
+    virtual void updateRotation(float degreesCW) = 0;
+
+    // The body, or null when the node has none.
+    b2Body* getBox2dBody() const { return body_; }
+    // The body of any node carrying this protocol; null otherwise.
+    static b2Body* LHGetBox2dBody(eng::Node* node);
+    // The node this protocol is part of; null for null.
+    static eng::Node* LHGetNode(LHPhysicsProtocol* protocol);
+
+    // Builds the body from a "nodePhysics" record; a null view does nothing. Call once the node
+    // is attached and placed: the body is created at the node's world position.
+    void loadPhysicsFromDictionary(LHDictionary physics, LHScene* scene);
+    void loadPhysicsFromValueMap(const eng::ValueMap& physics, LHScene* scene);
+
+    // Node to body: moves the body to the node's place and angle and wakes it. Also finishes a
+    // removal that a locked world put off.
+    void updatePhysicsTransform();
+    // Rescales the fixtures to the node's current world scale.
+    void updatePhysicsScale();
+    // Body to node: the node takes the body's position and angle (every drawing traversal).
+    void visitPhysicsProtocol();
+    // The node's content coordinates to game-world coordinates as the body places it.
+    eng::AffineTransform absoluteTransform();
+
+    // First step of a node kind's destructor: drops the node's queued contact records, then
+    // removes its body, unless the world is being torn down as a whole.
+    void shouldRemoveBody();
+    // Destroys the body now, or puts it off while the world is locked (inside a step).
+    void removeBody();
+    // The joint nodes attached to the body.
+    std::vector<eng::Node*> jointList();
+    // Removes those joint nodes from their parents; true.
+    bool removeAllAttachedJoints();
+    // The nearest asset among the node and its ancestors (the topmost node excepted), or null.
+    eng::Node* assetParent();
+
+    // The game-world node is deleting the world with every body in it: forget the body without
+    // touching Box2D beyond clearing the fixtures' user data.
+    void forgetBodyOfDeletedWorld();
+
+    bool isScheduledForRemoval() const { return scheduledForRemoval_; }
+    // The world scale at which the fixtures were last sized.
+    const eng::Vec2& getPreviousScale() const { return previousScale_; }
+    const std::vector<LHBodyShape*>& getSubShapes() const { return subShapes_; }
+
+protected:
+    // Geometry that some node kinds give their bodies, in node points with y up: the triangle
+    // list of shape kind 2 and the line of shape kind 3. None by default.
+    virtual const std::vector<eng::Vec2>* bodyTrianglePoints() const { return nullptr; }
+    virtual const std::vector<eng::Vec2>* bodyChainPoints(bool& closed) const { return nullptr; }
+    // An asset's traced fixture data for shape kind 5; none by default.
+    virtual eng::PlistObject* assetTracedFixturesWithUUID(const std::string& uuid) const { return nullptr; }
+
+private:
+    // The node this protocol is part of; found once, after construction.
+    eng::Node* ownNode();
+    void createShapes(int shapeKind, const eng::ValueMap& physics, eng::Node* node, LHScene* scene, float sx,
+                      float sy);
+    void addShape(LHBodyShape* shape);
+    void releaseShapes();
+
+    eng::Node* node_ = nullptr;
+    bool scheduledForRemoval_ = false;
+    eng::Vec2 previousScale_;
+    b2Body* body_ = nullptr;
+    // Retained; the shapes are the user data of the body's fixtures.
+    std::vector<LHBodyShape*> subShapes_;
+};
+
+// `node`'s coordinates to those of the game-world, UI or back-UI layer above it.
+eng::AffineTransform LHNodeToWorldNodeTransform(eng::Node* node);
+// `node`'s content coordinates to its parent's, as its body places it.
+eng::AffineTransform LHBodyTransformInParent(eng::Node* node, LHPhysicsProtocol* protocol);

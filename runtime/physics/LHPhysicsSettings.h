@@ -1,0 +1,16 @@
+#pragma once
+
+// Physics stepping of the game-world node, with units (points per metre: LHConfig.h).
+// Nothing in a scene file changes these.
+namespace LHPhysicsSettings {
+
+// Longest physics sub-step, seconds.
+inline constexpr float kFixedTimeStep = 1.0f / 120.0f;
+// A remainder shorter than this joins the sub-step before it, seconds.
+inline constexpr float kMinimumTimeStep = 1.0f / 600.0f;
+inline constexpr int kVelocityIterations = 8;
+inline constexpr int kPositionIterations = 8;
+// Most sub-steps per frame; time beyond them is dropped.
+inline constexpr int kMaxSteps = 2;
+
+} // namespace LHPhysicsSettings

@@ -1,0 +1,515 @@
+#include "runtime/scene/LHScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/PlistDict.h"
+#include "engine/data/PlistReader.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerMouse.h"
+#include "engine/input/EventListenerTouchAllAtOnce.h"
+#include "engine/input/EventMouse.h"
+#include "engine/input/Touch.h"
+#include "runtime/data/LHTextForms.h"
+#include "runtime/nodes/LHNode.h"
+#include "runtime/physics/LHBackUINode.h"
+#include "runtime/physics/LHBodyShape.h"
+#include "runtime/physics/LHBox2dCollisionHandling.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHUINode.h"
+#include "runtime/scene/LHDevice.h"
+#include "runtime/scene/LHSceneFileKeys.h"
+#include "runtime/util/LHConfig.h"
+#include "runtime/util/LHMessages.h"
+#include "runtime/util/LHUtils.h"
+
+#include <cmath>
+
+namespace {
+
+template <class Layer> Layer* firstOfType(LHScene* scene, Layer*& cache)
+{
+    if (!cache) {
+        const std::vector<Layer*> found = scene->template getChildrenOfType<Layer>();
+        if (!found.empty()) cache = found.front();
+    }
+    return cache;
+}
+
+bool isStill(const eng::Vec2& delta)
+{
+    return std::fabs(delta.x) < LHConfig::StillFingerThreshold &&
+           std::fabs(delta.y) < LHConfig::StillFingerThreshold;
+}
+
+bool opposite(float a, float b)
+{
+    return (a > 0 && b < 0) || (a < 0 && b > 0);
+}
+
+} // namespace
+
+LHScene* LHScene::createWithContentOfFile(const std::string& file)
+{
+    LHScene* scene = new LHScene();
+    if (!scene->initWithContentOfFile(file)) {
+        scene->release();
+        return nullptr;
+    }
+    return eng::autoreleased(scene);
+}
+
+bool LHScene::isLHScene(eng::Node* node)
+{
+    return dynamic_cast<LHScene*>(node) != nullptr;
+}
+
+LHScene::LHScene() = default;
+
+LHScene::~LHScene()
+{
+    releaseListeners();
+    currentDevice_ = nullptr;
+    for (eng::Ref* shape : physicsBoundaryShapes_)
+        shape->release();
+    physicsBoundaryShapes_.clear();
+    delete collisionHandling_;
+    collisionHandling_ = nullptr;
+    for (LHDevice* device : devices_)
+        delete device;
+    devices_.clear();
+    if (tracedFixturesInfo_) tracedFixturesInfo_->release();
+    editorBodyInfo_.clear();
+    cachedBackUINode_ = nullptr;
+    cachedGameWorldNode_ = nullptr;
+    cachedUINode_ = nullptr;
+    if (assetInfoCache_) assetInfoCache_->release();
+    for (eng::Node* node : lateLoadingNodes_)
+        node->release();
+}
+
+bool LHScene::initWithContentOfFile(const std::string& file)
+{
+    const std::string fullPath = eng::FileUtils::instance().fullPathForFilename(file);
+    if (fullPath.empty()) {
+        eng::print(LHMessages::LevelFileMissing, file.c_str(), fullPath.c_str());
+        return false;
+    }
+    const LHDictionary dict = eng::PlistReader::readFile(fullPath);
+    if (!dict) {
+        eng::print(LHMessages::LevelFileInvalid, file.c_str(), fullPath.c_str());
+        return false;
+    }
+    const int aspect = dict.intForKey(LHSceneKey::Aspect);
+    designResolutionSize_ = dict.sizeForKey(LHSceneKey::DesignResolution);
+    if (!loadDevices(dict)) {
+        eng::print("%s%s", LHMessages::NoValidDevices, LHMessages::LineEnd);
+        return false;
+    }
+    applyDevice(aspect);
+    if (!initWithPhysics()) return false;
+
+    loading_ = true;
+    cachedBackUINode_ = nullptr;
+    cachedGameWorldNode_ = nullptr;
+    cachedUINode_ = nullptr;
+
+    loadGenericInfoFromDictionary(dict);
+    setContentSize(sceneSize_);
+    setPosition(eng::Vec2());
+    setName(file);
+
+    if (eng::PlistDict* traced = dict.dictForKey(LHSceneKey::TracedFixtures).plist()) {
+        traced->retain();
+        tracedFixturesInfo_ = traced;
+    }
+    const eng::Color3B background = dict.colorForKey(LHSceneKey::BackgroundColor);
+    eng::Director::instance().setClearColor(eng::Color4F::fromBytes(background));
+
+    loadGameWorldInfoFromDictionary(dict);
+    loadChildrenFromDictionary(dict);
+    loadGlobalGravityFromDictionary(dict);
+    loadPhysicsBoundariesFromDictionary(dict);
+    performLateLoading();
+    // Map scenes may have no game world, hence no physics world to listen to.
+    if (getGameWorldNode()) collisionHandling_ = new LHBox2dCollisionHandling(this);
+    loading_ = false;
+    return true;
+}
+
+bool LHScene::loadDevices(LHDictionary file)
+{
+    const LHArray records = file.arrayForKey(LHSceneKey::Devices);
+    for (std::size_t i = 0; i < records.count(); ++i) {
+        const LHDictionary record = records.dictAtIndex(i);
+        if (!record) {
+            eng::log(LHMessages::DeviceRecordNotDictionary, i);
+            continue;
+        }
+        devices_.push_back(new LHDevice(record));
+    }
+    return !devices_.empty();
+}
+
+void LHScene::applyDevice(int aspect)
+{
+    currentDevice_ = LHDevice::currentDeviceFromArray(devices_);
+    const float ratio = currentDevice_->getRatio();
+    eng::Size size(currentDevice_->getSize().width / ratio, currentDevice_->getSize().height / ratio);
+    eng::Director& director = eng::Director::instance();
+    director.setContentScaleFactor(ratio);
+    eng::GLView* view = director.getOpenGLView();
+    const eng::Size& design = designResolutionSize_;
+    switch (aspect) {
+    case 0:
+        if (view)
+            view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::EXACT_FIT);
+        size = design;
+        break;
+    case 1:
+        if (view)
+            view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::NO_BORDER);
+        break;
+    case 2:
+        if (view) view->setDesignResolutionSize(size.width, size.height, eng::ResolutionPolicy::SHOW_ALL);
+        designOffset_ = eng::Vec2((size.width - design.width) * 0.5f, (size.height - design.height) * 0.5f);
+        break;
+    default:
+        break;
+    }
+    sceneSize_ = size;
+}
+
+std::string LHScene::perDeviceRectText(LHDictionary file, const char* key) const
+{
+    const LHDictionary entries = file.dictForKey(key);
+    if (!entries) return {};
+    const std::string frameKey = LHDevice::frameSizeKey(LHDevice::currentFrameSize());
+    return entries.stringForKey(entries.hasKey(frameKey) ? frameKey : std::string(LHSceneKey::General));
+}
+
+void LHScene::loadGameWorldInfoFromDictionary(LHDictionary file)
+{
+    const std::string text = perDeviceRectText(file, LHSceneKey::GameWorld);
+    if (text.empty()) return;
+    const eng::Rect r = LHTextForms::rect(text);
+    const eng::Size& d = designResolutionSize_;
+    gameWorldRect_ =
+        eng::Rect(r.origin.x * d.width + designOffset_.x, (1.0f - r.origin.y) * d.height + designOffset_.y,
+                  r.size.width * d.width, -r.size.height * d.height);
+}
+
+void LHScene::loadGlobalGravityFromDictionary(LHDictionary file)
+{
+    if (!file.boolForKey(LHSceneKey::UseGlobalGravity)) return;
+    const eng::Vec2 direction = file.pointForKey(LHSceneKey::GlobalGravityDirection);
+    setGlobalGravity(direction * file.floatForKey(LHSceneKey::GlobalGravityForce));
+}
+
+void LHScene::loadPhysicsBoundariesFromDictionary(LHDictionary file)
+{
+    const std::string text = perDeviceRectText(file, LHSceneKey::PhysicsBoundaries);
+    if (text.empty()) return;
+    if (!getGameWorldNode()) {
+        eng::log(LHMessages::BoundariesWithoutGameWorld, getName().c_str());
+        return;
+    }
+    const eng::Rect u = LHTextForms::rect(text);
+    const eng::Size& d = designResolutionSize_;
+    const float left = u.origin.x * d.width + designOffset_.x;
+    const float top = d.height - u.origin.y * d.height + designOffset_.y;
+    const float right = left + u.size.width * d.width;
+    const float bottom = top - u.size.height * d.height;
+    createPhysicsBoundarySectionFrom({left, top}, {right, top}, LHSceneKey::TopBoundary);
+    createPhysicsBoundarySectionFrom({right, top}, {right, bottom}, LHSceneKey::RightBoundary);
+    createPhysicsBoundarySectionFrom({right, bottom}, {left, bottom}, LHSceneKey::BottomBoundary);
+    createPhysicsBoundarySectionFrom({left, bottom}, {left, top}, LHSceneKey::LeftBoundary);
+}
+
+void LHScene::createPhysicsBoundarySectionFrom(eng::Vec2 from, eng::Vec2 to, const std::string& name)
+{
+    LHGameWorldNode* gameWorld = getGameWorldNode();
+    LHNode* holder = LHNode::createWithName(name);
+    if (!gameWorld || !holder) return;
+    if (LHBodyShape* shape = LHBodyShape::createWithName(name, from, to, holder, this)) {
+        shape->retain();
+        physicsBoundaryShapes_.push_back(shape);
+    }
+    gameWorld->addChild(holder);
+}
+
+LHGameWorldNode* LHScene::getGameWorldNode()
+{
+    return firstOfType(this, cachedGameWorldNode_);
+}
+
+eng::Node* LHScene::getUINode()
+{
+    LHUINode* ui = dynamic_cast<LHUINode*>(cachedUINode_);
+    cachedUINode_ = firstOfType(this, ui);
+    return cachedUINode_;
+}
+
+eng::Node* LHScene::getBackUINode()
+{
+    LHBackUINode* back = dynamic_cast<LHBackUINode*>(cachedBackUINode_);
+    cachedBackUINode_ = firstOfType(this, back);
+    return cachedBackUINode_;
+}
+
+std::string LHScene::getCurrentDeviceSuffix() const
+{
+    if (currentDevice_) return currentDevice_->getSuffix();
+    const LHDevice* device = LHDevice::currentDeviceFromArray(devices_);
+    return device ? device->getSuffix() : std::string();
+}
+
+void LHScene::addLateLoadingNode(eng::Node* node)
+{
+    if (!node) return;
+    node->retain();
+    lateLoadingNodes_.push_back(node);
+}
+
+void LHScene::performLateLoading()
+{
+    // By index: a node's late loading may queue further nodes.
+    for (std::size_t i = 0; i < lateLoadingNodes_.size(); ++i) {
+        if (LHNodeProtocol* p = LHGetNodeProtocol(lateLoadingNodes_[i])) p->lateLoading();
+    }
+    for (eng::Node* node : lateLoadingNodes_)
+        node->release();
+    lateLoadingNodes_.clear();
+}
+
+eng::PlistObject* LHScene::tracedFixturesWithUUID(const std::string& uuid) const
+{
+    return tracedFixturesInfo_ ? tracedFixturesInfo_->objectForKey(uuid) : nullptr;
+}
+
+bool LHScene::hasEditorBodyInfoForImageFilePath(const std::string& imagePath) const
+{
+    return editorBodyInfo_.count(imagePath) != 0;
+}
+
+const eng::Value* LHScene::getEditorBodyInfoForSpriteName(const std::string& frameName,
+                                                          const std::string& imagePath) const
+{
+    const auto image = editorBodyInfo_.find(imagePath);
+    if (image == editorBodyInfo_.end()) return nullptr;
+    const auto frame = image->second.find(frameName);
+    return frame == image->second.end() ? nullptr : &frame->second;
+}
+
+void LHScene::setEditorBodyInfoForSpriteName(const std::string& frameName, const std::string& imagePath,
+                                             const eng::Value* info)
+{
+    std::map<std::string, eng::Value>& frames = editorBodyInfo_[imagePath];
+    if (info && !info->isNull()) frames.emplace(frameName, *info);
+}
+
+eng::PlistDict* LHScene::assetInfoForFile(const std::string& assetName)
+{
+    if (!assetInfoCache_) assetInfoCache_ = eng::PlistDict::make();
+    if (eng::PlistDict* cached = assetInfoCache_->dictForKey(assetName)) return cached;
+    const std::string path =
+        LHUtils::removeLastPathComponent(getName()) + assetName + LHSceneKey::AssetExtension;
+    const std::string fullPath = eng::FileUtils::instance().fullPathForFilename(path);
+    if (fullPath.empty()) return nullptr;
+    eng::PlistDict* info = eng::PlistReader::readFile(fullPath);
+    if (info) assetInfoCache_->set(assetName, info);
+    return info;
+}
+
+b2World* LHScene::getBox2dWorld()
+{
+    LHGameWorldNode* gameWorld = getGameWorldNode();
+    return gameWorld ? gameWorld->getBox2dWorld() : nullptr;
+}
+
+eng::Vec2 LHScene::getGlobalGravity()
+{
+    LHGameWorldNode* gameWorld = getGameWorldNode();
+    return gameWorld ? gameWorld->getGravity() : eng::Vec2();
+}
+
+void LHScene::setGlobalGravity(eng::Vec2 gravity)
+{
+    if (LHGameWorldNode* gameWorld = getGameWorldNode()) gameWorld->setGravity(gravity);
+}
+
+void LHScene::setBox2dFixedTimeStep(float seconds)
+{
+    if (LHGameWorldNode* gameWorld = getGameWorldNode()) gameWorld->setBox2dFixedTimeStep(seconds);
+}
+
+void LHScene::setBox2dMinimumTimeStep(float seconds)
+{
+    if (LHGameWorldNode* gameWorld = getGameWorldNode()) gameWorld->setBox2dMinimumTimeStep(seconds);
+}
+
+void LHScene::setBox2dVelocityIterations(int iterations)
+{
+    if (LHGameWorldNode* gameWorld = getGameWorldNode()) gameWorld->setBox2dVelocityIterations(iterations);
+}
+
+void LHScene::setBox2dPositionIterations(int iterations)
+{
+    if (LHGameWorldNode* gameWorld = getGameWorldNode()) gameWorld->setBox2dPositionIterations(iterations);
+}
+
+void LHScene::setBox2dMaxSteps(int steps)
+{
+    if (LHGameWorldNode* gameWorld = getGameWorldNode()) gameWorld->setBox2dMaxSteps(steps);
+}
+
+float LHScene::getPtm()
+{
+    return LHConfig::PointsPerMeter;
+}
+
+b2Vec2 LHScene::metersFromPoint(eng::Vec2 point)
+{
+    return b2Vec2(point.x / LHConfig::PointsPerMeter, point.y / LHConfig::PointsPerMeter);
+}
+
+eng::Vec2 LHScene::pointFromMeters(const b2Vec2& meters)
+{
+    return eng::Vec2(meters.x * LHConfig::PointsPerMeter, meters.y * LHConfig::PointsPerMeter);
+}
+
+float LHScene::metersFromValue(float points)
+{
+    return points / LHConfig::PointsPerMeter;
+}
+
+float LHScene::valueFromMeters(float meters)
+{
+    return meters * LHConfig::PointsPerMeter;
+}
+
+void LHScene::onEnter()
+{
+    releaseListeners();
+    eng::EventDispatcher* dispatcher = eng::Director::instance().getEventDispatcher();
+    eng::EventListenerTouchAllAtOnce* touches = eng::EventListenerTouchAllAtOnce::create();
+    // Through the virtual handlers, so that a level's overrides receive the touches.
+    touches->onTouchesBegan = [this](const std::vector<eng::Touch*>& t, eng::Event* e) {
+        onTouchesBegan(t, e);
+    };
+    touches->onTouchesMoved = [this](const std::vector<eng::Touch*>& t, eng::Event* e) {
+        onTouchesMoved(t, e);
+    };
+    touches->onTouchesEnded = [this](const std::vector<eng::Touch*>& t, eng::Event* e) {
+        onTouchesEnded(t, e);
+    };
+    touches->onTouchesCancelled = [this](const std::vector<eng::Touch*>& t, eng::Event* e) {
+        onTouchesCancelled(t, e);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+    touchListener_ = touches;
+    eng::EventListenerMouse* mouse = eng::EventListenerMouse::create();
+    mouse->onMouseScroll = [this](eng::EventMouse* e) { onMouseScroll(e); };
+    dispatcher->addEventListenerWithFixedPriority(mouse, LHConfig::MouseListenerPriority);
+    mouseListener_ = mouse;
+    eng::Scene::onEnter();
+}
+
+void LHScene::onExit()
+{
+    releaseListeners();
+    eng::Scene::onExit();
+}
+
+void LHScene::releaseListeners()
+{
+    eng::EventDispatcher* dispatcher = eng::Director::instance().getEventDispatcher();
+    if (touchListener_) dispatcher->removeEventListener(touchListener_);
+    if (mouseListener_) dispatcher->removeEventListener(mouseListener_);
+    touchListener_ = nullptr;
+    mouseListener_ = nullptr;
+}
+
+bool LHScene::onTouchBegan(eng::Touch* touch, eng::Event* event)
+{
+    return true;
+}
+
+void LHScene::onTouchMoved(eng::Touch* touch, eng::Event* event) {}
+void LHScene::onTouchEnded(eng::Touch* touch, eng::Event* event) {}
+void LHScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) {}
+
+void LHScene::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event)
+{
+    if (touches.empty()) return;
+    ropeCutStart_ = touches.front()->getLocation();
+    onTouchBegan(touches.front(), event);
+}
+
+void LHScene::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event)
+{
+    if (touches.empty()) return;
+    onTouchMoved(touches.front(), event);
+    if (touches.size() >= 2) pinchFromTouches(touches);
+}
+
+void LHScene::pinchFromTouches(const std::vector<eng::Touch*>& touches)
+{
+    const eng::Touch* first = touches[0];
+    const eng::Touch* second = touches[1];
+    const eng::Vec2 d1 = first->getDelta();
+    const eng::Vec2 d2 = second->getDelta();
+    if (isStill(d1) || isStill(d2)) return;
+    const eng::Vec2 a = first->getLocation();
+    const eng::Vec2 b = second->getLocation();
+    const float distance = a.distance(b);
+    // The previous distance is kept across pinches on purpose: a new pinch compares with the last one.
+    if (lastPinchDistance_ == 0.0f) {
+        lastPinchDistance_ = distance;
+        return;
+    }
+    const bool closer = lastPinchDistance_ > distance;
+    if (opposite(d1.x, d2.x) || opposite(d1.y, d2.y)) {
+        didPinchAtLocation(eng::Vec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f), distance - lastPinchDistance_,
+                           closer);
+    }
+    lastPinchDistance_ = distance;
+}
+
+void LHScene::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event)
+{
+    if (touches.empty()) return;
+    onTouchEnded(touches.front(), event);
+}
+
+void LHScene::onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event)
+{
+    if (!touches.empty()) onTouchCancelled(touches.front(), event);
+}
+
+void LHScene::onMouseScroll(eng::Event* event) {}
+
+void LHScene::didPinchAtLocation(eng::Vec2 centre, float delta, bool closer) {}
+
+LHNodeCreator LHScene::createNodeObjectForSubclassWithName(const std::string& subclassName,
+                                                           const std::string& nodeType)
+{
+    return {};
+}
+
+void LHScene::didFinishedPlayingAnimation(LHAnimation* animation) {}
+void LHScene::didFinishedRepetitionOnAnimation(LHAnimation* animation) {}
+void LHScene::didCutRopeJoint(LHRopeJointNode* rope) {}
+
+bool LHScene::shouldDisableContactBetweenNodes(eng::Node* a, eng::Node* b)
+{
+    return false;
+}
+
+void LHScene::didBeginContact(const LHContactInfo& contact) {}
+void LHScene::didBeginContactBetweenNodes(eng::Node* a, eng::Node* b, eng::Vec2 contactPoint, float impulse)
+{
+}
+void LHScene::didEndContact(const LHContactInfo& contact) {}
+void LHScene::didEndContactBetweenNodes(eng::Node* a, eng::Node* b) {}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/data/Value.h"
+#include "engine/scene/Scene.h"
+#include "runtime/data/LHDictionary.h"
+#include "runtime/nodes/LHNodeFactory.h"
+#include "runtime/nodes/LHNodeProtocol.h"
+#include "runtime/physics/LHGameWorldNode.h"
+
+#include <box2d/b2_math.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Event;
+class EventListenerMouse;
+class EventListenerTouchAllAtOnce;
+class PlistDict;
+class PlistObject;
+class Touch;
+} // namespace eng
+
+class b2World;
+class LHAnimation;
+class LHBox2dCollisionHandling;
+class LHContactInfo;
+class LHDevice;
+class LHRopeJointNode;
+
+// The live scene a published scene file becomes; base of every level scene and of the map.
+// Level scenes override initWithContentOfFile (calling this one first), the touches
+// began/moved/ended handlers (calling these last) and didBeginContact.
+class LHScene : public eng::Scene, public LHNodeProtocol {
+public:
+    // Allocates, runs initWithContentOfFile, autoreleases; null (scene destroyed) on failure.
+    static LHScene* createWithContentOfFile(const std::string& file);
+    // True for an LHScene or a subclass; false for null.
+    static bool isLHScene(eng::Node* node);
+
+    LHScene();
+    ~LHScene() override;
+
+    // Reads the file and builds the scene. Errors go to standard output; false on failure.
+    virtual bool initWithContentOfFile(const std::string& file);
+    bool isScene() const override { return true; }
+
+    // Input. The touches handlers are what the scene's all-at-once listener calls.
+    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
+    // Records the rope-cut start, then onTouchBegan with the first touch.
+    virtual void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    // onTouchMoved with the first touch, then pinch detection on the first two.
+    virtual void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    // Cuts the cuttable ropes along the swipe, then onTouchEnded with the first touch.
+    virtual void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    virtual void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    // Wheel zoom of the active zoomable cameras.
+    virtual void onMouseScroll(eng::Event* event);
+    // `centre` in view points; `delta` is the change of the fingers' distance (points).
+    virtual void didPinchAtLocation(eng::Vec2 centre, float delta, bool closer);
+
+    // Hook of the node factory for records with a "subclassNodeType"; none in the base.
+    virtual LHNodeCreator createNodeObjectForSubclassWithName(const std::string& subclassName,
+                                                              const std::string& nodeType);
+    virtual void didFinishedPlayingAnimation(LHAnimation* animation);
+    virtual void didFinishedRepetitionOnAnimation(LHAnimation* animation);
+    virtual void didCutRopeJoint(LHRopeJointNode* rope);
+    // Asked inside the physics step before a contact is solved; true skips it for that step.
+    virtual bool shouldDisableContactBetweenNodes(eng::Node* a, eng::Node* b);
+    // Called after each physics sub-step, once per queued begin record, then the pair form.
+    virtual void didBeginContact(const LHContactInfo& contact);
+    // `contactPoint` in game-world points.
+    virtual void didBeginContactBetweenNodes(eng::Node* a, eng::Node* b, eng::Vec2 contactPoint,
+                                             float impulse);
+    virtual void didEndContact(const LHContactInfo& contact);
+    virtual void didEndContactBetweenNodes(eng::Node* a, eng::Node* b);
+
+    // Installs the touch and mouse listeners, then enters; onExit removes them.
+    void onEnter() override;
+    void onExit() override;
+
+    // The first layer of that kind in the tree (pre-order), cached once found; null when none.
+    LHGameWorldNode* getGameWorldNode();
+    eng::Node* getUINode();
+    eng::Node* getBackUINode();
+    // Points: top-left corner, width and a negative height.
+    eng::Rect getGameWorldRect() const { return gameWorldRect_; }
+
+    eng::Size getDesignResolutionSize() const { return designResolutionSize_; }
+    eng::Vec2 getDesignOffset() const { return designOffset_; }
+    // The current device's image-folder suffix; "" without devices.
+    std::string getCurrentDeviceSuffix() const;
+    // True while initWithContentOfFile builds the tree.
+    bool isLoading() const { return loading_; }
+
+    // Joint and rope nodes waiting for the second loading pass (retained until it ran).
+    void addLateLoadingNode(eng::Node* node);
+    void performLateLoading();
+
+    // The file's "tracedFixtures" entry for `uuid`, or null.
+    eng::PlistObject* tracedFixturesWithUUID(const std::string& uuid) const;
+    // Physics bodies traced for sprite-sheet frames, by sheet image path and frame name.
+    bool hasEditorBodyInfoForImageFilePath(const std::string& imagePath) const;
+    const eng::Value* getEditorBodyInfoForSpriteName(const std::string& frameName,
+                                                     const std::string& imagePath) const;
+    // The first body stored for a frame wins; a null `info` only creates the image's entry.
+    void setEditorBodyInfoForSpriteName(const std::string& frameName, const std::string& imagePath,
+                                        const eng::Value* info);
+    // An asset file beside the scene file ("<folder><assetName>.plist"), read once; null when
+    // it cannot be read (the next call tries again).
+    eng::PlistDict* assetInfoForFile(const std::string& assetName);
+
+    // The game-world node's physics world (made on first use); null without a game-world node.
+    b2World* getBox2dWorld();
+    // Metres per second squared; zero without a game-world node.
+    eng::Vec2 getGlobalGravity();
+    void setGlobalGravity(eng::Vec2 gravity);
+    void setBox2dFixedTimeStep(float seconds);
+    void setBox2dMinimumTimeStep(float seconds);
+    void setBox2dVelocityIterations(int iterations);
+    void setBox2dPositionIterations(int iterations);
+    void setBox2dMaxSteps(int steps);
+
+    // Points per metre (32) and the conversions every physics piece uses.
+    static float getPtm();
+    static b2Vec2 metersFromPoint(eng::Vec2 point);
+    static eng::Vec2 pointFromMeters(const b2Vec2& meters);
+    static float metersFromValue(float points);
+    static float valueFromMeters(float meters);
+
+protected:
+    void loadGlobalGravityFromDictionary(LHDictionary file);
+    void loadGameWorldInfoFromDictionary(LHDictionary file);
+    void loadPhysicsBoundariesFromDictionary(LHDictionary file);
+    void createPhysicsBoundarySectionFrom(eng::Vec2 from, eng::Vec2 to, const std::string& name);
+
+private:
+    bool loadDevices(LHDictionary file);
+    void applyDevice(int aspect);
+    // The unit rectangle text of a per-device dictionary: the frame-size entry, else "general".
+    std::string perDeviceRectText(LHDictionary file, const char* key) const;
+    void pinchFromTouches(const std::vector<eng::Touch*>& touches);
+    void releaseListeners();
+
+    eng::Node* cachedBackUINode_ = nullptr;
+    LHGameWorldNode* cachedGameWorldNode_ = nullptr;
+    eng::Node* cachedUINode_ = nullptr;
+    std::vector<LHDevice*> devices_; // owned
+    LHDevice* currentDevice_ = nullptr;
+    eng::Size designResolutionSize_;
+    eng::Vec2 designOffset_;
+    eng::Size sceneSize_;
+    eng::Rect gameWorldRect_;
+    eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
+    eng::EventListenerMouse* mouseListener_ = nullptr;
+    eng::PlistDict* tracedFixturesInfo_ = nullptr; // retained
+    std::map<std::string, std::map<std::string, eng::Value>> editorBodyInfo_;
+    eng::PlistDict* assetInfoCache_ = nullptr; // owned
+    std::vector<eng::Node*> lateLoadingNodes_; // retained
+    eng::Vec2 ropeCutStart_;
+    bool loading_ = false;
+    LHBox2dCollisionHandling* collisionHandling_ = nullptr; // owned
+    std::vector<eng::Ref*> physicsBoundaryShapes_;          // retained LHBodyShape objects
+    float lastPinchDistance_ = 0.0f;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+// Diagnostic texts of the scene runtime, written once each. Printf formats.
+namespace LHMessages {
+
+// Standard output.
+inline constexpr const char* UnknownNodeType = "UNKNOWN NODE TYPE %s\n";
+inline constexpr const char* MissingSubclassCreator =
+    "\n\nWARNING: Expected a class of type %s subclassed from %s but nothing was returned. Check your "
+    "\"createNodeObjectForSubclassWithName\" method and make sure you return a valid creation function.\n\n";
+inline constexpr const char* LevelFileMissing =
+    "\nERROR: Could not load level file %s. The file located at %s doesn't exist.\n";
+inline constexpr const char* LevelFileInvalid =
+    "\nERROR: Could not load level file %s. The file located at %s does not appear to be valid.\n";
+inline constexpr const char* NoValidDevices = "\nERROR: Level doesn't contain valid devices.";
+inline constexpr const char* LineEnd = "\n";
+
+// Engine log: our own guards against records that would otherwise divide by zero or crash.
+inline constexpr const char* DeviceRatioInvalid = "WARNING: device %gx%g has no positive \"ratio\"; using 1";
+inline constexpr const char* DeviceRecordNotDictionary =
+    "WARNING: device entry %zu is not a dictionary; skipped";
+inline constexpr const char* BoundariesWithoutGameWorld =
+    "WARNING: scene %s has physics boundaries but no game-world node; boundaries skipped";
+
+} // namespace LHMessages

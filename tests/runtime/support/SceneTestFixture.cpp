@@ -1,0 +1,109 @@
+#include "tests/runtime/support/SceneTestFixture.h"
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/PlistReader.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+#include "runtime/nodes/LHNodeFactory.h"
+#include "runtime/scene/LHScene.h"
+#include "tools/scenewriter/PlistXml.h"
+#include "tools/scenewriter/SceneFile.h"
+
+#include <fstream>
+#include <stb/stb_image_write.h>
+#include <unistd.h>
+#include <vector>
+
+void SceneTestFixture::SetUp()
+{
+    eng::Director::instance().reset();
+    eng::FileUtils::instance().reset();
+    eng::TextureCache::instance().reset();
+    eng::SpriteFrameCache::instance().reset();
+    LHNodeFactory::instance().reset();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    // The process id keeps runs of the same test in different build folders apart.
+    root_ =
+        std::filesystem::temp_directory_path() / ("ballnet-runtime-" + std::to_string(getpid()) + "-" + name);
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+    eng::FileUtils::instance().setAssetRoot(root_.string());
+}
+
+void SceneTestFixture::TearDown()
+{
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::current().drain();
+    eng::TextureCache::instance().reset();
+    eng::SpriteFrameCache::instance().reset();
+    eng::FileUtils::instance().reset();
+    LHNodeFactory::instance().reset();
+    std::filesystem::remove_all(root_);
+}
+
+std::string SceneTestFixture::writeFile(const std::string& relativePath, const std::string& text) const
+{
+    const std::filesystem::path path = root_ / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
+void SceneTestFixture::writePng(const std::string& relativePath, int width, int height) const
+{
+    const std::filesystem::path path = root_ / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4, 200);
+    stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4);
+}
+
+LHScene* SceneTestFixture::load(const sw::SceneFile& file, const std::string& relativePath)
+{
+    writeFile(relativePath, file.xml());
+    return LHScene::createWithContentOfFile(relativePath);
+}
+
+LHScene* SceneTestFixture::loadAndRun(const sw::SceneFile& file, const std::string& relativePath)
+{
+    LHScene* scene = load(file, relativePath);
+    if (scene) run(scene);
+    return scene;
+}
+
+void SceneTestFixture::run(LHScene* scene)
+{
+    eng::Director::instance().runWithScene(scene);
+}
+
+void SceneTestFixture::tick(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        eng::Director::instance().tick(1.0f / 60.0f);
+}
+
+void SceneTestFixture::setFrameSize(float width, float height)
+{
+    eng::Director::instance().getOpenGLView()->setFrameSize(width, height);
+}
+
+eng::PlistDict* SceneTestFixture::parse(const sw::PlistValue& value)
+{
+    return eng::PlistReader::readText(sw::plistXml(value), "test record");
+}
+
+int SceneTestFixture::printedCount(std::string text) const
+{
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    int count = 0;
+    for (const std::string& line : printed())
+        count += line == text ? 1 : 0;
+    return count;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class LHScene;
+
+// What scene-dump was asked to do.
+struct SceneDumpOptions {
+    std::string sceneFile;
+    // Relative names (the scene file's included) resolve here; "" is the working directory.
+    std::string assetFolder;
+    // The view's frame size in pixels; the headless default when not given.
+    bool hasFrameSize = false;
+    eng::Size frameSize;
+    // Frames of 1/60 s run after loading.
+    int frames = 0;
+};
+
+// The scene inspector: loads a scene file headless, runs frames, and lists every protocol node
+// in tree order, one tab-separated line each: depth, name, kind, uuid, x, y, rotation, scale X,
+// scale Y, width, height, then the body's type, x and y in metres and angle in radians, or "-".
+class SceneDump {
+public:
+    static constexpr const char* Usage =
+        "usage: scene-dump <scene file> [--assets <folder>] [--frame <width>x<height>] [--frames <count>]";
+
+    // False, with the reason in `error`, for arguments it cannot take.
+    static bool parseArguments(const std::vector<std::string>& args, SceneDumpOptions& options,
+                               std::string& error);
+    static std::vector<std::string> linesFor(LHScene* scene);
+    // The whole program; answers the exit status: 0, 1 when the scene does not load, 2 for bad arguments.
+    static int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};

@@ -1,0 +1,118 @@
+#include "tools/scenewriter/NodeRecord.h"
+
+#include "tools/scenewriter/SceneKeys.h"
+#include "tools/scenewriter/ValueText.h"
+
+namespace sw {
+
+NodeRecord NodeRecord::ofType(const std::string& nodeType)
+{
+    NodeRecord r;
+    r.record_.set(key::nodeType, nodeType);
+    return r;
+}
+
+NodeRecord NodeRecord::gameWorld() { return ofType(nodetype::gameWorld); }
+
+NodeRecord NodeRecord::ui() { return ofType(nodetype::ui); }
+
+NodeRecord NodeRecord::backUi() { return ofType(nodetype::backUI); }
+
+NodeRecord NodeRecord::node(const std::string& name) { return ofType(nodetype::node).name(name); }
+
+NodeRecord NodeRecord::sprite(const std::string& name, const std::string& folder, const std::string& imageFile)
+{
+    NodeRecord r = ofType(nodetype::sprite).name(name);
+    r.record_.set(key::imageFileName, imageFile);
+    r.record_.set(key::relativeImagePath, folder);
+    return r;
+}
+
+NodeRecord NodeRecord::sheetSprite(const std::string& name, const std::string& folder, const std::string& sheetImage,
+                                   const std::string& frameName)
+{
+    NodeRecord r = sprite(name, folder, sheetImage);
+    r.record_.set(key::spriteName, frameName);
+    return r;
+}
+
+NodeRecord& NodeRecord::name(const std::string& text) { return set(key::name, PlistValue::string(text)); }
+
+NodeRecord& NodeRecord::uuid(const std::string& text) { return set(key::uuid, PlistValue::string(text)); }
+
+NodeRecord& NodeRecord::tags(const std::vector<std::string>& list)
+{
+    PlistValue array = PlistValue::array();
+    for (const auto& tag : list) array.add(PlistValue::string(tag));
+    return set(key::tags, std::move(array));
+}
+
+NodeRecord& NodeRecord::at(Point p, const DesignSpace& space) { return unitPosition(space.unitPosition(p)); }
+
+NodeRecord& NodeRecord::offsetFromParent(Point offset, const DesignSpace& space)
+{
+    return unitPosition(space.unitOffset(offset));
+}
+
+NodeRecord& NodeRecord::unitPosition(Point unit)
+{
+    return set(key::generalPosition, PlistValue::string(pointText(unit)));
+}
+
+NodeRecord& NodeRecord::devicePosition(Size frame, Point p, const DesignSpace& space)
+{
+    PlistValue* positions = record_.find(key::devicePositions);
+    if (!positions) {
+        record_.set(key::devicePositions, PlistValue::dict());
+        positions = record_.find(key::devicePositions);
+    }
+    positions->set(frameSizeKey(frame), PlistValue::string(pointText(space.unitPosition(p))));
+    return *this;
+}
+
+NodeRecord& NodeRecord::size(Size points) { return set(key::size, PlistValue::string(sizeText(points))); }
+
+NodeRecord& NodeRecord::color(Color c) { return set(key::colorOverlay, PlistValue::string(colorText(c))); }
+
+NodeRecord& NodeRecord::alpha(double zeroTo255) { return set(key::alpha, PlistValue::real(zeroTo255)); }
+
+NodeRecord& NodeRecord::rotation(double degreesClockwise)
+{
+    return set(key::rotation, PlistValue::real(degreesClockwise));
+}
+
+NodeRecord& NodeRecord::zOrder(int z) { return set(key::zOrder, PlistValue::integer(z)); }
+
+NodeRecord& NodeRecord::scale(double sx, double sy) { return set(key::scale, PlistValue::string(pointText({sx, sy}))); }
+
+NodeRecord& NodeRecord::anchor(double ax, double ayFromTop)
+{
+    return set(key::anchor, PlistValue::string(pointText({ax, ayFromTop})));
+}
+
+NodeRecord& NodeRecord::physics(const BodyRecord& body) { return set(key::nodePhysics, body.value()); }
+
+NodeRecord& NodeRecord::child(const NodeRecord& record)
+{
+    PlistValue* list = record_.find(key::children);
+    if (!list) {
+        record_.set(key::children, PlistValue::array());
+        list = record_.find(key::children);
+    }
+    list->add(record.value());
+    return *this;
+}
+
+NodeRecord& NodeRecord::set(const std::string& key, PlistValue value)
+{
+    record_.set(key, std::move(value));
+    return *this;
+}
+
+NodeRecord& NodeRecord::remove(const std::string& key)
+{
+    record_.remove(key);
+    return *this;
+}
+
+} // namespace sw
