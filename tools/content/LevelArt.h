@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "tools/content/PackPlan.h"
+#include "tools/scenewriter/SceneFile.h"
+
+// The images that scene files name: whole images and one sprite sheet, drawn once per
+// device into the image folder with that device's suffix.
+namespace content::art {
+
+inline constexpr const char* folder = "images";
+inline constexpr const char* sheetImage = "objects.png";
+inline constexpr const char* sheetList = "objects.plist";
+
+inline constexpr const char* blockImage = "block.png";
+inline constexpr double blockSize = 32.0;
+inline constexpr const char* levelBackground = "level_bg.png";
+inline constexpr const char* mapBackground = "map_bg.png";
+inline constexpr double mapWidth = 2144.0; // the design width plus the map's 1375-point pan
+inline constexpr const char* levelLocked = "level_locked.png";
+inline constexpr const char* levelOpen = "level_open.png";
+inline constexpr double levelIconSize = 48.0;
+
+enum class Frame { Ball, SquareBox, PlankBox, TriangleBox, Net, Whistle };
+struct FrameSpec {
+    const char* name;
+    double width;
+    double height;
+};
+const FrameSpec& frame(Frame f);
+
+// The folder of a device's images: the folder with the device's suffix.
+std::string deviceFolder(const sw::DeviceRecord& device);
+void addLevelArt(PackPlan& plan);
+
+} // namespace content::art

@@ -1,0 +1,104 @@
+#include "tools/content/LevelScenes.h"
+
+#include "tools/content/LevelArt.h"
+#include "tools/content/PackScene.h"
+#include "tools/scenewriter/SceneKeys.h"
+
+namespace content {
+namespace {
+
+using sw::BodyRecord;
+using sw::FixtureRecord;
+using sw::NodeRecord;
+
+FixtureRecord surface(const char* shapeName, double friction, double restitution)
+{
+    FixtureRecord f = FixtureRecord::named(shapeName);
+    f.friction = friction;
+    f.restitution = restitution;
+    return f;
+}
+
+NodeRecord sheetSprite(const LevelPiece& piece, art::Frame f)
+{
+    const art::FrameSpec& spec = art::frame(f);
+    return NodeRecord::sheetSprite(piece.name, art::folder, art::sheetImage, spec.name)
+        .scale(piece.size.width / spec.width, piece.size.height / spec.height);
+}
+
+NodeRecord pieceNode(const LevelPiece& piece)
+{
+    switch (piece.kind) {
+    case PieceKind::Ball:
+        return sheetSprite(piece, art::Frame::Ball)
+            .physics(BodyRecord::dynamic(BodyRecord::Shape::Circle).fixture(surface("ball", 0.6, 0.2)));
+    case PieceKind::Wall:
+        return NodeRecord::sprite(piece.name, art::folder, art::blockImage)
+            .scale(piece.size.width / art::blockSize, piece.size.height / art::blockSize)
+            .physics(BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(surface("wall", 0.6, 0.0)));
+    case PieceKind::Box:
+        if (piece.look == BoxLook::Triangle) {
+            return sheetSprite(piece, art::Frame::TriangleBox)
+                .physics(BodyRecord::fixed(BodyRecord::Shape::EditorBody));
+        }
+        return sheetSprite(piece, piece.look == BoxLook::Plank ? art::Frame::PlankBox : art::Frame::SquareBox)
+            .physics(BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(surface("box", 0.6, 0.0)));
+    case PieceKind::Net:
+        return sheetSprite(piece, art::Frame::Net).physics(BodyRecord::fixed(BodyRecord::Shape::EditorBody));
+    case PieceKind::Whistle: {
+        FixtureRecord sensor = FixtureRecord::named("whistle");
+        sensor.sensor = true;
+        return sheetSprite(piece, art::Frame::Whistle)
+            .physics(BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(sensor));
+    }
+    }
+    return NodeRecord::node(piece.name);
+}
+
+std::string levelTag(const LevelLayout& layout)
+{
+    // "LH2-Published/Level_2.lhplist" -> "Level_2"
+    std::string tag = layout.sceneFile.substr(layout.sceneFile.find_last_of('/') + 1);
+    return tag.substr(0, tag.find('.'));
+}
+
+} // namespace
+
+sw::SceneFile levelScene(const LevelLayout& layout)
+{
+    sw::SceneFile scene = packScene(true);
+    const std::string tag = levelTag(layout);
+    const sw::Size design = scene.space().resolution();
+
+    NodeRecord back = NodeRecord::backUi().uuid(tag + "-back").zOrder(-1);
+    back.child(NodeRecord::sprite("backdrop", art::folder, art::levelBackground)
+                   .uuid(tag + "-backdrop")
+                   .at({design.width / 2, design.height / 2}));
+
+    NodeRecord world = NodeRecord::gameWorld().uuid(tag + "-world");
+    int index = 0;
+    for (const LevelPiece& piece : layout.pieces) {
+        NodeRecord node = pieceNode(piece);
+        node.uuid(tag + "-" + std::to_string(++index))
+            .anchor(0.5, 0.5)
+            .alpha(255)
+            .color({1, 1, 1, 1})
+            .rotation(piece.rotation)
+            .zOrder(0)
+            .at(piece.centre);
+        if (piece.name.empty()) node.remove(sw::key::name);
+        world.child(node);
+    }
+
+    scene.child(back).child(world).child(NodeRecord::ui().uuid(tag + "-ui").zOrder(1));
+    return scene;
+}
+
+void addLevelScenes(PackPlan& plan)
+{
+    for (const LevelLayout& layout : levelLayouts()) {
+        plan.add(layout.sceneFile, [layout](const std::string& path) { return levelScene(layout).write(path); });
+    }
+}
+
+} // namespace content

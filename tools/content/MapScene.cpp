@@ -1,0 +1,72 @@
+#include "tools/content/MapScene.h"
+
+#include <cstdio>
+#include <string>
+
+#include "tools/content/LevelArt.h"
+#include "tools/content/PackScene.h"
+
+namespace content {
+namespace {
+
+constexpr int rows = 3;
+constexpr double firstColumnX = 110.0;
+constexpr double columnStep = 138.0;
+constexpr double rowY[rows] = {760.0, 560.0, 360.0};
+constexpr double iconScale = 1.8; // the map pulses the current level from here to 1.9
+
+std::string levelName(const char* format, int level)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, level);
+    return text;
+}
+
+sw::NodeRecord levelButton(const char* format, const char* image, int level, int z)
+{
+    // Buttons are placed from the centre of "bg", which spans the map's width and the design height.
+    const sw::Point at = mapLevelPosition(level);
+    const double centreX = art::mapWidth / 2, centreY = sw::DesignSpace::standard().resolution().height / 2;
+    const std::string name = levelName(format, level);
+    return sw::NodeRecord::sprite(name, art::folder, image)
+        .uuid("map-" + name)
+        .anchor(0.5, 0.5)
+        .scale(iconScale, iconScale)
+        .zOrder(z)
+        .offsetFromParent({at.x - centreX, at.y - centreY});
+}
+
+} // namespace
+
+sw::Point mapLevelPosition(int level)
+{
+    // A path that snakes down one column and up the next.
+    const int column = (level - 1) / rows;
+    int row = (level - 1) % rows;
+    if (column % 2 == 1) row = rows - 1 - row;
+    return {firstColumnX + column * columnStep, rowY[row]};
+}
+
+sw::SceneFile mapScene()
+{
+    sw::SceneFile scene = packScene(false);
+    const sw::Size design = scene.space().resolution();
+    sw::NodeRecord bg = sw::NodeRecord::sprite(mapBackgroundNode, art::folder, art::mapBackground)
+                            .uuid("map-bg")
+                            .anchor(0.5, 0.5)
+                            .at({art::mapWidth / 2, design.height / 2});
+    for (int level = 1; level <= mapLevelCount; ++level) {
+        bg.child(levelButton(lockedLevelNode, art::levelLocked, level, 1));
+        bg.child(levelButton(openLevelNode, art::levelOpen, level, 2));
+    }
+    scene.child(sw::NodeRecord::gameWorld().uuid("map-world").child(bg));
+    scene.child(sw::NodeRecord::ui().uuid("map-ui").zOrder(1));
+    return scene;
+}
+
+void addMapScene(PackPlan& plan)
+{
+    plan.add(mapSceneFile, [](const std::string& path) { return mapScene().write(path); });
+}
+
+} // namespace content

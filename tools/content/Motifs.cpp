@@ -1,0 +1,100 @@
+#include "tools/content/Motifs.h"
+
+#include <algorithm>
+
+#include "tools/content/Palette.h"
+
+namespace content::motif {
+
+void ball(Canvas& c)
+{
+    const double r = std::min(c.width(), c.height()) / 2.0;
+    c.fillCircle(c.width() / 2, c.height() / 2, r, palette::ballDark);
+    c.fillCircle(c.width() / 2, c.height() / 2, r * 0.88, palette::ballRed);
+    c.fillCircle(c.width() / 2 - r * 0.3, c.height() / 2 - r * 0.3, r * 0.25, palette::shine);
+}
+
+void woodenBox(Canvas& c)
+{
+    const double w = c.width(), h = c.height();
+    const double edge = std::max(2.0, std::min(w, h) * 0.12);
+    c.fillRect(0, 0, w, h, palette::woodDark);
+    c.fillRect(edge, edge, w - 2 * edge, h - 2 * edge, palette::wood);
+    if (std::min(w, h) > 40) {
+        c.line({edge, edge}, {w - edge, h - edge}, edge * 0.8, palette::woodDark);
+        c.line({w - edge, edge}, {edge, h - edge}, edge * 0.8, palette::woodDark);
+    }
+}
+
+void woodenTriangle(Canvas& c)
+{
+    const double w = c.width(), h = c.height();
+    c.fillPolygon({{0, h}, {w, h}, {w / 2, 0}}, palette::woodDark);
+    c.fillPolygon({{w * 0.14, h * 0.92}, {w * 0.86, h * 0.92}, {w / 2, h * 0.16}}, palette::wood);
+}
+
+void stoneBlock(Canvas& c)
+{
+    c.fill(palette::stoneDark);
+    c.fillRect(2, 2, c.width() - 4, c.height() - 4, palette::stone);
+    c.fillRect(2, 2, c.width() - 4, 4, palette::grass);
+}
+
+void roundButton(Canvas& c, Rgba face, Rgba edge)
+{
+    const double r = std::min(c.width(), c.height()) / 2.0;
+    c.fillCircle(c.width() / 2, c.height() / 2, r, edge);
+    c.fillCircle(c.width() / 2, c.height() / 2, r * 0.86, face);
+    c.fillCircle(c.width() / 2 - r * 0.35, c.height() / 2 - r * 0.35, r * 0.18, palette::shine);
+}
+
+void board(Canvas& c, Rgba face, Rgba edge)
+{
+    const double r = std::min(c.width(), c.height()) * 0.08;
+    c.fillRoundedRect(0, 0, c.width(), c.height(), r, edge);
+    c.fillRoundedRect(10, 10, c.width() - 20, c.height() - 20, r * 0.7, face);
+}
+
+void star(Canvas& c, Rgba face, Rgba edge)
+{
+    const double r = std::min(c.width(), c.height()) / 2.0;
+    c.fillPolygon(starPoints(c.width() / 2, c.height() / 2 + r * 0.05, r, r * 0.45), edge);
+    c.fillPolygon(starPoints(c.width() / 2, c.height() / 2 + r * 0.05, r * 0.8, r * 0.36), face);
+}
+
+void net(Canvas& c)
+{
+    const double w = c.width(), h = c.height();
+    const double post = w / 15.0;         // matches the traced body's posts
+    const double floor = h * 12.0 / 80.0; // and its floor
+    for (double x = post; x < w - post; x += 12) c.line({x, 0}, {x + 12, h - floor}, 1.5, palette::netMesh);
+    for (double y = 10; y < h - floor; y += 12) c.line({post, y}, {w - post, y}, 1.5, palette::netMesh);
+    c.fillRect(0, 0, post, h, palette::greyDark);
+    c.fillRect(w - post, 0, post, h, palette::greyDark);
+    c.fillRect(0, h - floor, w, floor, palette::grey);
+}
+
+void whistle(Canvas& c)
+{
+    const double w = c.width(), h = c.height();
+    c.fillRoundedRect(w * 0.1, h * 0.35, w * 0.6, h * 0.4, h * 0.15, palette::goldDark);
+    c.fillRoundedRect(w * 0.14, h * 0.39, w * 0.52, h * 0.32, h * 0.12, palette::gold);
+    c.fillCircle(w * 0.62, h * 0.62, h * 0.2, palette::goldDark);
+    c.fillCircle(w * 0.62, h * 0.62, h * 0.14, palette::gold);
+    c.fillRect(w * 0.66, h * 0.36, w * 0.28, h * 0.12, palette::goldDark);
+    c.fillRing(w * 0.18, h * 0.3, h * 0.14, h * 0.08, palette::greyDark);
+}
+
+void sky(Canvas& c)
+{
+    c.verticalGradient(palette::skyTop, palette::skyBottom);
+    c.fillCircle(c.width() * 0.8, c.height() * 0.12, 50, {255, 240, 160, 255});
+    for (int i = 0; i < 3; ++i) {
+        const double x = 120.0 + i * 230.0, y = 150.0 + (i % 2) * 80.0;
+        c.fillCircle(x, y, 30, {255, 255, 255, 200});
+        c.fillCircle(x + 35, y - 10, 38, {255, 255, 255, 200});
+        c.fillCircle(x + 75, y, 28, {255, 255, 255, 200});
+    }
+}
+
+} // namespace content::motif

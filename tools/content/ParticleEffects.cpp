@@ -1,0 +1,64 @@
+#include "tools/content/ParticleEffects.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/content/ParticleFileWriter.h"
+
+namespace content {
+namespace {
+
+struct Effect {
+    const char* file;
+    ParticleStyle style;
+};
+
+ParticleStyle burst(Rgba colour, int count, double speed, double size)
+{
+    ParticleStyle s;
+    s.maxParticles = count;
+    s.speed = speed;
+    s.startSize = size;
+    s.startColor = colour;
+    s.finishColor = {colour.r, colour.g, colour.b, 0};
+    return s;
+}
+
+ParticleStyle fountain(Rgba colour)
+{
+    ParticleStyle s = burst(colour, 80, 300, 24);
+    s.duration = 1.5;
+    s.lifespan = 1.2;
+    s.angle = 270.0;
+    s.angleVariance = 60.0;
+    s.gravityY = -150.0;
+    s.sourceVarianceX = 300.0;
+    return s;
+}
+
+const std::vector<Effect>& effects()
+{
+    static const std::vector<Effect> list = {
+        {"squre.plist", burst({200, 140, 70, 255}, 30, 160, 18)},
+        {"recteangle.plist", burst({220, 160, 90, 255}, 40, 180, 16)},
+        {"Tryangle.plist", burst({180, 120, 60, 255}, 30, 150, 20)},
+        {"Star_collect.plist", burst({255, 220, 60, 255}, 40, 120, 22)},
+        {"Done_Plist.plist", burst({120, 255, 120, 255}, 60, 220, 26)},
+        {"Levev_complit_new.plist", fountain({255, 120, 200, 255})},
+        {"Levev_complit_2.plist", fountain({120, 200, 255, 255})},
+    };
+    return list;
+}
+
+} // namespace
+
+void addParticleEffects(PackPlan& plan)
+{
+    for (const Effect& e : effects()) {
+        plan.add(e.file, [style = e.style](const std::string& path) {
+            return writeParticleFile(path, style, particleTextureFile);
+        });
+    }
+}
+
+} // namespace content

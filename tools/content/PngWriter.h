@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "tools/content/Canvas.h"
+
+namespace content {
+
+// Writes the canvas as an RGBA PNG, creating missing parent folders. False when it cannot.
+bool writePng(const std::string& path, const Canvas& canvas);
+
+} // namespace content

@@ -1,0 +1,219 @@
+#include "tools/content/ShellImages.h"
+
+#include "tools/content/Motifs.h"
+#include "tools/content/Palette.h"
+#include "tools/content/ParticleEffects.h"
+#include "tools/content/PngWriter.h"
+
+namespace content {
+namespace {
+
+namespace p = palette;
+
+void background(Canvas& c)
+{
+    motif::sky(c);
+    c.fillCircle(150, c.height() + 250, 420, p::grassDark);
+    c.fillCircle(600, c.height() + 300, 480, p::grass);
+}
+
+void portrait(Canvas& c)
+{
+    // Drawn over the background: a ball dropping into a net.
+    Canvas ballArt(160, 160, c.unit());
+    motif::ball(ballArt);
+    c.blit(ballArt, static_cast<int>(304 * c.unit()), static_cast<int>(250 * c.unit()));
+    Canvas netArt(240, 110, c.unit());
+    motif::net(netArt);
+    c.blit(netArt, static_cast<int>(264 * c.unit()), static_cast<int>(560 * c.unit()));
+}
+
+void loadingDot(Canvas& c) { c.fillCircle(8, 8, 7, p::white); }
+
+void barFrame(Canvas& c)
+{
+    c.fillRoundedRect(0, 0, c.width(), c.height(), 18, p::greyDark);
+    c.fillRoundedRect(6, 6, c.width() - 12, c.height() - 12, 13, p::black);
+}
+
+void barFill(Canvas& c) { c.fillRoundedRect(0, 0, c.width(), c.height(), 12, p::green); }
+
+void play(Canvas& c)
+{
+    motif::roundButton(c, p::green, p::greenDark);
+    c.fillPolygon({{78, 55}, {78, 145}, {150, 100}}, p::white);
+}
+
+void more(Canvas& c)
+{
+    motif::roundButton(c, p::blue, p::blueDark);
+    for (int i = 0; i < 3; ++i) c.fillCircle(35 + i * 25, 60, 8, p::white);
+}
+
+void speaker(Canvas& c)
+{
+    c.fillRect(24, 40, 16, 20, p::white);
+    c.fillPolygon({{38, 40}, {58, 24}, {58, 76}, {38, 60}}, p::white);
+}
+
+void sound(Canvas& c)
+{
+    motif::roundButton(c, p::orange, p::orangeDark);
+    // A sound wave: the right half of a ring, in front of the speaker.
+    c.fillRing(58, 50, 22, 16, p::white);
+    c.fillRect(36, 20, 22, 60, p::orange);
+    speaker(c);
+}
+
+void mute(Canvas& c)
+{
+    motif::roundButton(c, p::grey, p::greyDark);
+    speaker(c);
+    c.line({64, 36}, {84, 64}, 6, p::red);
+    c.line({84, 36}, {64, 64}, 6, p::red);
+}
+
+void mountain(Canvas& c)
+{
+    c.fillPolygon({{0, c.height()}, {200, 20}, {380, c.height()}}, p::stoneDark);
+    c.fillPolygon({{200, c.height()}, {400, 60}, {576, c.height()}}, p::stone);
+    c.fillPolygon({{170, 70}, {200, 20}, {230, 70}}, p::white);
+}
+
+void title(Canvas& c)
+{
+    motif::board(c, p::orange, p::orangeDark);
+    Canvas ballArt(120, 120, c.unit());
+    motif::ball(ballArt);
+    c.blit(ballArt, static_cast<int>(60 * c.unit()), static_cast<int>(40 * c.unit()));
+    Canvas netArt(200, 100, c.unit());
+    motif::net(netArt);
+    c.blit(netArt, static_cast<int>(340 * c.unit()), static_cast<int>(60 * c.unit()));
+    c.line({190, 60}, {320, 110}, 8, p::white);
+}
+
+void home(Canvas& c)
+{
+    motif::roundButton(c, p::blue, p::blueDark);
+    c.fillPolygon({{55, 25}, {88, 55}, {22, 55}}, p::white);
+    c.fillRect(32, 55, 46, 30, p::white);
+    c.fillRect(48, 66, 14, 19, p::blue);
+}
+
+void retry(Canvas& c)
+{
+    motif::roundButton(c, p::orange, p::orangeDark);
+    c.fillRing(55, 55, 30, 20, p::white);
+    c.fillRect(55, 20, 32, 30, p::orange);
+    c.fillPolygon({{55, 14}, {78, 30}, {55, 46}}, p::white);
+}
+
+void next(Canvas& c)
+{
+    motif::roundButton(c, p::green, p::greenDark);
+    c.fillRect(28, 46, 34, 18, p::white);
+    c.fillPolygon({{60, 28}, {86, 55}, {60, 82}}, p::white);
+}
+
+void levelButton(Canvas& c)
+{
+    motif::roundButton(c, p::blue, p::blueDark);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) c.fillRect(30 + col * 18, 30 + row * 18, 13, 13, p::white);
+}
+
+void pause(Canvas& c)
+{
+    motif::roundButton(c, p::orange, p::orangeDark);
+    c.fillRect(28, 25, 12, 40, p::white);
+    c.fillRect(50, 25, 12, 40, p::white);
+}
+
+void dim(Canvas& c) { c.fill(p::shade); }
+
+void pausePanel(Canvas& c) { motif::board(c, p::panel, p::panelEdge); }
+
+void failedPanel(Canvas& c)
+{
+    motif::board(c, p::panel, p::redDark);
+    c.line({230, 120}, {330, 220}, 18, p::red);
+    c.line({330, 120}, {230, 220}, 18, p::red);
+}
+
+void completePanel(Canvas& c)
+{
+    motif::board(c, p::panel, p::greenDark);
+    c.fillRoundedRect(120, 30, 360, 60, 20, p::green);
+}
+
+void starSlot(Canvas& c) { motif::star(c, {120, 100, 80, 255}, {70, 50, 40, 255}); }
+
+void goldStar(Canvas& c) { motif::star(c, p::gold, p::goldDark); }
+
+void levelPlate(Canvas& c)
+{
+    c.fillRoundedRect(0, 0, c.width(), c.height(), 20, p::blueDark);
+    c.fillRoundedRect(5, 5, c.width() - 10, c.height() - 10, 16, p::blue);
+}
+
+void particleDot(Canvas& c)
+{
+    for (int i = 0; i < 8; ++i) c.fillCircle(16, 16, 16 - i * 2, {255, 255, 255, 40});
+}
+
+void box(Canvas& c) { motif::woodenBox(c); }
+
+void ball(Canvas& c) { motif::ball(c); }
+
+} // namespace
+
+const std::vector<ImageSpec>& shellImages()
+{
+    static const std::vector<ImageSpec> images = {
+        {"ALL_backlground.png", 768, 1024, background},
+        {"loading_portrait.png", 768, 1024, portrait},
+        {"Loadinddot.png", 16, 16, loadingDot},
+        {"Loadindbar_1.png", 420, 44, barFrame},
+        {"Loadindbar_2.png", 404, 32, barFill},
+        {"MS_play.png", 200, 200, play},
+        {"MS_more.png", 120, 120, more},
+        {"MS_sound.png", 100, 100, sound},
+        {"MS_mute.png", 100, 100, mute},
+        {"MS_Box_1.png", 120, 120, box},
+        {"MS_Box_2.png", 120, 120, box},
+        {"MS_Box_3.png", 120, 120, box},
+        {"MS_Box_4.png", 120, 120, box},
+        {"MS_Box_5.png", 120, 120, box},
+        {"MS_Box_6.png", 120, 120, box},
+        {"MS_Ball.png", 120, 120, ball},
+        {"MS_mountain.png", 576, 240, mountain},
+        {"MS_name.png", 600, 200, title},
+        {"LC_home_Btn.png", 110, 110, home},
+        {"LC_retry_Btn.png", 110, 110, retry},
+        {"LC_next_Btn.png", 110, 110, next},
+        {"Level_Btn.png", 110, 110, levelButton},
+        {"Pause_btn.png", 90, 90, pause},
+        {"Transparnt_bg.png", 768, 1024, dim},
+        {"Pause_Pnal.png", 560, 520, pausePanel},
+        {"LF_panel.png", 560, 520, failedPanel},
+        {"LC_Panal.png", 600, 640, completePanel},
+        {"LC_Satr_back.png", 120, 120, starSlot},
+        {"LC_Star.png", 110, 110, goldStar},
+        {"LC_level.png", 200, 70, levelPlate},
+        {particleTextureFile, 32, 32, particleDot},
+    };
+    return images;
+}
+
+void addShellImages(PackPlan& plan)
+{
+    for (const ImageSpec& spec : shellImages()) {
+        plan.add(spec.file, [spec](const std::string& path) {
+            Canvas canvas(spec.width, spec.height);
+            spec.paint(canvas);
+            return writePng(path, canvas);
+        });
+    }
+}
+
+} // namespace content

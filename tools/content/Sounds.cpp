@@ -1,0 +1,47 @@
+#include "tools/content/Sounds.h"
+
+#include <vector>
+
+#include "tools/content/SoundSynth.h"
+
+namespace content {
+namespace {
+
+struct SoundSpec {
+    const char* file;
+    std::vector<Note> notes;
+};
+
+std::vector<Note> melody()
+{
+    // A short loop: C major arpeggio up and down, twice.
+    static constexpr double tones[] = {261.6, 329.6, 392.0, 523.3, 392.0, 329.6, 293.7, 349.2,
+                                       440.0, 587.3, 440.0, 349.2, 261.6, 329.6, 392.0, 261.6};
+    std::vector<Note> notes;
+    for (double hz : tones) notes.push_back({Wave::Triangle, hz, hz, 0.25, 0.35});
+    return notes;
+}
+
+const std::vector<SoundSpec>& sounds()
+{
+    static const std::vector<SoundSpec> list = {
+        {"bg.mp3", melody()},
+        {"panelToolClick.mp3", {{Wave::Square, 900, 600, 0.06, 0.4}}},
+        {"Button.mp3", {{Wave::Sine, 700, 500, 0.08, 0.6}}},
+        {"whistle.mp3", {{Wave::Sine, 1800, 2200, 0.25, 0.4}, {Wave::Sine, 2200, 1900, 0.35, 0.4}}},
+        {"Popup.mp3", {{Wave::Sine, 400, 800, 0.12, 0.5}, {Wave::Sine, 800, 1000, 0.1, 0.4}}},
+        {"button_tap.mp3", {{Wave::Noise, 0, 0, 0.05, 0.5}, {Wave::Sine, 300, 150, 0.1, 0.5}}},
+    };
+    return list;
+}
+
+} // namespace
+
+void addSounds(PackPlan& plan)
+{
+    for (const SoundSpec& s : sounds()) {
+        plan.add(s.file, [notes = s.notes](const std::string& path) { return writeWav(path, synthesize(notes)); });
+    }
+}
+
+} // namespace content

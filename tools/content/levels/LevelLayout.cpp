@@ -1,0 +1,62 @@
+#include "tools/content/levels/LevelLayout.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "tools/content/LevelArt.h"
+
+namespace content {
+namespace {
+
+sw::Size frameSize(art::Frame f) { return {art::frame(f).width, art::frame(f).height}; }
+
+art::Frame boxFrame(BoxLook look)
+{
+    switch (look) {
+    case BoxLook::Plank: return art::Frame::PlankBox;
+    case BoxLook::Triangle: return art::Frame::TriangleBox;
+    case BoxLook::Square: break;
+    }
+    return art::Frame::SquareBox;
+}
+
+} // namespace
+
+LevelPiece ball(sw::Point centre) { return {PieceKind::Ball, "Ball", centre, frameSize(art::Frame::Ball)}; }
+
+LevelPiece wall(sw::Rect r)
+{
+    return {PieceKind::Wall, "", {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2}, r.size};
+}
+
+LevelPiece slope(sw::Point from, sw::Point to, double thickness)
+{
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double length = std::hypot(dx, dy);
+    // The plank's centre lies half its thickness below the middle of its upper surface.
+    const double nx = -dy / length, ny = dx / length;
+    const sw::Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    const double side = ny >= 0 ? 1.0 : -1.0; // the normal that points up
+    const sw::Point centre{middle.x - side * nx * thickness / 2, middle.y - side * ny * thickness / 2};
+    const double clockwise = -std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+    return {PieceKind::Wall, "", centre, {length, thickness}, clockwise};
+}
+
+LevelPiece box(const std::string& name, BoxLook look, sw::Point centre)
+{
+    return {PieceKind::Box, name, centre, frameSize(boxFrame(look)), 0.0, look};
+}
+
+LevelPiece net(const std::string& name, sw::Point centre)
+{
+    return {PieceKind::Net, name, centre, frameSize(art::Frame::Net)};
+}
+
+LevelPiece whistle(const std::string& name, sw::Point centre)
+{
+    return {PieceKind::Whistle, name, centre, frameSize(art::Frame::Whistle)};
+}
+
+std::vector<LevelLayout> levelLayouts() { return {level1Layout(), level2Layout(), level3Layout()}; }
+
+} // namespace content

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/scenewriter/Geometry.h"
+
+// What a demo level's scene holds and where, in design points (768 x 1024, y up). One small
+// table per level (LevelNLayout.cpp) so that a layout can be tuned on its own.
+namespace content {
+
+enum class PieceKind { Ball, Wall, Box, Net, Whistle };
+enum class BoxLook { Square, Plank, Triangle };
+
+struct LevelPiece {
+    PieceKind kind = PieceKind::Wall;
+    std::string name;         // the node name levels look up; walls may stay unnamed
+    sw::Point centre;
+    sw::Size size;            // points; the picture is scaled to it
+    double rotation = 0.0;    // degrees, clockwise
+    BoxLook look = BoxLook::Square;
+};
+
+struct LevelLayout {
+    std::string sceneFile;    // the path the level loads, under the pack's folder
+    std::vector<LevelPiece> pieces;
+};
+
+// The ball (radius 24) centred on `centre`: a dynamic circle that never sleeps.
+LevelPiece ball(sw::Point centre);
+// A static stone block by its lower-left corner and size.
+LevelPiece wall(sw::Rect rect);
+// A static stone plank whose upper surface runs from `from` to `to`.
+LevelPiece slope(sw::Point from, sw::Point to, double thickness = 24.0);
+// A static tap box of its look's own size (square 64, plank 180 x 30, triangle 64).
+LevelPiece box(const std::string& name, BoxLook look, sw::Point centre);
+// The goal net (180 x 80, a cup open at the top) centred on `centre`.
+LevelPiece net(const std::string& name, sw::Point centre);
+// A whistle (48 x 48) with a sensor body, centred on `centre`.
+LevelPiece whistle(const std::string& name, sw::Point centre);
+
+LevelLayout level1Layout();
+LevelLayout level2Layout();
+LevelLayout level3Layout();
+
+// Every demo level, in level order.
+std::vector<LevelLayout> levelLayouts();
+
+} // namespace content
