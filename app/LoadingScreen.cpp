@@ -1,0 +1,186 @@
+#include "app/LoadingScreen.h"
+
+#include "app/DesignSpace.h"
+#include "app/Main_Screen.h"
+#include "app/SceneChange.h"
+#include "app/ShellAssets.h"
+#include "app/ShellSprite.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Hide.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Show.h"
+#include "engine/core/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/AdsBridge.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* kPortraitImage = "loading_portrait.png";
+constexpr const char* kDotImage = "Loadinddot.png";
+constexpr const char* kBarFrameImage = "Loadindbar_1.png";
+constexpr const char* kBarImage = "Loadindbar_2.png";
+constexpr float kFontSize = 30.0f;
+
+constexpr const char* kStartLabelFormat = "%d  %%";
+constexpr const char* kStepLabelFormat = "%d %%";
+constexpr const char* kNumberLogFormat = "%3.0f";
+constexpr const char* kTouchMovedLogFormat = "%3.0f %3.0f";
+
+constexpr const char* kStepKey = "loadingProcess";
+constexpr const char* kLeaveKey = "replaceScreen";
+
+constexpr int kBannerPosition = 1;
+constexpr float kFullPercent = 100.0f;
+
+// Design-space positions.
+constexpr eng::Vec2 kLabelPosition{392.0f, 540.0f};
+constexpr eng::Vec2 kBarFramePosition{392.0f, 455.0f};
+constexpr eng::Vec2 kBarPosition{396.0f, 455.0f};
+
+// The three dots: where each stands, and its blink (wait, show, wait, hide) in seconds.
+struct DotBlink {
+    eng::Vec2 position;
+    float beforeShow;
+    float beforeHide;
+};
+constexpr DotBlink kDots[3] = {
+    {{568.0f, 615.0f}, 0.5f, 1.0f},
+    {{588.0f, 615.0f}, 0.8f, 0.7f},
+    {{610.0f, 615.0f}, 1.0f, 0.5f},
+};
+
+std::string percentText(const char* format, int percent)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, percent);
+    return text;
+}
+
+} // namespace
+
+eng::Scene* LoadingScreen::createScene()
+{
+    eng::Scene* scene = eng::Scene::create();
+    if (LoadingScreen* layer = create()) scene->addChild(layer, 0);
+    return scene;
+}
+
+LoadingScreen* LoadingScreen::create()
+{
+    return eng::createWith<LoadingScreen>();
+}
+
+bool LoadingScreen::init()
+{
+    if (!eng::Layer::init()) return false;
+    loading_Percent = 0;
+
+    const eng::Size visible = eng::Director::instance().getVisibleSize();
+    eng::log(kNumberLogFormat, visible.width);
+    eng::AdsBridge::instance().showBanner(kBannerPosition);
+    const DesignSpace design(visible);
+    scale_X = design.scaleX();
+    scale_Y = design.scaleY();
+    const eng::Vec2 centre(visible.width / 2.0f, visible.height / 2.0f);
+
+    background_Sprite = shellSprite(kShellBackgroundImage);
+    background_Sprite->setScaleX(scale_X);
+    background_Sprite->setScaleY(scale_Y);
+    background_Sprite->setPosition(centre);
+    addChild(background_Sprite);
+
+    portrait_Sprite = shellSprite(kPortraitImage);
+    portrait_Sprite->setScaleX(scale_X);
+    portrait_Sprite->setScaleY(scale_Y);
+    portrait_Sprite->setPosition(centre);
+    addChild(portrait_Sprite);
+
+    for (std::size_t i = 0; i < dot_Sprites.size(); ++i) {
+        eng::Sprite* dot = shellSprite(kDotImage);
+        dot->setScaleX(scale_X);
+        dot->setScaleY(scale_Y);
+        dot->runAction(eng::Hide::create());
+        addChild(dot);
+        dot_Sprites[i] = dot;
+    }
+    for (std::size_t i = 0; i < dot_Sprites.size(); ++i) {
+        const DotBlink& blink = kDots[i];
+        dot_Sprites[i]->setPosition(design.point(blink.position));
+        dot_Sprites[i]->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::DelayTime::create(blink.beforeShow), eng::Show::create(),
+                                  eng::DelayTime::create(blink.beforeHide), eng::Hide::create())));
+    }
+
+    percent_Label =
+        eng::Label::createWithTTF(percentText(kStartLabelFormat, loading_Percent), kShellFont, kFontSize);
+    percent_Label->setPosition(design.point(kLabelPosition));
+    addChild(percent_Label);
+
+    barFrame_Sprite = shellSprite(kBarFrameImage);
+    barFrame_Sprite->setScaleX(scale_X);
+    barFrame_Sprite->setScaleY(scale_Y);
+    barFrame_Sprite->setPosition(design.point(kBarFramePosition));
+    addChild(barFrame_Sprite);
+
+    progress_Bar = eng::ProgressTimer::create(shellSprite(kBarImage));
+    progress_Bar->setType(eng::ProgressTimer::Type::Bar);
+    progress_Bar->setScaleX(scale_X);
+    progress_Bar->setScaleY(scale_Y);
+    progress_Bar->setMidpoint(eng::Vec2(0.0f, 0.0f));
+    progress_Bar->setBarChangeRate(eng::Vec2(1.0f, 0.0f));
+    progress_Bar->setPercentage(0.0f);
+    progress_Bar->setPosition(design.point(kBarPosition));
+    addChild(progress_Bar);
+
+    schedule([this](float dt) { loadingProcess(dt); }, kStepSeconds, kStepKey);
+
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    eng::Director::instance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    return true;
+}
+
+void LoadingScreen::loadingProcess(float)
+{
+    // Whole steps of 1 from 0 keep the percentage exact, so equality is safe here.
+    if (progress_Bar->getPercentage() == kFullPercent) {
+        unschedule(kStepKey);
+        scheduleOnce([this](float dt) { replaceScreen(dt); }, 0.0f, kLeaveKey);
+        return;
+    }
+    eng::log(kNumberLogFormat, progress_Bar->getPercentage());
+    loading_Percent = static_cast<int>(progress_Bar->getPercentage());
+    percent_Label->setString(percentText(kStepLabelFormat, loading_Percent));
+    progress_Bar->setPercentage(progress_Bar->getPercentage() + 1.0f);
+}
+
+void LoadingScreen::replaceScreen(float)
+{
+    fadeToScene(Main_Screen::createScene());
+}
+
+bool LoadingScreen::onTouchBegan(eng::Touch*, eng::Event*)
+{
+    return true;
+}
+
+void LoadingScreen::onTouchMoved(eng::Touch* touch, eng::Event*)
+{
+    eng::log(kTouchMovedLogFormat, touch->getLocation().x, touch->getLocation().y);
+}
+
+void LoadingScreen::onTouchEnded(eng::Touch*, eng::Event*) {}

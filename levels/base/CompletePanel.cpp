@@ -1,0 +1,104 @@
+#include "levels/base/CompletePanel.h"
+
+#include "engine/action/DelayTime.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Show.h"
+#include "engine/core/Color.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "levels/base/LevelLayout.h"
+#include "levels/base/LevelTexts.h"
+
+void CompletePanel::open(eng::Node* level, eng::Vec2 designScales, const Look& look, int stars)
+{
+    if (open_ || !level) return;
+    open_ = true;
+    level_ = level;
+    scales_ = designScales;
+    const int z = LevelLayout::HudZ;
+    if (look.dim) dim_Sprite = addSprite(LevelTexts::DimImage, LevelLayout::PanelCentre, 1.0f, z);
+    complete_Panel = addSprite(LevelTexts::CompletePanelImage, LevelLayout::PanelCentre, 1.0f, z);
+    for (int i = 0; i < 3; ++i)
+        star_Slots[i] = addSprite(LevelTexts::StarSlotImage, LevelLayout::StarSlotsAt[i], 1.0f, z);
+    for (int i = 0; i < stars && i < 3; ++i)
+        addStar(i);
+    for (int i = 0; i < stars && i < 3; ++i) {
+        star_Effects[i] = addEffect(LevelTexts::StarEffect, LevelLayout::StarSlotsAt[i], z);
+    }
+    level_Badge = addSprite(LevelTexts::LevelBadgeImage, LevelLayout::BadgeAt, 1.0f, z);
+    level_Label =
+        eng::Label::createWithTTF(look.labelText, LevelTexts::LabelFont, LevelLayout::LabelFontSize);
+    if (level_Label) {
+        level_Label->setScale(scales_.x, scales_.y);
+        level_Label->setPosition(toScene(LevelLayout::LabelAt));
+        level_Label->setTextColor(eng::Color4B{255, 255, 0, 255});
+        level_->addChild(level_Label, z);
+    }
+    const float buttonScale = LevelLayout::CompleteButton.scale;
+    home_Sprite = addSprite(LevelTexts::HomeButtonImage, LevelLayout::CompleteHomeAt, buttonScale, z);
+    retry_Sprite = addSprite(LevelTexts::RetryButtonImage, LevelLayout::CompleteRetryAt, buttonScale, z);
+    next_Sprite = addSprite(LevelTexts::NextButtonImage, LevelLayout::CompleteNextAt, buttonScale, z);
+    if (look.celebration) {
+        celebration_Effects[0] =
+            addEffect(LevelTexts::CelebrationEffect1, LevelLayout::CelebrationAt, LevelLayout::EffectZ);
+        celebration_Effects[1] =
+            addEffect(LevelTexts::CelebrationEffect2, LevelLayout::CelebrationAt, LevelLayout::EffectZ);
+    }
+}
+
+eng::Sprite* CompletePanel::button(Button which) const
+{
+    switch (which) {
+    case Button::Home:
+        return home_Sprite;
+    case Button::Retry:
+        return retry_Sprite;
+    case Button::Next:
+        return next_Sprite;
+    }
+    return nullptr;
+}
+
+bool CompletePanel::hits(Button which, eng::Vec2 point) const
+{
+    const eng::Sprite* sprite = button(which);
+    return sprite && sprite->getBoundingBox().containsPoint(point);
+}
+
+eng::Sprite* CompletePanel::addSprite(const char* image, eng::Vec2 at, float scale, int z)
+{
+    eng::Sprite* sprite = eng::Sprite::create(image);
+    if (!sprite) return nullptr;
+    sprite->setScale(scale * scales_.x, scale * scales_.y);
+    sprite->setPosition(toScene(at));
+    level_->addChild(sprite, z);
+    return sprite;
+}
+
+eng::ParticleSystem* CompletePanel::addEffect(const char* file, eng::Vec2 at, int z)
+{
+    eng::ParticleSystem* effect = eng::ParticleSystem::create(file);
+    if (!effect) return nullptr;
+    effect->setPosition(toScene(at));
+    level_->addChild(effect, z);
+    return effect;
+}
+
+void CompletePanel::addStar(int index)
+{
+    eng::Sprite* star =
+        addSprite(LevelTexts::StarImage, LevelLayout::StarSlotsAt[index], 1.0f, LevelLayout::HudZ);
+    star_Sprites[index] = star;
+    if (!star) return;
+    star->setVisible(false);
+    // Two actions side by side: the hidden star doubles at once, then shows after its delay and
+    // shrinks back to its slot over the same time.
+    const float delay = LevelLayout::StarDelays[index];
+    const float pop = LevelLayout::StarPopScale;
+    star->runAction(eng::Sequence::create(eng::DelayTime::create(0.0f),
+                                          eng::ScaleTo::create(0.0f, pop * scales_.x, pop * scales_.y)));
+    star->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::Show::create(),
+                                          eng::ScaleTo::create(delay, scales_.x, scales_.y)));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "levels/base/LevelLayout.h"
+#include "levels/mechanics/MechanicSpecs.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class Scene;
+}
+
+// How a level hands over to the next scene.
+struct SceneChange {
+    enum class Kind { Fade, SlideInFromTop };
+    Kind kind = Kind::Fade;
+    float seconds = 0.5f;
+};
+
+// Where the replay button moves the open panel's pieces (design points), so that the level
+// leaves without them.
+struct OffscreenSpots {
+    eng::Vec2 board{1384.0f, 512.0f};
+    eng::Vec2 dim{1384.0f, 1512.0f};
+    eng::Vec2 home{1200.0f, 1490.0f};
+    eng::Vec2 map{1325.0f, 1490.0f};
+    eng::Vec2 replay{4151.0f, 1491.0f};
+};
+
+// Everything in which one level differs from another. The defaults are the common form.
+struct LevelDescription {
+    int number = 0;
+    std::string sceneFile;
+    // Builds a fresh copy of the level, for its replay and retry buttons.
+    eng::Scene* (*createScene)() = nullptr;
+    // Tap and contact mechanics, in the order they react.
+    std::vector<MechanicSpec> mechanics;
+
+    // Flags: reset by SetAllVariable after this delay once running, or in the initialiser.
+    bool resetFlagsInInitialiser = false;
+    float flagResetDelay = LevelLayout::FlagResetDelay;
+
+    // The fall test (a per-frame update); off for levels that cannot be failed.
+    bool hasFallTest = true;
+    // The fall switches the HUD buttons off at once, not only when the failed panel opens.
+    bool fallDisablesHud = false;
+    // The level's taps run only while playing (not after the goal).
+    bool tapsOnlyWhilePlaying = true;
+
+    // Which panels lay the dim sprite under their board.
+    bool pauseDim = true;
+    bool failedDim = true;
+    bool completeDim = true;
+    // The complete panel's two celebration effects.
+    bool celebration = true;
+    // Extra log lines of the pause and level-failed panels' buttons.
+    bool homeLogs = false;
+    bool mapLogs = false;
+    OffscreenSpots replaySpots;
+    // The pause-panel replay and the HUD retry.
+    SceneChange replayChange{SceneChange::Kind::Fade, 0.5f};
+
+    // The level-complete panel.
+    std::string labelText;
+    SceneChange panelChange{SceneChange::Kind::Fade, 1.0f};
+    bool nextLogs = true;
+    bool nextPlaysSound = true;
+    // 0: next leads to the level map; otherwise straight into that level.
+    int nextLevel = 0;
+};

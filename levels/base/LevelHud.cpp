@@ -1,0 +1,97 @@
+#include "levels/base/LevelHud.h"
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "levels/base/LevelLayout.h"
+#include "levels/base/LevelTexts.h"
+
+namespace {
+
+void placeIfBuilt(eng::Node* piece, eng::Vec2 at)
+{
+    if (piece) piece->setPosition(at);
+}
+
+} // namespace
+
+void LevelHud::build(eng::Node* level, eng::Vec2 designScales, Callbacks callbacks)
+{
+    level_ = level;
+    scales_ = designScales;
+    callbacks_ = std::move(callbacks);
+    addButton(LevelTexts::PauseButtonImage, LevelLayout::HudPause.scale, LevelLayout::HudPauseAt,
+              callbacks_.pause, pause_Item, pause_Menu);
+    addButton(LevelTexts::RetryButtonImage, LevelLayout::HudRetry.scale, LevelLayout::HudRetryAt,
+              callbacks_.retry, retry_Item, retry_Menu);
+}
+
+void LevelHud::setHudEnabled(bool enabled)
+{
+    if (pause_Menu) pause_Menu->setEnabled(enabled);
+    if (retry_Menu) retry_Menu->setEnabled(enabled);
+}
+
+void LevelHud::openPausePanel(bool withDim)
+{
+    openPanel(withDim, LevelTexts::PausePanelImage, pause_Panel);
+}
+
+void LevelHud::openFailedPanel(bool withDim)
+{
+    openPanel(withDim, LevelTexts::FailedPanelImage, failed_Panel);
+}
+
+void LevelHud::moveOffscreen(const OffscreenSpots& spots)
+{
+    // Both boards: a pause pressed in the second after a fall leaves the pause panel open
+    // while the level counts as failed.
+    placeIfBuilt(pause_Panel, toScene(spots.board));
+    placeIfBuilt(failed_Panel, toScene(spots.board));
+    placeIfBuilt(dim_Sprite, toScene(spots.dim));
+    placeIfBuilt(home_Menu, toScene(spots.home));
+    placeIfBuilt(map_Menu, toScene(spots.map));
+    placeIfBuilt(replay_Menu, toScene(spots.replay));
+}
+
+void LevelHud::openPanel(bool withDim, const char* boardImage, eng::Sprite*& board)
+{
+    if (!level_) return;
+    if (withDim) dim_Sprite = addPanelSprite(LevelTexts::DimImage);
+    board = addPanelSprite(boardImage);
+    addButton(LevelTexts::HomeButtonImage, LevelLayout::PanelHome.scale, LevelLayout::PanelHomeAt,
+              callbacks_.home, home_Item, home_Menu);
+    addButton(LevelTexts::MapButtonImage, LevelLayout::PanelMap.scale, LevelLayout::PanelMapAt,
+              callbacks_.map, map_Item, map_Menu);
+    addButton(LevelTexts::RetryButtonImage, LevelLayout::PanelReplay.scale, LevelLayout::PanelReplayAt,
+              callbacks_.replay, replay_Item, replay_Menu);
+}
+
+void LevelHud::addButton(const char* image, float scale, eng::Vec2 at, const std::function<void()>& onPress,
+                         eng::MenuItemImage*& item, eng::Menu*& menu)
+{
+    item = nullptr;
+    menu = nullptr;
+    if (!level_) return;
+    eng::MenuItemImage* button = eng::MenuItemImage::create(image, image, [onPress](eng::Ref*) {
+        if (onPress) onPress();
+    });
+    if (!button) return;
+    button->setScale(scale * scales_.x, scale * scales_.y);
+    eng::Menu* holder = eng::Menu::createWithItems({button});
+    if (!holder) return;
+    holder->setPosition(toScene(at));
+    level_->addChild(holder, LevelLayout::HudZ);
+    item = button;
+    menu = holder;
+}
+
+eng::Sprite* LevelHud::addPanelSprite(const char* image)
+{
+    eng::Sprite* sprite = eng::Sprite::create(image);
+    if (!sprite) return nullptr;
+    sprite->setScale(scales_.x, scales_.y);
+    sprite->setPosition(toScene(LevelLayout::PanelCentre));
+    level_->addChild(sprite, LevelLayout::HudZ);
+    return sprite;
+}

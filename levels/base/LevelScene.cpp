@@ -1,0 +1,331 @@
+#include "levels/base/LevelScene.h"
+
+#include "app/DesignSpace.h"
+#include "app/Globals.h"
+#include "app/LevelRegistry.h"
+#include "app/Main_Screen.h"
+#include "app/MapLayer.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/director/TransitionSlideInT.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
+#include "levels/base/ButtonBounce.h"
+#include "levels/base/LevelTexts.h"
+#include "levels/base/ProgressRule.h"
+#include "levels/mechanics/MechanicFactory.h"
+#include "runtime/nodes/LHSprite.h"
+#include "runtime/physics/LHGameWorldNode.h"
+
+namespace {
+
+// Timer keys, one per timed step.
+constexpr const char* kSetAllVariableKey = "SetAllVariable";
+constexpr const char* kMoveNodeKey = "Move_node";
+constexpr const char* kLevelFaildKey = "level_Faild";
+constexpr const char* kLevelCompliteKey = "level_Complite";
+
+} // namespace
+
+LevelScene::LevelScene(const LevelDescription& description) : description_(description) {}
+
+LevelScene::~LevelScene() = default;
+
+eng::Scene* LevelScene::finishCreation(LevelScene* level)
+{
+    eng::log("%s", LevelTexts::CreateScene);
+    eng::log("%s", LevelTexts::DidCreateScene);
+    if (level->initWithContentOfFile(level->description_.sceneFile)) {
+        eng::log("%s", LevelTexts::DidInitOk);
+        level->autorelease();
+        return level;
+    }
+    eng::log("%s", LevelTexts::SomethingWentWrong);
+    delete level;
+    return nullptr;
+}
+
+bool LevelScene::initWithContentOfFile(const std::string& file)
+{
+    if (!LHScene::initWithContentOfFile(file)) return false;
+    const DesignSpace design(eng::Director::instance().getVisibleSize());
+    scale_X = design.scaleX();
+    scale_Y = design.scaleY();
+    playSound(LevelTexts::StartSound);
+    if (description_.resetFlagsInInitialiser) resetFlags();
+    ball_Node = lookUpSprite(LevelTexts::BallNode);
+    buildMechanics();
+    hud_.build(this, scales(),
+               {[this] { call_Pause_btn_Click(); }, [this] { call_Replay_btn_Click(); },
+                [this] { call_Home_btn_Click(); }, [this] { call_Level_btn_Click(); },
+                [this] { call_PauseReplay_btn_Click(); }});
+    if (!description_.resetFlagsInInitialiser) {
+        scheduleOnce([this](float dt) { SetAllVariable(dt); }, description_.flagResetDelay,
+                     kSetAllVariableKey);
+    }
+    if (description_.hasFallTest && ball_Node) scheduleUpdate();
+    return true;
+}
+
+void LevelScene::buildMechanics()
+{
+    mechanics_.clear();
+    for (const MechanicSpec& spec : description_.mechanics) {
+        mechanics_.push_back(makeMechanic(spec));
+        mechanics_.back()->build(*this);
+    }
+}
+
+LHSprite* LevelScene::lookUpSprite(const std::string& name)
+{
+    eng::Node* node = getChildNodeWithName(name);
+    if (!node) {
+        eng::log(LevelTexts::NodeMissing, description_.number, name.c_str());
+        return nullptr;
+    }
+    auto* sprite = dynamic_cast<LHSprite*>(node);
+    if (!sprite) eng::log(LevelTexts::NodeNotSprite, description_.number, name.c_str());
+    return sprite;
+}
+
+void LevelScene::playSound(const char* file) const
+{
+    if (MUSIC == 1) eng::Audio::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+eng::ParticleSystem* LevelScene::showEffect(const std::string& file, eng::Vec2 position, int z)
+{
+    eng::ParticleSystem* effect = eng::ParticleSystem::create(file);
+    if (!effect) return nullptr;
+    effect->setPosition(position);
+    addChild(effect, z);
+    return effect;
+}
+
+void LevelScene::requestMoveNode(float delay)
+{
+    scheduleOnce([this](float dt) { Move_node(dt); }, delay, kMoveNodeKey);
+}
+
+bool LevelScene::winLevel(eng::Vec2 effectAt, int effectZ, bool scaleEffect)
+{
+    // The first of goal and fall wins: a level that has failed can no longer be won.
+    if (level_State != 0 || is_Level_Failed != 0) return false;
+    level_State = 1;
+    eng::log("%s", LevelTexts::YouWin);
+    if (eng::ParticleSystem* effect = showEffect(LevelTexts::GoalEffect, designPoint(effectAt), effectZ)) {
+        if (scaleEffect) effect->setScale(scale_X, scale_Y);
+    }
+    unscheduleUpdate();
+    scheduleOnce([this](float dt) { level_Complite(dt); }, LevelLayout::CompletePanelDelay,
+                 kLevelCompliteKey);
+    return true;
+}
+
+void LevelScene::resetFlags()
+{
+    level_State = 0;
+    is_Level_Failed = 0;
+    star_Penalty = 0;
+    for (auto& mechanic : mechanics_)
+        mechanic->resetFlags();
+}
+
+void LevelScene::SetAllVariable(float)
+{
+    eng::log("%s", LevelTexts::SetAllVariable);
+    resetFlags();
+}
+
+void LevelScene::update(float)
+{
+    fallTest();
+}
+
+void LevelScene::fallTest()
+{
+    if (!ball_Node || is_Level_Failed != 0 || level_State != 0) return;
+    if (ball_Node->getPositionY() > LevelLayout::FallHeight) return;
+    scheduleOnce([this](float dt) { level_Faild(dt); }, LevelLayout::FailedPanelDelay, kLevelFaildKey);
+    is_Level_Failed = 1;
+    eng::log("%s", LevelTexts::GameOver);
+    if (description_.fallDisablesHud) hud_.setHudEnabled(false);
+    unscheduleUpdate();
+}
+
+void LevelScene::level_Faild(float)
+{
+    playSound(LevelTexts::PopupSound);
+    eng::Director::instance().pause();
+    hud_.setHudEnabled(false);
+    hud_.openFailedPanel(description_.failedDim);
+}
+
+void LevelScene::level_Complite(float)
+{
+    level_State = 2;
+    playSound(LevelTexts::PopupSound);
+    hud_.setHudEnabled(false);
+    complete_.open(this, scales(),
+                   {description_.completeDim, description_.celebration, description_.labelText},
+                   CompletePanel::starsFor(star_Penalty));
+    applyProgressRule();
+}
+
+void LevelScene::Move_node(float)
+{
+    eng::log("%s", LevelTexts::MoveNode);
+    for (auto& mechanic : mechanics_)
+        mechanic->moveNodes(*this);
+}
+
+eng::Vec2 LevelScene::touchLocation(const std::vector<eng::Touch*>& touches)
+{
+    const eng::Vec2 location = touches.front()->getLocation();
+    LHGameWorldNode* world = getGameWorldNode();
+    return world ? world->convertToNodeSpace(location) : convertToNodeSpace(location);
+}
+
+void LevelScene::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event)
+{
+    // Under a pause or level-failed panel only the panel's buttons act: nothing reaches the
+    // level, not even the rope cutting of the base.
+    if (touches.empty() || eng::Director::instance().isPaused()) return;
+    const eng::Vec2 location = touchLocation(touches);
+    if (!description_.tapsOnlyWhilePlaying || level_State == 0) {
+        for (auto& mechanic : mechanics_)
+            mechanic->tap(*this, location);
+    }
+    if (level_State == 2) pressCompleteButtons(location);
+    LHScene::onTouchesBegan(touches, event);
+}
+
+void LevelScene::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event)
+{
+    if (touches.empty() || eng::Director::instance().isPaused()) return;
+    LHScene::onTouchesMoved(touches, event);
+}
+
+void LevelScene::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event)
+{
+    if (touches.empty() || eng::Director::instance().isPaused()) return;
+    const eng::Vec2 location = touchLocation(touches);
+    eng::log(LevelTexts::TouchEnded, static_cast<double>(location.x), static_cast<double>(location.y));
+    LHScene::onTouchesEnded(touches, event);
+}
+
+void LevelScene::didBeginContact(const LHContactInfo& contact)
+{
+    for (auto& mechanic : mechanics_)
+        mechanic->beginContact(*this, contact);
+}
+
+void LevelScene::pressCompleteButtons(eng::Vec2 location)
+{
+    // Each button is tested on its own, but once one has started the scene change the level
+    // takes no further press.
+    for (CompletePanel::Button button :
+         {CompletePanel::Button::Home, CompletePanel::Button::Retry, CompletePanel::Button::Next}) {
+        if (leaving_) return;
+        if (complete_.hits(button, location)) pressCompleteButton(button);
+    }
+}
+
+void LevelScene::pressCompleteButton(CompletePanel::Button button)
+{
+    bounceButton(complete_.button(button), LevelLayout::CompleteButton, scales());
+    switch (button) {
+    case CompletePanel::Button::Home:
+        playSound(LevelTexts::ButtonSound);
+        leaveFor(description_.panelChange, [] { return Main_Screen::createScene(); });
+        break;
+    case CompletePanel::Button::Retry:
+        playSound(LevelTexts::ButtonSound);
+        leaveFor(description_.panelChange, description_.createScene);
+        break;
+    case CompletePanel::Button::Next:
+        if (description_.nextLogs) {
+            eng::log(LevelTexts::NextDefaultLevel, DEFAULT_LEVEL);
+            eng::log(LevelTexts::NextCurrentLevel, CURRENT_LEVEL);
+        }
+        if (description_.nextPlaysSound) playSound(LevelTexts::ButtonSound);
+        leaveFor(description_.panelChange, [this] { return makeNextScene(); });
+        break;
+    }
+}
+
+eng::Scene* LevelScene::makeNextScene() const
+{
+    if (description_.nextLevel == 0) return MapLayer::createScene();
+    Loadlevel = description_.nextLevel;
+    return LevelRegistry::instance().create(description_.nextLevel);
+}
+
+void LevelScene::call_Pause_btn_Click()
+{
+    eng::log("%s", LevelTexts::PauseClick);
+    bounceButton(hud_.pauseItem(), LevelLayout::HudPause, scales());
+    playSound(LevelTexts::ButtonSound);
+    eng::Director::instance().pause();
+    hud_.setHudEnabled(false);
+    hud_.openPausePanel(description_.pauseDim);
+}
+
+void LevelScene::call_Replay_btn_Click()
+{
+    eng::log("%s", LevelTexts::ReplayClick);
+    bounceButton(hud_.retryItem(), LevelLayout::HudRetry, scales());
+    leaveFor(description_.replayChange, description_.createScene);
+    playSound(LevelTexts::ButtonSound);
+}
+
+void LevelScene::call_Home_btn_Click()
+{
+    if (description_.homeLogs) eng::log("%s", LevelTexts::HomeClick);
+    bounceButton(hud_.homeItem(), LevelLayout::PanelHome, scales());
+    eng::Director::instance().resume();
+    leaveFor({SceneChange::Kind::Fade, LevelLayout::HomeFade}, [] { return Main_Screen::createScene(); });
+    playSound(LevelTexts::ButtonSound);
+}
+
+void LevelScene::call_Level_btn_Click()
+{
+    if (description_.mapLogs) eng::log("%s", LevelTexts::LevelClick);
+    bounceButton(hud_.mapItem(), LevelLayout::PanelMap, scales());
+    eng::Director::instance().resume();
+    leaveFor({SceneChange::Kind::Fade, LevelLayout::MapFade}, [] { return MapLayer::createScene(); });
+    playSound(LevelTexts::ButtonSound);
+}
+
+void LevelScene::call_PauseReplay_btn_Click()
+{
+    eng::log("%s", LevelTexts::LevelClick);
+    eng::Director::instance().resume();
+    hud_.setHudEnabled(true);
+    bounceButton(hud_.replayItem(), LevelLayout::PanelReplay, scales());
+    hud_.moveOffscreen(description_.replaySpots);
+    leaveFor(description_.replayChange, description_.createScene);
+    playSound(LevelTexts::ButtonSound);
+}
+
+bool LevelScene::leaveFor(const SceneChange& how, const std::function<eng::Scene*()>& makeNext)
+{
+    if (leaving_ || !makeNext) return false;
+    eng::Scene* next = makeNext();
+    if (!next) {
+        eng::log(LevelTexts::NoSceneToShow, description_.number);
+        return false;
+    }
+    leaving_ = true;
+    eng::Scene* transition = nullptr;
+    if (how.kind == SceneChange::Kind::SlideInFromTop) {
+        transition = eng::TransitionSlideInT::create(how.seconds, next);
+    } else {
+        transition = eng::TransitionFade::create(how.seconds, next);
+    }
+    eng::Director::instance().replaceScene(transition);
+    return true;
+}

@@ -1,0 +1,27 @@
+#include "levels/mechanics/MarkerGoal.h"
+
+#include "engine/scene/Sprite.h"
+#include "levels/base/LevelScene.h"
+#include "runtime/nodes/LHSprite.h"
+
+#include <box2d/box2d.h>
+
+void MarkerGoal::build(LevelScene& level)
+{
+    marker_Sprite = eng::Sprite::create(spec_.image);
+    if (!marker_Sprite) return;
+    marker_Sprite->setScale(spec_.markerScale * level.scaleX(), spec_.markerScale * level.scaleY());
+    marker_Sprite->setPosition(level.designPoint(spec_.markerAt));
+    level.addChild(marker_Sprite, LevelLayout::MarkerZ);
+}
+
+void MarkerGoal::beginContact(LevelScene& level, const LHContactInfo&)
+{
+    LHSprite* ball = level.ball();
+    if (!ball || !marker_Sprite) return;
+    if (!ball->getBoundingBox().intersectsRect(marker_Sprite->getBoundingBox())) return;
+    if (!level.winLevel(spec_.effectAt, LevelLayout::LowEffectZ, false)) return;
+    // A force, not an impulse: Box2D clears it after the next step, so it nudges for one step.
+    if (b2Body* body = ball->getBox2dBody())
+        body->ApplyForceToCenter(b2Vec2(spec_.push.x, spec_.push.y), true);
+}

@@ -1,0 +1,34 @@
+#include "levels/mechanics/MechanicFactory.h"
+
+#include "levels/mechanics/BoxTap.h"
+#include "levels/mechanics/GoalNet.h"
+#include "levels/mechanics/MarkerGoal.h"
+#include "levels/mechanics/WhistlePickup.h"
+
+namespace {
+
+struct Maker {
+    std::unique_ptr<LevelMechanic> operator()(const BoxTapSpec& s) const
+    {
+        return std::make_unique<BoxTap>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const WhistlePickupSpec& s) const
+    {
+        return std::make_unique<WhistlePickup>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const GoalNetSpec& s) const
+    {
+        return std::make_unique<GoalNet>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const MarkerGoalSpec& s) const
+    {
+        return std::make_unique<MarkerGoal>(s);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<LevelMechanic> makeMechanic(const MechanicSpec& spec)
+{
+    return std::visit(Maker{}, spec);
+}

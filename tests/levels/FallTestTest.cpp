@@ -1,0 +1,169 @@
+#include "app/Globals.h"
+#include "app/StoredKeys.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "levels/scenes/Level_2_Class.h"
+#include "levels/scenes/Level_3_Class.h"
+#include "runtime/nodes/LHSprite.h"
+#include "tests/levels/LevelFixture.h"
+
+namespace {
+
+class FallTest : public LevelFixture {
+protected:
+    // Starts the level, lets the flag reset run, and holds the ball at height `y`.
+    void startWithBallAt(int number, float y)
+    {
+        ASSERT_NE(startLevel(number), nullptr);
+        tick();
+        dropBallTo(y);
+    }
+    void dropBallTo(float y) { pin(level->ball(), {level->ball()->getPositionX(), y}); }
+    bool failedPanelShown() const { return level->hud().failedPanel() != nullptr; }
+    eng::Director& director = eng::Director::instance();
+};
+
+struct HeightCase {
+    float y;
+    bool fails;
+};
+
+TEST_F(FallTest, TheBallFailsTheLevelAtFiftyPointsOrLower)
+{
+    const HeightCase cases[] = {{50.0f, true}, {50.01f, false}, {12.0f, true}, {400.0f, false}};
+    for (int number : {2, 3}) {
+        for (const HeightCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "level " << number << " y " << c.y);
+            logs.clear();
+            ASSERT_NO_FATAL_FAILURE(startWithBallAt(number, c.y));
+            tick(3);
+            EXPECT_EQ(lineCount("Game Over...."), c.fails ? 1 : 0);
+            EXPECT_EQ(level->isLevelFailed(), c.fails);
+        }
+    }
+}
+
+TEST_F(FallTest, TheFailedPanelOpensOneSecondLaterOnceEvenIfTheBallRisesAgain)
+{
+    for (int number : {2, 3}) {
+        SCOPED_TRACE(number);
+        const int popups = soundCount("Popup.mp3");
+        logs.clear();
+        ASSERT_NO_FATAL_FAILURE(startWithBallAt(number, 50.0f));
+        tick();
+        ASSERT_TRUE(level->isLevelFailed());
+        dropBallTo(600.0f);
+        runFor(0.9f);
+        EXPECT_FALSE(failedPanelShown());
+        EXPECT_FALSE(director.isPaused());
+        EXPECT_EQ(soundCount("Popup.mp3"), popups);
+        runFor(0.2f);
+        ASSERT_TRUE(failedPanelShown());
+        EXPECT_TRUE(director.isPaused());
+        EXPECT_EQ(soundCount("Popup.mp3"), popups + 1);
+        EXPECT_EQ(lineCount("Game Over...."), 1);
+        runFor(2.0f);
+        EXPECT_EQ(soundCount("Popup.mp3"), popups + 1);
+    }
+}
+
+TEST_F(FallTest, TheFailedPanelLaysItsPiecesAndTheThreeButtons)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithBallAt(3, 20.0f));
+    runFor(1.2f);
+    const LevelHud& hud = level->hud();
+    ASSERT_NE(hud.failedPanel(), nullptr);
+    ASSERT_NE(hud.dimSprite(), nullptr);
+    const eng::Vec2 s(level->scaleX(), level->scaleY());
+    EXPECT_EQ(hud.failedPanel()->getPosition(), eng::Vec2(384.0f * s.x, 512.0f * s.y));
+    EXPECT_EQ(hud.dimSprite()->getPosition(), eng::Vec2(384.0f * s.x, 512.0f * s.y));
+    ASSERT_NE(hud.homeMenu(), nullptr);
+    ASSERT_NE(hud.mapMenu(), nullptr);
+    ASSERT_NE(hud.replayMenu(), nullptr);
+    EXPECT_EQ(hud.homeMenu()->getPosition(), eng::Vec2(225.0f * s.x, 450.0f * s.y));
+    EXPECT_EQ(hud.mapMenu()->getPosition(), eng::Vec2(370.0f * s.x, 450.0f * s.y));
+    EXPECT_EQ(hud.replayMenu()->getPosition(), eng::Vec2(520.0f * s.x, 450.0f * s.y));
+    EXPECT_FLOAT_EQ(hud.mapItem()->getScaleX(), 0.9f * s.x);
+    EXPECT_FLOAT_EQ(hud.homeItem()->getScaleY(), 1.0f * s.y);
+    EXPECT_FALSE(hud.pauseMenu()->isEnabled());
+    EXPECT_FALSE(hud.retryMenu()->isEnabled());
+    EXPECT_EQ(hud.pausePanel(), nullptr);
+}
+
+TEST_F(FallTest, WhereTheFallSwitchesTheHudOff)
+{
+    struct Case {
+        const char* what;
+        LevelDescription description;
+        bool hudOffAtOnce;
+    };
+    LevelDescription standard = Level_3_Class::description();
+    standard.fallDisablesHud = false;
+    const Case cases[] = {{"level 2", Level_2_Class::description(), true},
+                          {"level 3", Level_3_Class::description(), true},
+                          {"standard form", standard, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(startTestLevel(c.description), nullptr);
+        tick();
+        dropBallTo(30.0f);
+        tick();
+        ASSERT_TRUE(level->isLevelFailed());
+        EXPECT_EQ(level->hud().pauseMenu()->isEnabled(), !c.hudOffAtOnce);
+        EXPECT_EQ(level->hud().retryMenu()->isEnabled(), !c.hudOffAtOnce);
+        runFor(1.2f);
+        EXPECT_FALSE(level->hud().pauseMenu()->isEnabled());
+        EXPECT_FALSE(level->hud().retryMenu()->isEnabled());
+    }
+}
+
+TEST_F(FallTest, LevelOneCannotBeFailed)
+{
+    ASSERT_NE(startLevel(1), nullptr);
+    tick();
+    dropBallTo(5.0f);
+    runFor(2.0f);
+    EXPECT_EQ(lineCount("Game Over...."), 0);
+    EXPECT_EQ(level->hud().failedPanel(), nullptr);
+    EXPECT_FALSE(director.isPaused());
+}
+
+// Regression: a goal reached in the second after the fall opened both panels and stored the
+// progress of a failed level.
+TEST_F(FallTest, AFallThenAGoalKeepsTheLevelFailedAndStoresNothing)
+{
+    DEFAULT_LEVEL = CURRENT_LEVEL = 3;
+    ASSERT_NO_FATAL_FAILURE(startWithBallAt(3, 40.0f));
+    tick();
+    ASSERT_TRUE(level->isLevelFailed());
+    contact("Ball", "Net_2_2");
+    EXPECT_EQ(lineCount("You Win..."), 0);
+    EXPECT_EQ(level->levelState(), 0);
+    runFor(1.2f);
+    EXPECT_TRUE(failedPanelShown());
+    director.resume();
+    runFor(2.0f);
+    EXPECT_FALSE(level->completePanel().isOpen());
+    EXPECT_EQ(DEFAULT_LEVEL, 3);
+    EXPECT_EQ(storedInt(kKeyDefaultLevel), -1);
+}
+
+TEST_F(FallTest, AGoalThenAFallKeepsTheLevelWon)
+{
+    DEFAULT_LEVEL = CURRENT_LEVEL = 3;
+    Loadlevel = 3;
+    ASSERT_NE(startLevel(3), nullptr);
+    tick();
+    contact("Ball", "Net_2_2");
+    ASSERT_EQ(level->levelState(), 1);
+    dropBallTo(10.0f);
+    runFor(1.7f);
+    EXPECT_EQ(lineCount("Game Over...."), 0);
+    EXPECT_FALSE(failedPanelShown());
+    EXPECT_TRUE(level->completePanel().isOpen());
+    EXPECT_EQ(storedInt(kKeyDefaultLevel), 4);
+}
+
+} // namespace

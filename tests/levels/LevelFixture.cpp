@@ -1,0 +1,230 @@
+#include "tests/levels/LevelFixture.h"
+
+#include "app/Globals.h"
+#include "app/LevelRegistry.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/Settings.h"
+#include "engine/director/Clock.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+#include "levels/RegisterLevels.h"
+#include "runtime/nodes/LHSprite.h"
+#include "runtime/physics/LHContactInfo.h"
+
+#include <box2d/box2d.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+void cleanEngine()
+{
+    eng::Director::instance().reset();
+    eng::SpriteFrameCache::instance().reset();
+    eng::TextureCache::instance().reset();
+    eng::FileUtils::instance().reset();
+    eng::Settings::instance().reset();
+    eng::Clock::instance().reset();
+    eng::Audio::reset();
+    eng::AdsBridge::reset();
+    LevelRegistry::instance().reset();
+    eng::AutoreleasePool::current().drain();
+}
+
+} // namespace
+
+TestLevel* TestLevel::create(const LevelDescription& description)
+{
+    return static_cast<TestLevel*>(finishCreation(new TestLevel(description)));
+}
+
+LevelFixture::LevelFixture()
+{
+    cleanEngine();
+    MUSIC = CURRENT_LEVEL = DEFAULT_LEVEL = Loadlevel = 1;
+    auto recordingAudio = std::make_unique<eng::RecordingAudio>();
+    audio = recordingAudio.get();
+    eng::Audio::setInstance(std::move(recordingAudio));
+    auto recordingAds = std::make_unique<eng::RecordingAds>();
+    ads = recordingAds.get();
+    eng::AdsBridge::setInstance(std::move(recordingAds));
+    eng::FileUtils::instance().setAssetRoot(BALLNET_DEMO_ASSETS);
+    eng::Settings::instance().setDirectory(data.path().string());
+    registerLevels();
+}
+
+LevelFixture::~LevelFixture()
+{
+    cleanEngine();
+}
+
+void LevelFixture::freshStage()
+{
+    eng::Director& director = eng::Director::instance();
+    if (director.getRunningScene()) director.reset();
+    level = nullptr;
+}
+
+LevelScene* LevelFixture::startLevel(int number)
+{
+    freshStage();
+    Loadlevel = number;
+    return run(LevelRegistry::instance().create(number));
+}
+
+LevelScene* LevelFixture::startTestLevel(const LevelDescription& description)
+{
+    freshStage();
+    return run(TestLevel::create(description));
+}
+
+LevelScene* LevelFixture::run(eng::Scene* scene)
+{
+    level = dynamic_cast<LevelScene*>(scene);
+    if (level) eng::Director::instance().runWithScene(level);
+    return level;
+}
+
+void LevelFixture::tick(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        eng::Director::instance().tick(kFrame);
+}
+
+void LevelFixture::runFor(float seconds)
+{
+    tick(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+void LevelFixture::tapAt(const eng::Vec2& world, int id)
+{
+    eng::Director& director = eng::Director::instance();
+    director.injectTap(director.convertToUI(world), id);
+}
+
+eng::Vec2 LevelFixture::centreOf(const eng::Node* node)
+{
+    const eng::Rect box = node->getBoundingBox();
+    const eng::Vec2 centre(box.getMidX(), box.getMidY());
+    return node->getParent() ? node->getParent()->convertToWorldSpace(centre) : centre;
+}
+
+void LevelFixture::tapOn(const eng::Node* node, int id)
+{
+    tapAt(centreOf(node), id);
+}
+
+eng::Scene* LevelFixture::running() const
+{
+    return eng::Director::instance().getRunningScene();
+}
+
+eng::Scene* LevelFixture::settledScene()
+{
+    // A requested change shows from the next tick on.
+    tick();
+    for (int i = 0; i < 600 && dynamic_cast<eng::TransitionScene*>(running()); ++i)
+        tick();
+    return running();
+}
+
+eng::Node* LevelFixture::node(const std::string& name) const
+{
+    return level ? level->getChildNodeWithName(name) : nullptr;
+}
+
+LHSprite* LevelFixture::sprite(const std::string& name) const
+{
+    return dynamic_cast<LHSprite*>(node(name));
+}
+
+void LevelFixture::pin(LHSprite* sprite, eng::Vec2 position)
+{
+    if (b2Body* body = sprite->getBox2dBody()) {
+        body->SetType(b2_staticBody);
+        body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        body->SetAngularVelocity(0.0f);
+    }
+    sprite->setPosition(position);
+}
+
+void LevelFixture::contact(eng::Node* a, eng::Node* b) const
+{
+    LHContactInfo info;
+    info.nodeA = a;
+    info.nodeB = b;
+    level->didBeginContact(info);
+}
+
+void LevelFixture::contact(const std::string& a, const std::string& b) const
+{
+    contact(node(a), node(b));
+}
+
+std::vector<eng::ParticleSystem*> LevelFixture::effects(int z) const
+{
+    std::vector<eng::ParticleSystem*> found;
+    if (!level) return found;
+    for (eng::Node* child : level->getChildren()) {
+        auto* effect = dynamic_cast<eng::ParticleSystem*>(child);
+        if (effect && effect->getLocalZOrder() == z) found.push_back(effect);
+    }
+    return found;
+}
+
+std::vector<std::string> LevelFixture::sounds() const
+{
+    std::vector<std::string> files;
+    for (const auto& effect : audio->effects())
+        files.push_back(effect.file);
+    return files;
+}
+
+int LevelFixture::soundCount(const std::string& file) const
+{
+    int count = 0;
+    for (const auto& effect : audio->effects())
+        count += effect.file == file ? 1 : 0;
+    return count;
+}
+
+std::vector<std::string> LevelFixture::engineLines() const
+{
+    return logs.lines(eng::LogChannel::Engine);
+}
+
+int LevelFixture::lineCount(const std::string& line) const
+{
+    int count = 0;
+    for (const std::string& text : engineLines())
+        count += text == line ? 1 : 0;
+    return count;
+}
+
+bool LevelFixture::loggedInOrder(const std::vector<std::string>& expected) const
+{
+    std::size_t next = 0;
+    for (const std::string& text : engineLines()) {
+        if (next < expected.size() && text == expected[next]) ++next;
+    }
+    return next == expected.size();
+}
+
+eng::TransitionScene* LevelFixture::nextTransition()
+{
+    tick();
+    return dynamic_cast<eng::TransitionScene*>(running());
+}
+
+int LevelFixture::storedInt(const char* key)
+{
+    eng::Settings& store = eng::Settings::instance();
+    store.reset();
+    store.setDirectory(data.path().string());
+    return store.getInt(key, -1);
+}

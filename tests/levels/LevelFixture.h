@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Log.h"
+#include "engine/platform/RecordingAds.h"
+#include "levels/base/LevelScene.h"
+#include "tests/engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class LHSprite;
+namespace eng {
+class Node;
+class ParticleSystem;
+class Scene;
+class TransitionScene;
+} // namespace eng
+
+// A level whose description a test writes itself.
+class TestLevel : public LevelScene {
+public:
+    // Null when the scene file fails, as for a real level.
+    static TestLevel* create(const LevelDescription& description);
+
+private:
+    explicit TestLevel(const LevelDescription& description) : LevelScene(description) {}
+};
+
+// A clean engine for each level test, on the demo content: recording audio and ads, a settings
+// store in a folder of its own, the globals at their start values, the levels registered and
+// every log line captured. The director is driven by hand at 1/60 s.
+class LevelFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    LevelFixture();
+    ~LevelFixture() override;
+
+    // Ends any running scene: the next level starts on a clean, unpaused stage.
+    void freshStage();
+    // On a fresh stage: builds the level through the registry (Loadlevel set to it) and runs it.
+    LevelScene* startLevel(int level);
+    // On a fresh stage: builds a level of the test's own description and runs it.
+    LevelScene* startTestLevel(const LevelDescription& description);
+    // Runs `scene`, which must be a level, and answers it.
+    LevelScene* run(eng::Scene* scene);
+
+    void tick(int frames = 1);
+    // As many frames as fit in `seconds`.
+    void runFor(float seconds);
+    void tapAt(const eng::Vec2& world, int id = 0);
+    void tapOn(const eng::Node* node, int id = 0);
+    static eng::Vec2 centreOf(const eng::Node* node);
+
+    eng::Scene* running() const;
+    // The running scene after at least one tick, once no transition is shown.
+    eng::Scene* settledScene();
+
+    // A named node of the running level.
+    eng::Node* node(const std::string& name) const;
+    LHSprite* sprite(const std::string& name) const;
+    // Pins a sprite's body where the test puts the sprite, so physics leaves it there.
+    static void pin(LHSprite* sprite, eng::Vec2 position);
+    // Delivers a begin contact between two nodes as the game-world node would.
+    void contact(eng::Node* a, eng::Node* b) const;
+    void contact(const std::string& a, const std::string& b) const;
+
+    // The particle systems on the level scene at z-order `z`, in the order they were added.
+    std::vector<eng::ParticleSystem*> effects(int z) const;
+    // Effects played, in order.
+    std::vector<std::string> sounds() const;
+    int soundCount(const std::string& file) const;
+    // Engine log lines, in order, and how many equal `line`.
+    std::vector<std::string> engineLines() const;
+    int lineCount(const std::string& line) const;
+    // Whether the engine log holds `expected` in this order (other lines may come between).
+    bool loggedInOrder(const std::vector<std::string>& expected) const;
+
+    // The transition the director shows after the next tick; null when none.
+    eng::TransitionScene* nextTransition();
+
+    // The stored progress, read back from the store's file by a fresh store.
+    int storedInt(const char* key);
+
+    eng::RecordingAudio* audio = nullptr;
+    eng::RecordingAds* ads = nullptr;
+    TempFolder data;
+    eng::LogCapture logs;
+    LevelScene* level = nullptr;
+};
