@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/AutoreleasePool.h"
+
+namespace {
+
+// Each test runs in a process of its own, and no frame ends after the last one: without this
+// drain, whatever it autoreleased is still in the pool at exit and reads as a leak.
+class DrainPoolAtExit : public ::testing::Environment {
+public:
+    void TearDown() override { eng::AutoreleasePool::current().drain(); }
+};
+
+[[maybe_unused]] const ::testing::Environment* const registered =
+    ::testing::AddGlobalTestEnvironment(new DrainPoolAtExit);
+
+} // namespace
