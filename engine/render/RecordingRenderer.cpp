@@ -12,6 +12,10 @@ void RecordingRenderer::beginFrame()
 
 void RecordingRenderer::execute(const RenderCommand& command, std::size_t order)
 {
+    if (command.kind != RenderCommand::Kind::Custom) {
+        addDrawnBatches(1);
+        addDrawnVertices(static_cast<unsigned>(command.drawnVertexCount()));
+    }
     Draw draw;
     draw.kind = command.kind;
     draw.globalZ = command.globalZ;

@@ -31,13 +31,13 @@ void Renderer::render()
     for (std::size_t index : order) {
         const RenderCommand& command = commands[index];
         if (command.kind == RenderCommand::Kind::Custom) {
+            // Whatever a backend holds back must reach the screen before the callback draws.
+            flush();
             if (command.callback) command.callback();
-        } else {
-            drawnBatches_ += 1;
-            drawnVertices_ += static_cast<unsigned>(command.drawnVertexCount());
         }
         execute(command, index);
     }
+    flush();
     endFrame();
 }
 

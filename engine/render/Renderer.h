@@ -29,9 +29,12 @@ public:
     void addDrawnVertices(unsigned count) { drawnVertices_ += count; }
 
 protected:
-    // Executes one quads or triangles command, or records a custom one after its callback ran.
-    // `order` is the command's position in the queue.
+    // Executes one quads or triangles command (adding its batches and vertices to the
+    // counters), or records a custom one after its callback ran. `order` is the command's
+    // position in the queue.
     virtual void execute(const RenderCommand& command, std::size_t order) = 0;
+    // Draws what a batching backend has gathered; runs before each custom callback and at the end.
+    virtual void flush() {}
     // Hooks around one render() call.
     virtual void beginFrame() {}
     virtual void endFrame() {}

@@ -2,8 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/TextRasterizer.h"
+#include "engine/scene/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -11,6 +16,9 @@ namespace {
 
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kMissingFont = "Label: cannot find font %s, using %s";
+constexpr const char* kUnusableFont = "Label: cannot render with font %s (%s), using %s";
+constexpr const char* kNoFont = "Label: cannot render \"%s\" with font %s: %s";
+constexpr const char* kTextureName = "<label text>";
 constexpr float kGlyphWidthPerSize = 0.6f;
 constexpr float kLineHeightPerSize = 1.2f;
 
@@ -50,11 +58,94 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     return true;
 }
 
+Label::~Label()
+{
+    if (texture_) texture_->release();
+}
+
 void Label::setString(const std::string& text)
 {
     if (text == text_) return;
     text_ = text;
-    updateContentSize();
+    rendered_ = false;
+    // Once the glyphs have been measured, an estimate would make the label jump between sizes.
+    if (everRendered_)
+        renderText();
+    else
+        updateContentSize();
+}
+
+void Label::setAlignment(TextHAlignment alignment)
+{
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    rendered_ = false;
+}
+
+Texture2D* Label::getTexture()
+{
+    if (!rendered_) renderText();
+    return texture_;
+}
+
+void Label::renderText()
+{
+    rendered_ = true;
+    if (fontFailed_) return;
+    float scale = Director::getInstance()->getContentScaleFactor();
+    if (!(scale > 0.0f)) scale = 1.0f;
+    const int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
+    Image image;
+    std::string error;
+    TextRasterizer& rasterizer = TextRasterizer::instance();
+    bool ok = rasterizer.render(fontFile_, pixelSize, text_, alignment_, image, error);
+    if (!ok && fontFile_ != kFallbackFont) {
+        log(kUnusableFont, fontFile_.c_str(), error.c_str(), kFallbackFont);
+        fontFile_ = kFallbackFont;
+        ok = rasterizer.render(fontFile_, pixelSize, text_, alignment_, image, error);
+    }
+    if (!ok) {
+        log(kNoFont, text_.c_str(), fontFile_.c_str(), error.c_str());
+        fontFailed_ = true;
+        return;
+    }
+    everRendered_ = true;
+    if (image.empty()) {
+        if (texture_) texture_->release();
+        texture_ = nullptr;
+        setContentSize(Size());
+        return;
+    }
+    const Size size(static_cast<float>(image.width) / scale, static_cast<float>(image.height) / scale);
+    if (texture_) {
+        texture_->updateImage(image.width, image.height, std::move(image.rgba));
+    } else if ((texture_ = Texture2D::createWithImage(kTextureName, image.width, image.height,
+                                                      std::move(image.rgba)))) {
+        texture_->retain();
+    }
+    setContentSize(size);
+}
+
+void Label::visit(Renderer* renderer, const Mat4& parentTransform, bool parentDirty)
+{
+    // Render before the transform is worked out: the anchor point depends on the size.
+    if (renderer && isVisible() && !rendered_) renderText();
+    Node::visit(renderer, parentTransform, parentDirty);
+}
+
+void Label::draw(Renderer* renderer, const Mat4& transform)
+{
+    if (!renderer || !texture_) return;
+    const Size& size = getContentSize();
+    const Color3B& rgb = getColor();
+    auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
+    const Color4B c{mix(textColor_.r, rgb.r), mix(textColor_.g, rgb.g), mix(textColor_.b, rgb.b),
+                    mix(textColor_.a, getDisplayedOpacity())};
+    std::vector<Vertex> quad{
+        Vertex{{0.0f, 0.0f}, {0.0f, 1.0f}, c}, Vertex{{size.width, 0.0f}, {1.0f, 1.0f}, c},
+        Vertex{{0.0f, size.height}, {0.0f, 0.0f}, c}, Vertex{{size.width, size.height}, {1.0f, 0.0f}, c}};
+    renderer->addCommand(RenderCommand::quads(getGlobalZOrder(), texture_, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                                              transform, std::move(quad)));
 }
 
 void Label::updateContentSize()

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 
+#include <utility>
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -17,7 +19,56 @@ namespace eng {
 
 namespace {
 constexpr const char* kDecodeFailed = "Texture2D: cannot decode image %s: %s";
+constexpr const char* kBadImage = "Texture2D: image %s of %dx%d pixels has %zu bytes";
+Texture2D::Observer* observer = nullptr;
+
+bool imageFits(const std::string& name, int width, int height, const std::vector<unsigned char>& rgba)
+{
+    if (width > 0 && height > 0 &&
+        rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return true;
+    log(kBadImage, name.c_str(), width, height, rgba.size());
+    return false;
+}
 } // namespace
+
+void Texture2D::setObserver(Observer* newObserver)
+{
+    observer = newObserver;
+}
+
+Texture2D::~Texture2D()
+{
+    if (observer) observer->textureDestroyed(*this);
+}
+
+Texture2D* Texture2D::createWithImage(const std::string& name, int width, int height,
+                                      std::vector<unsigned char> rgba)
+{
+    auto* texture = new Texture2D();
+    if (!texture->initWithImage(name, width, height, std::move(rgba))) {
+        texture->release();
+        return nullptr;
+    }
+    return autoreleased(texture);
+}
+
+bool Texture2D::initWithImage(const std::string& name, int width, int height, std::vector<unsigned char> rgba)
+{
+    path_ = name;
+    return updateImage(width, height, std::move(rgba));
+}
+
+bool Texture2D::updateImage(int width, int height, std::vector<unsigned char> rgba)
+{
+    if (!imageFits(path_, width, height, rgba)) return false;
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    decoded_ = true;
+    ++revision_;
+    return true;
+}
 
 Texture2D* Texture2D::createWithFile(const std::string& fullPath)
 {

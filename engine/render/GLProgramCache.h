@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/GLProgram.h"
+
+#include <string>
+
+namespace eng {
+
+// The built-in programs: position-and-colour and position-texture-and-colour.
+class GLProgramCache {
+public:
+    static GLProgramCache& instance();
+
+    // Null for a name that is not built in.
+    const GLProgram* getGLProgram(const std::string& name) const;
+    const GLProgram& positionColor() const { return positionColor_; }
+    const GLProgram& positionTextureColor() const { return positionTextureColor_; }
+
+private:
+    GLProgramCache() = default;
+
+    GLProgram positionColor_{GLProgram::SHADER_NAME_POSITION_COLOR, false};
+    GLProgram positionTextureColor_{GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR, true};
+};
+
+} // namespace eng
