@@ -25,7 +25,6 @@ volatile std::sig_atomic_t stopRequested = 0;
 constexpr const char* kNoContent = "no content folder; give --assets DIR";
 constexpr const char* kNoAssetsFolder = "the assets folder \"%s\" does not exist";
 constexpr const char* kDataNotAFolder = "the data folder \"%s\" is not a folder";
-constexpr const char* kNoWindowBackend = "no window backend is built yet; running without a window";
 
 void complain(const std::string& line)
 {
@@ -88,12 +87,15 @@ int DesktopRun::run()
     startEntry();
     eng::Application* application = eng::Application::getInstance();
     application->initGLContextAttrs();
-    eng::GLView* view = createGameView(GameApplication::kViewTitle, options_.headless, error);
+    const bool screenshot = !options_.screenshotFile.empty();
+    const ViewKind kind = !options_.headless ? ViewKind::Window
+                          : screenshot       ? ViewKind::Offscreen
+                                             : ViewKind::Headless;
+    eng::GLView* view = createGameView(GameApplication::kViewTitle, kind, screenshot, error);
     if (!view) {
         complain(error);
         return kFailed;
     }
-    if (!options_.headless && view->isHeadless()) complain(kNoWindowBackend);
     eng::Director::instance().setOpenGLView(view);
     if (!application->applicationDidFinishLaunching()) return kFailed;
 

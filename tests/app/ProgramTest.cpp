@@ -1,5 +1,8 @@
 #include "tests/app/MapSceneFile.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/VirtualDisplay.h"
+
+#include "engine/scene/Texture2D.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"MissingScript", "--headless --script /nonexistent/taps.txt {F}", 2, "taps.txt"},
         ProgramCase{"Headless", "--headless --frames 5 {F}", 0, "GameApplication"},
         ProgramCase{"DataIsAFile", "--headless {A} --data /etc/hostname", 2, "is not a folder"},
-        ProgramCase{"ScreenshotNeedsRendering", "--headless --frames 2 --screenshot x.png {F}", 1,
-                    "GL renderer"},
-        // Until the window backend exists a display only gets a plain note.
-        ProgramCase{"WindowedWithADisplay", "--frames 3 {F}", 0, "no window backend", true}),
+        ProgramCase{"ScreenshotIntoAMissingFolder", "--headless --frames 2 --screenshot /nonexistent/x.png {F}",
+                    1, "x.png"},
+        // A display that is named but cannot be reached is no display either.
+        ProgramCase{"UnreachableDisplay", "--frames 3 {F}", 1, "--headless", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, NoDisplayIsOneLineAndStartsNothing)
@@ -78,6 +81,35 @@ TEST_F(ProgramTest, NoDisplayIsOneLineAndStartsNothing)
               "ballnet: No display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set); run with "
               "--headless\n");
     EXPECT_FALSE(std::filesystem::exists(data / "store"));
+}
+
+TEST_F(ProgramTest, AHeadlessScreenshotIsTheLastFrameAsPng)
+{
+    const std::string shot = data / "shot.png";
+    ASSERT_EQ(runProgram("--headless --frames 5 --screenshot " + shot + folders()), 0) << output;
+    const eng::Texture2D* image = eng::Texture2D::createWithFile(shot);
+    ASSERT_NE(image, nullptr) << output;
+    EXPECT_EQ(image->getPixelsWide(), 768);
+    EXPECT_EQ(image->getPixelsHigh(), 1024);
+}
+
+TEST_F(ProgramTest, AWindowedRunOpensAWindowAndWritesItsLastFrame)
+{
+    const std::string xvfb = findProgram("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed: the windowed run needs it (package xvfb)";
+    const VirtualDisplay display(xvfb);
+    ASSERT_TRUE(display.ready()) << "Xvfb did not start";
+    const std::string shot = data / "window.png";
+    const std::string command = "env -u WAYLAND_DISPLAY DISPLAY=" + display.name() + " SDL_VIDEODRIVER=x11 " +
+                                BALLNET_PROGRAM + " --frames 20 --screenshot " + shot + folders() + " > " +
+                                (data / "out.txt") + " 2>&1";
+    const int raw = std::system(command.c_str());
+    output = TempFolder::read(data / "out.txt");
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
+    const eng::Texture2D* image = eng::Texture2D::createWithFile(shot);
+    ASSERT_NE(image, nullptr) << output;
+    EXPECT_GT(image->getPixelsWide(), 0);
+    EXPECT_GT(image->getPixelsHigh(), image->getPixelsWide()) << "the window is portrait";
 }
 
 TEST_F(ProgramTest, AMalformedScriptLineIsNamedByItsNumber)
