@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace eng {
 
@@ -31,6 +32,13 @@ std::size_t characters(const std::string& text, std::size_t begin, std::size_t e
     return count;
 }
 
+// A screen builds many labels in one font: say once per asset folder that it is missing.
+bool firstNoticeOfMissingFont(const std::string& fontFile)
+{
+    static std::set<std::string> noticed;
+    return noticed.insert(FileUtils::instance().assetRoot() + '\n' + fontFile).second;
+}
+
 } // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize)
@@ -49,7 +57,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     setAnchorPoint({0.5f, 0.5f});
     fontFile_ = FileUtils::instance().fullPathForFilename(fontFile);
     if (fontFile_.empty()) {
-        log(kMissingFont, fontFile.c_str(), kFallbackFont);
+        if (firstNoticeOfMissingFont(fontFile)) log(kMissingFont, fontFile.c_str(), kFallbackFont);
         fontFile_ = kFallbackFont;
     }
     fontSize_ = fontSize > 0.0f ? fontSize : 0.0f;

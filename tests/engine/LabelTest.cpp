@@ -1,5 +1,7 @@
 #include "engine/scene/Label.h"
 
+#include "engine/data/FileUtils.h"
+
 #include "tests/engine/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,15 @@ TEST_F(LabelTest, MissingFontFallsBackToTheSystemFontWithALogLine)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getFontFile(), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     EXPECT_EQ(logs.count("Supercell.ttf"), 1);
+}
+
+TEST_F(LabelTest, AMissingFontIsReportedOncePerAssetFolder)
+{
+    for (int i = 0; i < 3; ++i) Label::createWithTTF("1", "Absent.ttf", 20);
+    EXPECT_EQ(logs.count("Absent.ttf"), 1);
+    eng::FileUtils::instance().setAssetRoot(assets / "other");
+    Label::createWithTTF("1", "Absent.ttf", 20);
+    EXPECT_EQ(logs.count("Absent.ttf"), 2);
 }
 
 TEST_F(LabelTest, NewTextResizesAndStylingIsKept)
