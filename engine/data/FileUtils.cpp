@@ -45,7 +45,13 @@ FileUtils& FileUtils::instance()
     return files;
 }
 
-void FileUtils::setAssetRoot(const std::string& dir) { assetRoot_ = dir; }
+void FileUtils::setAssetRoot(const std::string& dir)
+{
+    // Full paths must stay valid when resolved again, so a relative root is made absolute here.
+    std::error_code ec;
+    const fs::path absolute = dir.empty() ? fs::path() : fs::absolute(dir, ec);
+    assetRoot_ = ec ? dir : absolute.lexically_normal().string();
+}
 
 void FileUtils::addSearchPath(const std::string& dir) { searchPaths_.push_back(dir); }
 

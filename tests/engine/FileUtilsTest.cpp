@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/AutoreleasePool.h"
@@ -100,6 +101,19 @@ TEST_F(FileUtilsTest, ReadPlistResolvesAndReportsAMissingFileOnce)
     EXPECT_TRUE(files.getValueMapFromFile("absent.plist").empty());
     EXPECT_EQ(capture.count("absent.plist"), 2);
     EXPECT_EQ(capture.entries().size(), 2u);
+}
+
+TEST_F(FileUtilsTest, ARelativeRootGivesFullPathsThatResolveToThemselves)
+{
+    root.write("images/sheet.plist", "<plist><dict/></plist>");
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(root.path().parent_path());
+    files.setAssetRoot(root.path().filename().string());
+    const std::string full = files.fullPathForFilename("images/sheet.plist");
+    EXPECT_TRUE(std::filesystem::path(full).is_absolute()) << full;
+    EXPECT_EQ(files.fullPathForFilename(full), full);
+    EXPECT_NE(files.readPlist(full), nullptr);
+    std::filesystem::current_path(cwd);
 }
 
 TEST_F(FileUtilsTest, ResetForgetsRootAndSearchPaths)
