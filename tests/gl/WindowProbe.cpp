@@ -21,6 +21,7 @@ namespace {
 
 // Frames the probe waits for the click before it gives up (a minute at 60 frames a second).
 constexpr int kFramesToWait = 3600;
+constexpr int kFramesBetweenClicks = 120;
 
 } // namespace
 
@@ -58,15 +59,14 @@ int runWindowProbe(const char* screenshotPath)
                               std::string(kWindowProbeTitle) + "$' mousemove --window %1 " +
                               std::to_string(kProbeClickX) + " " + std::to_string(kProbeClickY) +
                               " click 1 &";
-    bool asked = false;
     for (int frame = 0; frame < kFramesToWait && !touched && !view->windowShouldClose(); ++frame) {
         view->pollEvents();
         director.mainLoop();
         view->swapBuffers();
-        if (!asked && frame == 2) {
-            asked = true;
-            if (std::system(click.c_str()) != 0) std::fprintf(stderr, "probe: xdotool did not start\n");
-        }
+        // On a busy machine a click can land before the window takes input: click again until
+        // one arrives.
+        if (frame % kFramesBetweenClicks == 2 && std::system(click.c_str()) != 0)
+            std::fprintf(stderr, "probe: xdotool did not start\n");
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     director.mainLoop(); // one more frame after the touch, so the screenshot shows the window
