@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/gl/GLTextureParameters.h"
 #include "engine/render/gl/GLTextureRegistry.h"
 
 #include <vector>
@@ -101,19 +102,6 @@ GLuint link(bool textured, std::string& error)
     return 0;
 }
 
-GLenum glWrap(TexWrap wrap)
-{
-    switch (wrap) {
-    case TexWrap::Repeat:
-        return GL_REPEAT;
-    case TexWrap::MirroredRepeat:
-        return GL_MIRRORED_REPEAT;
-    case TexWrap::ClampToEdge:
-        break;
-    }
-    return GL_CLAMP_TO_EDGE;
-}
-
 } // namespace
 
 GLES2Device::~GLES2Device()
@@ -171,8 +159,8 @@ void GLES2Device::drawTriangles(int first, int count)
 
 void GLES2Device::setBoundTextureWrap(TexWrap wrapS, TexWrap wrapT)
 {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(glWrap(wrapS)));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(glWrap(wrapT)));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap(wrapS));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap(wrapT));
     textures_.boundWrapChanged(wrapS, wrapT);
 }
 

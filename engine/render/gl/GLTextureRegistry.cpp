@@ -1,28 +1,8 @@
 #include "engine/render/gl/GLTextureRegistry.h"
 
+#include "engine/render/gl/GLTextureParameters.h"
+
 namespace eng {
-
-namespace {
-
-GLint glFilter(TexFilter filter)
-{
-    return filter == TexFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-}
-
-GLint glWrap(TexWrap wrap)
-{
-    switch (wrap) {
-    case TexWrap::Repeat:
-        return GL_REPEAT;
-    case TexWrap::MirroredRepeat:
-        return GL_MIRRORED_REPEAT;
-    case TexWrap::ClampToEdge:
-        break;
-    }
-    return GL_CLAMP_TO_EDGE;
-}
-
-} // namespace
 
 GLTextureRegistry::GLTextureRegistry()
 {
