@@ -100,7 +100,10 @@ TEST_F(ProgramTest, AWindowedRunOpensAWindowAndWritesItsLastFrame)
     const VirtualDisplay display(xvfb);
     ASSERT_TRUE(display.ready()) << "Xvfb did not start";
     const std::string shot = data / "window.png";
-    const std::string command = "env -u WAYLAND_DISPLAY DISPLAY=" + display.name() + " SDL_VIDEODRIVER=x11 " +
+    // SDL's X11 driver opens D-Bus, whose global tables live until exit: not ours to free.
+    const std::string suppressions = data.write("lsan.supp", "leak:libdbus-1.so\n");
+    const std::string command = "env -u WAYLAND_DISPLAY DISPLAY=" + display.name() +
+                                " SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" + suppressions + " " +
                                 BALLNET_PROGRAM + " --frames 20 --screenshot " + shot + folders() + " > " +
                                 (data / "out.txt") + " 2>&1";
     const int raw = std::system(command.c_str());
