@@ -3,6 +3,7 @@
 #include "app/DesignSpace.h"
 #include "app/Main_Screen.h"
 #include "app/SceneChange.h"
+#include "app/ScreenTouches.h"
 #include "app/ShellAssets.h"
 #include "app/ShellSprite.h"
 #include "engine/action/DelayTime.h"
@@ -12,8 +13,6 @@
 #include "engine/action/Show.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/scene/Label.h"
@@ -145,12 +144,7 @@ bool LoadingScreen::init()
 
     schedule([this](float dt) { loadingProcess(dt); }, kStepSeconds, kStepKey);
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    eng::Director::instance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this, true);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/MapLayer.h"
 #include "app/SceneChange.h"
+#include "app/ScreenTouches.h"
 #include "app/ShellAssets.h"
 #include "app/ShellSprite.h"
 #include "engine/action/DelayTime.h"
@@ -16,8 +17,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -115,12 +114,7 @@ bool Main_Screen::init()
     scale_Y = design.scaleY();
     const float buttonScale = design.meanScale();
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    eng::Director::instance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this, false);
 
     auto place = [this, &design](const char* file, const eng::Vec2& position, float sx, float sy) {
         eng::Sprite* sprite = shellSprite(file);

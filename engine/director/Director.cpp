@@ -150,8 +150,10 @@ void Director::endScene(Scene* scene)
     scene->release();
 }
 
-void Director::endTransition(TransitionScene* transition)
+Scene* Director::endTransition(TransitionScene* transition)
 {
+    Scene* in = transition->getInScene();
+    in->retain();
     if (Scene* out = transition->getOutScene()) {
         out->onExit();
         out->cleanup();
@@ -161,6 +163,7 @@ void Director::endTransition(TransitionScene* transition)
     transition->cleanup();
     thaw(transition);
     transition->release();
+    return in;
 }
 
 void Director::switchScene()
@@ -172,15 +175,12 @@ void Director::switchScene()
 
     if (auto* transition = asTransition(current)) {
         // A transition always hands over to its incoming scene first.
-        Scene* in = transition->getInScene();
-        in->retain();
-        endTransition(transition);
-        current = in;
-        if (next == in) {
-            thaw(in);
+        current = endTransition(transition);
+        if (next == current) {
+            thaw(current);
             next->release();
-            running_ = in;
-            in->onEnterTransitionDidFinish();
+            running_ = current;
+            current->onEnterTransitionDidFinish();
             updateTouchGate();
             return;
         }
@@ -310,12 +310,7 @@ void Director::reset()
     }
     Scene* current = running_;
     running_ = nullptr;
-    if (auto* transition = asTransition(current)) {
-        Scene* in = transition->getInScene();
-        in->retain();
-        endTransition(transition);
-        current = in;
-    }
+    if (auto* transition = asTransition(current)) current = endTransition(transition);
     endScene(current);
 
     // Fresh managers; nodes freed by the drain below find nothing of theirs in them.

@@ -101,8 +101,9 @@ private:
     void switchScene();
     // Takes the scene off the stage, stops its timers and actions, and drops the reference.
     void endScene(Scene* scene);
-    // Ends a transition and its outgoing scene; the incoming one stays on the stage.
-    void endTransition(TransitionScene* transition);
+    // Ends a transition and its outgoing scene; answers the incoming one, which stays on the
+    // stage, with a reference the caller owns.
+    Scene* endTransition(TransitionScene* transition);
     // Stops the timers, updates and actions of what is leaving.
     void freezeLeaving();
     void freeze(Scene* scene);

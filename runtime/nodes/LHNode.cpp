@@ -1,26 +1,17 @@
 #include "runtime/nodes/LHNode.h"
 
+#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/scene/LHScene.h"
 
 LHNode* LHNode::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    LHNode* node = new LHNode();
-    if (!node->initWithDictionary(record, parent)) {
-        node->release();
-        return nullptr;
-    }
-    return eng::autoreleased(node);
+    return createNode<LHNode>([&](LHNode* node) { return node->initWithDictionary(record, parent); });
 }
 
 LHNode* LHNode::createWithName(const std::string& name)
 {
-    LHNode* node = new LHNode();
-    if (!node->initWithName(name)) {
-        node->release();
-        return nullptr;
-    }
-    return eng::autoreleased(node);
+    return createNode<LHNode>([&](LHNode* node) { return node->initWithName(name); });
 }
 
 bool LHNode::initWithName(const std::string& name)

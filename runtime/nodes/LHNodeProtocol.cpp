@@ -15,6 +15,20 @@
 
 namespace {
 
+// Depth first over the protocol-carrying children of `parent`: the first non-null answer of
+// `visit(child, protocol)`, which looks at the child and, through the protocol, below it.
+template <class Visit> eng::Node* firstFromChildren(LHNodeProtocol* parent, Visit visit)
+{
+    eng::Node* node = LHNodeProtocol::LHGetNode(parent);
+    if (!node) return nullptr;
+    for (eng::Node* child : node->getChildren()) {
+        LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(child);
+        if (!p) continue;
+        if (eng::Node* found = visit(child, p)) return found;
+    }
+    return nullptr;
+}
+
 // The runtime scene `parent` is, or belongs to; null outside one.
 LHScene* sceneOf(eng::Node* node)
 {
@@ -82,28 +96,16 @@ bool LHNodeProtocol::lateLoading()
 
 eng::Node* LHNodeProtocol::getChildNodeWithName(const std::string& name)
 {
-    eng::Node* node = LHGetNode(this);
-    if (!node) return nullptr;
-    for (eng::Node* child : node->getChildren()) {
-        LHNodeProtocol* p = LHGetNodeProtocol(child);
-        if (!p) continue;
-        if (child->getName() == name) return child;
-        if (eng::Node* found = p->getChildNodeWithName(name)) return found;
-    }
-    return nullptr;
+    return firstFromChildren(this, [&name](eng::Node* child, LHNodeProtocol* p) {
+        return child->getName() == name ? child : p->getChildNodeWithName(name);
+    });
 }
 
 eng::Node* LHNodeProtocol::getChildNodeWithUUID(const std::string& uuid)
 {
-    eng::Node* node = LHGetNode(this);
-    if (!node) return nullptr;
-    for (eng::Node* child : node->getChildren()) {
-        LHNodeProtocol* p = LHGetNodeProtocol(child);
-        if (!p) continue;
-        if (p->getUuid() == uuid) return child;
-        if (eng::Node* found = p->getChildNodeWithUUID(uuid)) return found;
-    }
-    return nullptr;
+    return firstFromChildren(this, [&uuid](eng::Node* child, LHNodeProtocol* p) {
+        return p->getUuid() == uuid ? child : p->getChildNodeWithUUID(uuid);
+    });
 }
 
 std::vector<eng::Node*> LHNodeProtocol::getChildrenWithTags(const std::vector<std::string>& tags, bool any)

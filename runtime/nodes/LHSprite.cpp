@@ -5,6 +5,7 @@
 #include "engine/data/PlistReader.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/scene/LHScene.h"
 #include "runtime/util/LHUtils.h"
@@ -31,33 +32,24 @@ std::string sheetPathFor(const std::string& imageFilePath)
     return dot == std::string::npos ? imageFilePath : imageFilePath.substr(0, dot) + LHKey::SheetExtension;
 }
 
-template <class Init> LHSprite* created(Init init)
-{
-    LHSprite* sprite = new LHSprite();
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    return eng::autoreleased(sprite);
-}
-
 } // namespace
 
 LHSprite* LHSprite::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    return created([&](LHSprite* s) { return s->initWithDictionary(record, parent); });
+    return createNode<LHSprite>([&](LHSprite* s) { return s->initWithDictionary(record, parent); });
 }
 
 LHSprite* LHSprite::createWithFile(const std::string& imageFileName, const std::string& folder,
                                    eng::Node* parent)
 {
-    return created([&](LHSprite* s) { return s->initWithFilename(imageFileName, folder, parent); });
+    return createNode<LHSprite>(
+        [&](LHSprite* s) { return s->initWithFilename(imageFileName, folder, parent); });
 }
 
 LHSprite* LHSprite::createWithSpriteName(const std::string& spriteFrameName, const std::string& imageFileName,
                                          const std::string& folder, eng::Node* parent)
 {
-    return created(
+    return createNode<LHSprite>(
         [&](LHSprite* s) { return s->initWithSpriteName(spriteFrameName, imageFileName, folder, parent); });
 }
 

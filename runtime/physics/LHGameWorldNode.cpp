@@ -2,6 +2,7 @@
 
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
+#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/physics/LHPhysicsSettings.h"
 #include "runtime/scene/LHScene.h"
@@ -44,13 +45,8 @@ void detachBodiesOfWorld(b2World* world)
 
 LHGameWorldNode* LHGameWorldNode::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    auto* node = new LHGameWorldNode();
-    if (!node->initWithDictionary(record, parent)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createNode<LHGameWorldNode>(
+        [&](LHGameWorldNode* node) { return node->initWithDictionary(record, parent); });
 }
 
 bool LHGameWorldNode::isLHGameWorldNode(eng::Node* node)

@@ -53,7 +53,7 @@ TEST_F(DemoContentTest, LevelOneOfTheDemoMapCanBePicked)
     });
     tapOn(map->completeNode(1));
     EXPECT_EQ(Loadlevel, 1);
-    run(0.55f);
+    runFor(0.55f);
     EXPECT_EQ(built, 1);
 }
 

@@ -69,20 +69,20 @@ TEST_F(LoadingScreenTest, EachStepShowsThePercentBeforeItThenFillsTheBarByOne)
 TEST_F(LoadingScreenTest, FillsOnePercentEveryTenthOfASecondAndFadesToTheMainScreenAtTenPointOne)
 {
     LoadingScreen* screen = start();
-    run(0.05f);
+    runFor(0.05f);
     EXPECT_FLOAT_EQ(screen->progressBar()->getPercentage(), 0.0f);
-    run(0.1f); // 0.15 s
+    runFor(0.1f); // 0.15 s
     EXPECT_FLOAT_EQ(screen->progressBar()->getPercentage(), 1.0f);
     EXPECT_EQ(screen->percentLabel()->getString(), "0 %");
 
-    run(9.8f); // 9.95 s
+    runFor(9.8f); // 9.95 s
     EXPECT_FLOAT_EQ(screen->progressBar()->getPercentage(), 99.0f);
-    run(0.1f); // 10.05 s: the hundredth step
+    runFor(0.1f); // 10.05 s: the hundredth step
     EXPECT_FLOAT_EQ(screen->progressBar()->getPercentage(), 100.0f);
     EXPECT_EQ(screen->percentLabel()->getString(), "99 %");
     EXPECT_EQ(running()->getChildren().front(), screen);
 
-    run(0.1f); // 10.15 s: the fade has begun
+    runFor(0.1f); // 10.15 s: the fade has begun
     auto* fade = dynamic_cast<eng::TransitionFade*>(running());
     ASSERT_NE(fade, nullptr);
     EXPECT_FLOAT_EQ(fade->getDuration(), 1.0f);
@@ -90,7 +90,7 @@ TEST_F(LoadingScreenTest, FillsOnePercentEveryTenthOfASecondAndFadesToTheMainScr
     eng::Scene* mainScene = fade->getInScene();
     EXPECT_NE(dynamic_cast<Main_Screen*>(mainScene->getChildren().front()), nullptr);
 
-    run(1.1f);
+    runFor(1.1f);
     EXPECT_EQ(running(), mainScene);
     EXPECT_TRUE(ads->banners() == std::vector<int>{1});
 }
@@ -113,7 +113,7 @@ TEST_F(LoadingScreenTest, DotsAppearOneAfterAnotherAndVanishTogetherEveryOneAndA
                             Moment{1.45f, {true, true, true}}, Moment{1.55f, {false, false, false}},
                             Moment{2.1f, {true, false, false}}, Moment{2.6f, {true, true, true}},
                             Moment{3.05f, {false, false, false}}}) {
-        run(m.at - now);
+        runFor(m.at - now);
         now = m.at;
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(dots[i]->isVisible(), m.shown[i]) << m.at << " dot " << i;

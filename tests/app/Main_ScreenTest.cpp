@@ -30,7 +30,7 @@ protected:
         eng::Director::instance().getOpenGLView()->setFrameSize(width, height);
         eng::Director::instance().runWithScene(Main_Screen::createScene());
         auto* screen = dynamic_cast<Main_Screen*>(running()->getChildren().front());
-        if (popped) run(2.6f);
+        if (popped) runFor(2.6f);
         return screen;
     }
 
@@ -102,7 +102,7 @@ TEST_F(Main_ScreenTest, LaysOutEverySpriteInTheDesignSpaceScaledToTheScreen)
 TEST_F(Main_ScreenTest, ButtonsPopInToTheMeanScaleBetweenOneAndAHalfAndTwoAndAHalfSeconds)
 {
     Main_Screen* screen = start(false, 1536.0f, 1024.0f); // scale_X 2, scale_Y 1: mean 1.5
-    run(1.45f);
+    runFor(1.45f);
     for (eng::Sprite* b : {screen->playButton(), screen->soundButton(), screen->moreButton()}) {
         EXPECT_FLOAT_EQ(b->getScaleX(), 0.0f);
         EXPECT_FLOAT_EQ(b->getScaleY(), 0.0f);
@@ -110,9 +110,9 @@ TEST_F(Main_ScreenTest, ButtonsPopInToTheMeanScaleBetweenOneAndAHalfAndTwoAndAHa
     // Not yet hittable: the box is the single point at the button's place.
     tapAt({810.0f, 375.0f});
     EXPECT_EQ(effects("panelToolClick.mp3"), 0);
-    run(0.55f); // 2.0 s: half way
+    runFor(0.55f); // 2.0 s: half way
     EXPECT_NEAR(screen->playButton()->getScaleX(), 0.75f, 0.05f);
-    run(0.6f); // 2.6 s
+    runFor(0.6f); // 2.6 s
     for (eng::Sprite* b : {screen->playButton(), screen->soundButton(), screen->moreButton()}) {
         EXPECT_FLOAT_EQ(b->getScaleX(), 1.5f);
         EXPECT_FLOAT_EQ(b->getScaleY(), 1.5f);
@@ -136,7 +136,7 @@ TEST_F(Main_ScreenTest, TheTitleBreathesAndSwaysAndTheBallJumpsInPlace)
                             Moment{1.0f, 2.0f, 1.0f, 0.0f, 0.0f}, Moment{1.2f, 0.0f, 0.0f, -3.0f, -1.0f},
                             Moment{1.5f, 0.0f, 0.0f, 0.0f, 0.0f}, Moment{1.6f, 2.0f, 1.0f, 0.0f, -1.0f},
                             Moment{2.0f, 0.0f, 0.0f, 3.0f, 0.0f}, Moment{2.25f, 0.0f, 0.0f, 0.0f, 100.0f}}) {
-        run(m.at - now);
+        runFor(m.at - now);
         now = m.at;
         if (m.scaleX > 0.0f) {
             EXPECT_NEAR(title->getScaleX(), m.scaleX, 0.01f) << m.at;
@@ -171,7 +171,7 @@ TEST_F(Main_ScreenTest, StartsTheMusicWithSoundOnAndTheSoundButtonTogglesIt)
     EXPECT_EQ(imageOf(screen->soundButton()), "MS_mute.png");
     EXPECT_EQ(MUSIC, 0);
 
-    run(0.5f);
+    runFor(0.5f);
     tapOn(screen->soundButton());
     EXPECT_EQ(effects("Button.mp3"), 1); // muted when pressed: no click
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 1.0f);
@@ -194,14 +194,14 @@ TEST_F(Main_ScreenTest, PlayClicksAndOpensTheMapOneSecondAfterTheFirstTapOnly)
     Main_Screen* screen = start();
     tapOn(screen->playButton());
     EXPECT_EQ(effects("panelToolClick.mp3"), 1);
-    run(0.1f);
+    runFor(0.1f);
     EXPECT_LT(screen->playButton()->getScaleX(), 1.0f); // the bounce
-    run(0.4f);
+    runFor(0.4f);
     tapOn(screen->playButton()); // still active: bounces and clicks, but does not delay the map
     EXPECT_EQ(effects("panelToolClick.mp3"), 2);
-    run(0.45f); // 0.95 s after the first tap
+    runFor(0.45f); // 0.95 s after the first tap
     EXPECT_EQ(fadeToMap(), nullptr);
-    run(0.1f); // 1.05 s
+    runFor(0.1f); // 1.05 s
     eng::TransitionFade* fade = fadeToMap();
     ASSERT_NE(fade, nullptr);
     EXPECT_FLOAT_EQ(fade->getDuration(), 1.0f);
@@ -215,7 +215,7 @@ TEST_F(Main_ScreenTest, PlayWhileMutedIsSilentButStillOpensTheMap)
     tapOn(screen->soundButton());
     tapOn(screen->playButton());
     EXPECT_EQ(effects("panelToolClick.mp3"), 0);
-    run(1.05f);
+    runFor(1.05f);
     EXPECT_NE(fadeToMap(), nullptr);
 }
 
@@ -224,7 +224,7 @@ TEST_F(Main_ScreenTest, NullMapSceneKeepsTheMainScreen)
     std::filesystem::remove(assets / MapLayer::kSceneFile);
     Main_Screen* screen = start();
     tapOn(screen->playButton());
-    run(1.5f);
+    runFor(1.5f);
     EXPECT_TRUE(logs.contains("No scene to change to"));
     EXPECT_EQ(running()->getChildren().front(), screen);
     EXPECT_EQ(eng::Director::instance().getRunningScene(), running());
@@ -240,7 +240,7 @@ TEST_F(Main_ScreenTest, MutedThenBackFromTheMapTheTrackGoesOnSilentUntilUnmuted)
     tick();
     screen = dynamic_cast<Main_Screen*>(running()->getChildren().front());
     ASSERT_NE(screen, nullptr);
-    run(2.6f);
+    runFor(2.6f);
     EXPECT_EQ(audio->musicStarts(), 1);
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f);

@@ -166,7 +166,7 @@ TEST_F(MapLayerTest, TheHighestOpenLevelPulsesBetweenOnePointNineAndOnePointEigh
     };
     float now = 1.0f / 60.0f;
     for (const Moment& m : {Moment{0.5f, 1.9f}, Moment{1.0f, 1.8f}, Moment{1.5f, 1.9f}, Moment{2.0f, 1.8f}}) {
-        run(m.at - now);
+        runFor(m.at - now);
         now = m.at;
         EXPECT_NEAR(pulsing->getScaleX(), m.scale, 0.01f) << m.at;
         EXPECT_NEAR(pulsing->getScaleY(), m.scale, 0.01f) << m.at;
@@ -182,20 +182,20 @@ TEST_F(MapLayerTest, APickStartsTheLevelHalfASecondLaterThroughAOneSecondFade)
     tapOn(map->completeNode(3));
     EXPECT_EQ(Loadlevel, 3);
     EXPECT_TRUE(logs.contains("Loadlevel=3"));
-    run(0.1f);
+    runFor(0.1f);
     EXPECT_NEAR(map->completeNode(3)->getScaleX(), 1.9f, 0.02f); // the press
-    run(0.3f);                                                   // 0.4 s
+    runFor(0.3f);                                                // 0.4 s
     EXPECT_EQ(built[3], 0);
     EXPECT_EQ(running(), map);
-    run(0.15f); // 0.55 s
+    runFor(0.15f); // 0.55 s
     EXPECT_EQ(built[3], 1);
     eng::Scene* level = fadingInto();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->getName(), "level 3");
     EXPECT_FLOAT_EQ(static_cast<eng::TransitionFade*>(running())->getDuration(), 1.0f);
-    run(0.9f);
+    runFor(0.9f);
     EXPECT_NE(fadingInto(), nullptr);
-    run(0.2f);
+    runFor(0.2f);
     EXPECT_EQ(running(), level);
     EXPECT_EQ(built[3], 1);
 }
@@ -209,7 +209,7 @@ TEST_F(MapLayerTest, LockedLevelsAndEmptySpotsPickNothing)
     tapOn(map->nonCompleteNode(2));
     tapOn(map->completeNode(2)); // hidden: never hit
     tapAt(kEmptySpot);
-    run(1.0f);
+    runFor(1.0f);
     EXPECT_EQ(Loadlevel, 1);
     EXPECT_TRUE(built.empty());
     EXPECT_EQ(running(), map);
@@ -223,10 +223,10 @@ TEST_F(MapLayerTest, AnOpenLevelThatIsNotBuiltYetLogsOneLineAndTheMapStaysUsable
     tapOn(map->completeNode(4));
     EXPECT_EQ(logs.count("Level 4 is not built yet"), 1);
     EXPECT_EQ(Loadlevel, 1);
-    run(1.0f);
+    runFor(1.0f);
     EXPECT_EQ(running(), map);
     tapOn(map->completeNode(5));
-    run(0.55f);
+    runFor(0.55f);
     EXPECT_EQ(built[5], 1);
 }
 
@@ -237,10 +237,10 @@ TEST_F(MapLayerTest, OnlyTheFirstOfTwoQuickPicksStarts)
     addLevel(6);
     MapLayer* map = show();
     tapOn(map->completeNode(6));
-    run(0.2f);
+    runFor(0.2f);
     tapOn(map->completeNode(2));
     EXPECT_EQ(Loadlevel, 6);
-    run(2.0f);
+    runFor(2.0f);
     EXPECT_EQ(built[6], 1);
     EXPECT_EQ(built[2], 0);
     EXPECT_EQ(running()->getName(), "level 6");
@@ -284,7 +284,7 @@ TEST_F(MapLayerTest, APickHappensWhenTheTouchBeginsEvenIfTheFingerPans)
     MapLayer* map = show();
     drag(centreOf(map->completeNode(4)), -300.0f);
     EXPECT_EQ(Loadlevel, 4);
-    run(0.55f);
+    runFor(0.55f);
     EXPECT_EQ(built[4], 1);
 }
 
@@ -301,7 +301,7 @@ TEST_F(MapLayerTest, HomeGoesToTheMainScreenOnceAtOnce)
     ASSERT_EQ(next->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<Main_Screen*>(next->getChildren().front()), nullptr);
     EXPECT_FLOAT_EQ(static_cast<eng::TransitionFade*>(running())->getDuration(), 1.0f);
-    run(1.1f);
+    runFor(1.1f);
     EXPECT_EQ(running(), next);
     EXPECT_EQ(audio->musicStarts(), 1); // one main screen was built
 }
@@ -346,7 +346,7 @@ TEST_F(MapLayerFaults, StoredCurrentLevelBelowOneShowsLevelOneOpenAndPlayable)
     MapLayer* map = show();
     EXPECT_EQ(CURRENT_LEVEL, 1);
     tapOn(map->completeNode(1));
-    run(0.55f);
+    runFor(0.55f);
     EXPECT_EQ(built[1], 1);
 }
 
@@ -357,12 +357,12 @@ TEST_F(MapLayerFaults, NullLevelSceneKeepsTheMapAndLetsThePlayerPickAgain)
     addLevel(3);
     MapLayer* map = show();
     tapOn(map->completeNode(2));
-    run(0.6f);
+    runFor(0.6f);
     EXPECT_TRUE(logs.contains("No scene to change to"));
     EXPECT_EQ(running(), map);
     EXPECT_FALSE(map->isLeaving());
     tapOn(map->completeNode(3));
-    run(0.55f);
+    runFor(0.55f);
     EXPECT_EQ(built[3], 1);
     EXPECT_NE(fadingInto(), nullptr);
 }
@@ -373,11 +373,11 @@ TEST_F(MapLayerFaults, HomeDuringPendingPickChangesTheSceneOnlyOnce)
     addLevel(3);
     MapLayer* map = show();
     tapOn(map->completeNode(3));
-    run(0.2f);
+    runFor(0.2f);
     tapOn(map->homeButton());
     EXPECT_TRUE(map->isLeaving());
     map->replace(0.0f); // the pending step, however late it comes, starts nothing
-    run(2.0f);
+    runFor(2.0f);
     EXPECT_EQ(built[3], 0);
     ASSERT_EQ(running()->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<Main_Screen*>(running()->getChildren().front()), nullptr);
@@ -389,11 +389,11 @@ TEST_F(MapLayerFaults, SecondReplaceAfterAPickStartsNothing)
     addLevel(3);
     MapLayer* map = show();
     tapOn(map->completeNode(3));
-    run(0.55f);
+    runFor(0.55f);
     ASSERT_EQ(built[3], 1);
     map->replace(0.0f);
     EXPECT_EQ(built[3], 1);
-    run(1.2f);
+    runFor(1.2f);
     EXPECT_EQ(running()->getName(), "level 3");
 }
 

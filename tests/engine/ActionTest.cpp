@@ -12,6 +12,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/action/Show.h"
 #include "engine/action/Spawn.h"
+#include "tests/engine/SetterCountingNode.h"
 #include "tests/engine/StageFixture.h"
 
 #include <functional>
@@ -21,42 +22,6 @@
 namespace {
 
 using namespace eng;
-
-// Counts the virtual transform setters, the only way actions may move a node.
-class SetterCountingNode : public Node {
-public:
-    using Node::setPosition;
-    using Node::setScale;
-    static SetterCountingNode* create() { return createWith<SetterCountingNode>(); }
-
-    void setPosition(const Vec2& p) override
-    {
-        ++position;
-        Node::setPosition(p);
-    }
-    void setRotation(float r) override
-    {
-        ++rotation;
-        Node::setRotation(r);
-    }
-    void setScaleX(float s) override
-    {
-        ++scaleX;
-        Node::setScaleX(s);
-    }
-    void setScaleY(float s) override
-    {
-        ++scaleY;
-        Node::setScaleY(s);
-    }
-    void setScale(float sx, float sy) override
-    {
-        ++scaleBoth;
-        Node::setScale(sx, sy);
-    }
-
-    int position = 0, rotation = 0, scaleX = 0, scaleY = 0, scaleBoth = 0;
-};
 
 class ActionTest : public StageFixture {
 protected:
@@ -100,10 +65,10 @@ TEST_F(ActionTest, ActionsMoveNodesOnlyThroughTheVirtualSetters)
         SetterCountingNode* node = counting();
         node->runAction(c.make());
         ticks(6, 0.1f);
-        EXPECT_EQ(node->position, c.position) << c.name;
-        EXPECT_EQ(node->rotation, c.rotation) << c.name;
-        EXPECT_EQ(node->scaleX, c.scaleX) << c.name;
-        EXPECT_EQ(node->scaleY, c.scaleY) << c.name;
+        EXPECT_EQ(node->positionCalls, c.position) << c.name;
+        EXPECT_EQ(node->rotationCalls, c.rotation) << c.name;
+        EXPECT_EQ(node->scaleXCalls, c.scaleX) << c.name;
+        EXPECT_EQ(node->scaleYCalls, c.scaleY) << c.name;
         EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << c.name;
         c.check(*node);
     }

@@ -8,6 +8,7 @@
 #include "engine/render/RecordingRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/SceneFixture.h"
+#include "tests/engine/SetterCountingNode.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,38 +22,7 @@ using eng::Mat4;
 using eng::Node;
 using eng::Vec2;
 
-// Counts the calls of every virtual transform setter.
-class CountingNode : public Node {
-public:
-    using Node::setPosition;
-    using Node::setScale;
-    void setPosition(const Vec2& p) override
-    {
-        ++positionCalls;
-        Node::setPosition(p);
-    }
-    void setRotation(float r) override
-    {
-        ++rotationCalls;
-        Node::setRotation(r);
-    }
-    void setScaleX(float s) override
-    {
-        ++scaleXCalls;
-        Node::setScaleX(s);
-    }
-    void setScaleY(float s) override
-    {
-        ++scaleYCalls;
-        Node::setScaleY(s);
-    }
-    void setScale(float sx, float sy) override
-    {
-        ++scaleXYCalls;
-        Node::setScale(sx, sy);
-    }
-    int positionCalls = 0, rotationCalls = 0, scaleXCalls = 0, scaleYCalls = 0, scaleXYCalls = 0;
-};
+using CountingNode = SetterCountingNode;
 
 // Reports its draws, visits and life-cycle calls to a shared journal; a hook may run in draw.
 class JournalNode : public Node {

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "engine/audio/RecordingAudio.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Log.h"
-#include "engine/platform/RecordingAds.h"
 #include "levels/base/LevelScene.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/GameStageFixture.h"
 
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -29,15 +24,11 @@ private:
     explicit TestLevel(const LevelDescription& description) : LevelScene(description) {}
 };
 
-// A clean engine for each level test, on the demo content: recording audio and ads, a settings
-// store in a folder of its own, the globals at their start values, the levels registered and
-// every log line captured. The director is driven by hand at 1/60 s.
-class LevelFixture : public ::testing::Test {
+// A clean engine for each level test (see GameStageFixture), on the demo content, with the
+// levels registered.
+class LevelFixture : public GameStageFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     LevelFixture();
-    ~LevelFixture() override;
 
     // Ends any running scene: the next level starts on a clean, unpaused stage.
     void freshStage();
@@ -47,17 +38,6 @@ protected:
     LevelScene* startTestLevel(const LevelDescription& description);
     // Runs `scene`, which must be a level, and answers it.
     LevelScene* run(eng::Scene* scene);
-
-    void tick(int frames = 1);
-    // As many frames as fit in `seconds`.
-    void runFor(float seconds);
-    void tapAt(const eng::Vec2& world, int id = 0);
-    void tapOn(const eng::Node* node, int id = 0);
-    static eng::Vec2 centreOf(const eng::Node* node);
-
-    eng::Scene* running() const;
-    // The running scene after at least one tick, once no transition is shown.
-    eng::Scene* settledScene();
 
     // A named node of the running level.
     eng::Node* node(const std::string& name) const;
@@ -85,9 +65,5 @@ protected:
     // The stored progress, read back from the store's file by a fresh store.
     int storedInt(const char* key);
 
-    eng::RecordingAudio* audio = nullptr;
-    eng::RecordingAds* ads = nullptr;
-    TempFolder data;
-    eng::LogCapture logs;
     LevelScene* level = nullptr;
 };

@@ -10,6 +10,14 @@ namespace {
 
 namespace p = palette;
 
+// A motif drawn at its own size (design points) and copied onto `c` at a design point.
+void stamp(Canvas& c, void (*motif)(Canvas&), double width, double height, double x, double y)
+{
+    Canvas art(width, height, c.unit());
+    motif(art);
+    c.blit(art, static_cast<int>(x * c.unit()), static_cast<int>(y * c.unit()));
+}
+
 void background(Canvas& c)
 {
     motif::sky(c);
@@ -20,12 +28,8 @@ void background(Canvas& c)
 void portrait(Canvas& c)
 {
     // Drawn over the background: a ball dropping into a net.
-    Canvas ballArt(160, 160, c.unit());
-    motif::ball(ballArt);
-    c.blit(ballArt, static_cast<int>(304 * c.unit()), static_cast<int>(250 * c.unit()));
-    Canvas netArt(240, 110, c.unit());
-    motif::net(netArt);
-    c.blit(netArt, static_cast<int>(264 * c.unit()), static_cast<int>(560 * c.unit()));
+    stamp(c, motif::ball, 160, 160, 304, 250);
+    stamp(c, motif::net, 240, 110, 264, 560);
 }
 
 void loadingDot(Canvas& c) { c.fillCircle(8, 8, 7, p::white); }
@@ -83,12 +87,8 @@ void mountain(Canvas& c)
 void title(Canvas& c)
 {
     motif::board(c, p::orange, p::orangeDark);
-    Canvas ballArt(120, 120, c.unit());
-    motif::ball(ballArt);
-    c.blit(ballArt, static_cast<int>(60 * c.unit()), static_cast<int>(40 * c.unit()));
-    Canvas netArt(200, 100, c.unit());
-    motif::net(netArt);
-    c.blit(netArt, static_cast<int>(340 * c.unit()), static_cast<int>(60 * c.unit()));
+    stamp(c, motif::ball, 120, 120, 60, 40);
+    stamp(c, motif::net, 200, 100, 340, 60);
     c.line({190, 60}, {320, 110}, 8, p::white);
 }
 

@@ -37,6 +37,13 @@ NodeRecord ground()
                  BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(shape("groundShape", 11)));
 }
 
+// A fixed sensor the crate falls through.
+NodeRecord sensorZone()
+{
+    return block("zone", {384, 500}, {200, 40},
+                 BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(shape("zoneShape", 3, true)));
+}
+
 NodeRecord crate(double y)
 {
     return block("crate", {384, y}, {32, 32},
@@ -132,9 +139,7 @@ TEST_F(ContactDelivery, aNewContactGivesARecordWithoutImpulseThenOneWithItsFirst
 
 TEST_F(ContactDelivery, aSensorOverlapGivesOneBeginAndOneEndAndNoSolveRecords)
 {
-    startWith({block("zone", {384, 500}, {200, 40},
-                     BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(shape("zoneShape", 3, true))),
-               crate(560)});
+    startWith({sensorZone(), crate(560)});
 
     tick(90);
 
@@ -148,9 +153,7 @@ TEST_F(ContactDelivery, aSensorOverlapGivesOneBeginAndOneEndAndNoSolveRecords)
 
 TEST_F(ContactDelivery, theContactPointOfAManifoldWithoutPointsIsZero)
 {
-    startWith({block("zone", {384, 500}, {200, 40},
-                     BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(shape("zoneShape", 3, true))),
-               crate(560)});
+    startWith({sensorZone(), crate(560)});
 
     tick(90);
 
