@@ -81,6 +81,8 @@ eng::ParticleSystem* CompletePanel::addEffect(const char* file, eng::Vec2 at, in
 {
     eng::ParticleSystem* effect = eng::ParticleSystem::create(file);
     if (!effect) return nullptr;
+    // Unlike the play effects, the panel's effects take the design factors like its sprites.
+    effect->setScale(scales_.x, scales_.y);
     effect->setPosition(toScene(at));
     level_->addChild(effect, z);
     return effect;
