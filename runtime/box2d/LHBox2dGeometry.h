@@ -24,15 +24,15 @@ public:
     // A two-sided segment; false when its ends are closer than the linear slop.
     static bool setTwoSidedEdge(b2EdgeShape& shape, const b2Vec2& from, const b2Vec2& to);
 
-    // Open chain ends behave as rounded caps, like the two-sided chains of Box2D 2.3: the ghost
-    // vertex of an end lies behind its edge, so no neighbouring edge is assumed there.
     // The chain points that survive Box2D's minimum vertex distance: each point is kept when it
     // is farther than the linear slop from the last point kept; a closed chain gets its first
     // point again at the end when the last point kept is far enough from it.
     static std::vector<b2Vec2> chainPoints(const std::vector<b2Vec2>& points, bool closed);
     // Box2D 2.4 chains collide on one side only; a chain fixture pair (the points and the same
     // points reversed) collides on both, as the scene files expect. `points` must come from
-    // chainPoints and hold two or more points. Answers the number of fixtures made.
+    // chainPoints and hold two or more points. Open chain ends behave as rounded caps, like the
+    // two-sided chains of Box2D 2.3: the ghost vertex of an end lies behind its edge, so no
+    // neighbouring edge is assumed there. Answers the number of fixtures made.
     static int createTwoSidedChain(b2Body* body, b2FixtureDef& definition, const std::vector<b2Vec2>& points);
     // Multiplies every vertex of a chain by (fx, fy) and renews the ends' ghost vertices.
     static void scaleChain(b2ChainShape& chain, float fx, float fy);

@@ -28,13 +28,6 @@ LHBox2dWorld::~LHBox2dWorld()
     scene_ = nullptr;
 }
 
-LHBox2dWorld* LHBox2dWorld::worldOfBody(b2Body* body)
-{
-    if (!body) return nullptr;
-    b2World* world = body->GetWorld();
-    return isLive(world) ? static_cast<LHBox2dWorld*>(world) : nullptr;
-}
-
 bool LHBox2dWorld::isLive(const b2World* world)
 {
     return world && liveWorlds().count(world) > 0;

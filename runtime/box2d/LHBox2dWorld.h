@@ -19,8 +19,6 @@ public:
     virtual ~LHBox2dWorld();
 
     LHScene* getScene() const { return scene_; }
-    // The world that holds `body` as an LHBox2dWorld, or null.
-    static LHBox2dWorld* worldOfBody(b2Body* body);
     // True while `world` is an LHBox2dWorld that has not been deleted.
     static bool isLive(const b2World* world);
     // Clears the user data of every body in every live world that names `node`, which is going:

@@ -29,14 +29,6 @@ template <class Visit> eng::Node* firstFromChildren(LHNodeProtocol* parent, Visi
     return nullptr;
 }
 
-// The runtime scene `parent` is, or belongs to; null outside one.
-LHScene* sceneOf(eng::Node* node)
-{
-    if (!node) return nullptr;
-    if (auto* scene = dynamic_cast<LHScene*>(node)) return scene;
-    return dynamic_cast<LHScene*>(node->getScene());
-}
-
 // Joint and rope nodes wait for the second loading pass.
 bool isJointKind(const LHNodeProtocol* p)
 {
@@ -210,7 +202,7 @@ eng::Vec2 LHNodeProtocol::positionForNode(eng::Node* node, eng::Vec2 unitPositio
 {
     if (!node) return {};
     // Outside a scene there is no design resolution: it counts as zero, like the offset.
-    const LHScene* scene = sceneOf(node);
+    const LHScene* scene = LHScene::sceneOf(node);
     const eng::Size design = scene ? scene->getDesignResolutionSize() : eng::Size();
     const eng::Vec2 offset = scene ? scene->getDesignOffset() : eng::Vec2();
     eng::Node* parent = node->getParent();
@@ -228,7 +220,7 @@ eng::Vec2 LHNodeProtocol::positionForNode(eng::Node* node, eng::Vec2 unitPositio
 eng::Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
     const std::string nodeType = record.stringForKey(LHKey::NodeType);
-    LHScene* scene = sceneOf(parent);
+    LHScene* scene = LHScene::sceneOf(parent);
 
     const std::string subclassType = record.stringForKey(LHKey::SubclassNodeType);
     if (!subclassType.empty() && scene) {

@@ -12,13 +12,6 @@
 
 namespace {
 
-LHScene* sceneOf(eng::Node* parent)
-{
-    if (!parent) return nullptr;
-    if (auto* scene = dynamic_cast<LHScene*>(parent)) return scene;
-    return dynamic_cast<LHScene*>(parent->getScene());
-}
-
 std::string imagePathIn(LHScene* scene, const std::string& file, const std::string& folder)
 {
     return LHUtils::getImagePathWithFilename(file, folder,
@@ -55,7 +48,7 @@ LHSprite* LHSprite::createWithSpriteName(const std::string& spriteFrameName, con
 
 bool LHSprite::initWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    LHScene* scene = sceneOf(parent);
+    LHScene* scene = LHScene::sceneOf(parent);
     imageFilePath_ = imagePathIn(scene, record.stringForKey(LHKey::ImageFileName),
                                  record.stringForKey(LHKey::RelativeImagePath));
     bool ready = false;
@@ -82,7 +75,8 @@ bool LHSprite::initWithDictionary(LHDictionary record, eng::Node* parent)
 bool LHSprite::initWithFilename(const std::string& imageFileName, const std::string& folder,
                                 eng::Node* parent)
 {
-    if (!eng::Sprite::initWithFile(imagePathIn(sceneOf(parent), imageFileName, folder))) return false;
+    if (!eng::Sprite::initWithFile(imagePathIn(LHScene::sceneOf(parent), imageFileName, folder)))
+        return false;
     if (parent) parent->addChild(this);
     return true;
 }
@@ -90,7 +84,7 @@ bool LHSprite::initWithFilename(const std::string& imageFileName, const std::str
 bool LHSprite::initWithSpriteName(const std::string& spriteFrameName, const std::string& imageFileName,
                                   const std::string& folder, eng::Node* parent)
 {
-    LHScene* scene = sceneOf(parent);
+    LHScene* scene = LHScene::sceneOf(parent);
     const std::string imagePath = imagePathIn(scene, imageFileName, folder);
     imageFilePath_ = imagePath;
     if (!initEngineSpriteFromFrame(spriteFrameName, scene, true)) return false;

@@ -7,29 +7,14 @@
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/data/LHTextForms.h"
 #include "runtime/physics/LHPhysicsMessages.h"
+#include "runtime/physics/LHPhysicsRecord.h"
 #include "runtime/scene/LHScene.h"
 
 #include <cstdint>
 
 namespace {
 
-const eng::Value* find(const eng::ValueMap& map, const char* key)
-{
-    auto it = map.find(key);
-    return it == map.end() ? nullptr : &it->second;
-}
-
-float floatOf(const eng::ValueMap& map, const char* key)
-{
-    const eng::Value* v = find(map, key);
-    return v ? v->asFloat() : 0.0f;
-}
-
-int intOf(const eng::ValueMap& map, const char* key)
-{
-    const eng::Value* v = find(map, key);
-    return v ? v->asInt() : 0;
-}
+namespace Key = LHPhysicsRecord;
 
 b2Vec2 metres(float xPoints, float yPoints)
 {
@@ -60,13 +45,12 @@ template <class T> T* created(T* shape, bool ok)
 
 void LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record)
 {
-    definition.density = floatOf(record, "density");
-    definition.friction = floatOf(record, "friction");
-    definition.restitution = floatOf(record, "restitution");
-    const eng::Value* sensor = find(record, "sensor");
-    definition.isSensor = sensor && sensor->asBool();
-    definition.filter.maskBits = static_cast<std::uint16_t>(intOf(record, "mask") & 0xFFFF);
-    definition.filter.categoryBits = static_cast<std::uint16_t>(intOf(record, "category") & 0xFFFF);
+    definition.density = Key::floatFor(record, Key::Density);
+    definition.friction = Key::floatFor(record, Key::Friction);
+    definition.restitution = Key::floatFor(record, Key::Restitution);
+    definition.isSensor = Key::boolFor(record, Key::Sensor);
+    definition.filter.maskBits = static_cast<std::uint16_t>(Key::intFor(record, Key::Mask) & 0xFFFF);
+    definition.filter.categoryBits = static_cast<std::uint16_t>(Key::intFor(record, Key::Category) & 0xFFFF);
 }
 
 LHBodyShape* LHBodyShape::createWithValueMap(const eng::ValueMap& record, b2Body* body, eng::Node* node,
@@ -134,17 +118,15 @@ bool LHBodyShape::initWithValueMap(const eng::ValueMap& record, b2Body* body, en
     // Editor bodies are traced on the sheet image, in pixels.
     const float factor = eng::Director::instance().getContentScaleFactor();
     const float pixelsPerPoint = factor > 0.0f ? factor : 1.0f;
-    if (const eng::Value* points = find(record, "points")) {
+    if (const eng::Value* points = Key::find(record, Key::Points)) {
         for (const eng::Value& polygon : points->asValueVector()) {
             createPolygonFixture(body, record, node, polygon.asValueVector(), sx, sy, pixelsPerPoint);
         }
         return true;
     }
 
-    const eng::Value* radiusValue = find(record, "radius");
-    const eng::Value* centreValue = find(record, "center");
-    const float radius =
-        LHScene::metersFromValue((radiusValue ? radiusValue->asFloat() : 0.0f) / pixelsPerPoint);
+    const eng::Value* centreValue = Key::find(record, Key::Center);
+    const float radius = LHScene::metersFromValue(Key::floatFor(record, Key::Radius) / pixelsPerPoint);
     const eng::Vec2 c = centreValue ? pointOf(*centreValue) : eng::Vec2();
     const b2Vec2 centre = metres(c.x / pixelsPerPoint * sx, -(c.y / pixelsPerPoint * sy));
     b2CircleShape circle;
@@ -298,9 +280,8 @@ bool LHBodyShape::LHValidateCentroid(const b2Vec2* points, int count)
 
 void LHBodyShape::readNameAndID(const eng::ValueMap& record)
 {
-    const eng::Value* name = find(record, "name");
-    shapeName_ = name ? name->asString() : std::string();
-    shapeID_ = intOf(record, "shapeID");
+    shapeName_ = Key::stringFor(record, Key::ShapeName);
+    shapeID_ = Key::intFor(record, Key::ShapeID);
 }
 
 void LHBodyShape::createFixture(b2Body* body, const eng::ValueMap& record, const b2Shape& shape)

@@ -80,11 +80,7 @@ bool LHGameWorldNode::initWithDictionary(LHDictionary record, eng::Node* parent)
 {
     if (!eng::Node::init()) return false;
     if (parent) parent->addChild(this);
-    fixedTimeStep_ = LHPhysicsSettings::kFixedTimeStep;
-    minimumTimeStep_ = LHPhysicsSettings::kMinimumTimeStep;
-    velocityIterations_ = LHPhysicsSettings::kVelocityIterations;
-    positionIterations_ = LHPhysicsSettings::kPositionIterations;
-    maxSteps_ = LHPhysicsSettings::kMaxSteps;
+    // The step settings hold their defaults from construction.
     loadGenericInfoFromDictionary(record);
     // Ignored while the scene loads, so the node keeps the origin.
     setPosition(eng::Vec2(0.0f, 0.0f));

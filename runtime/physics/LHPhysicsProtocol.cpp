@@ -13,30 +13,25 @@
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsMessages.h"
+#include "runtime/physics/LHPhysicsRecord.h"
 #include "runtime/physics/LHUINode.h"
 #include "runtime/scene/LHScene.h"
+#include "runtime/util/LHConfig.h"
 #include "runtime/util/LHNodeTransform.h"
 #include "runtime/util/LHUtils.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadiansToDegrees = 57.29578f;
+namespace Key = LHPhysicsRecord;
+
 // Below this magnitude a world scale counts as 0.
 constexpr float kSmallestScale = 0.01f;
 
 enum ShapeKind { Rectangle = 0, Circle = 1, Triangles = 2, Chain = 3, Oval = 4, Traced = 5, EditorBody = 6 };
-
-const eng::Value* find(const eng::ValueMap& map, const char* key)
-{
-    auto it = map.find(key);
-    return it == map.end() ? nullptr : &it->second;
-}
 
 bool isSmallScale(float s)
 {
@@ -56,12 +51,19 @@ b2BodyType bodyType(int type)
     return b2_staticBody;
 }
 
+// Radians counter-clockwise from the node's world rotation (degrees clockwise).
+float bodyAngleOf(eng::Node* node)
+{
+    return -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) *
+           LHConfig::DegreesToRadians;
+}
+
 std::string nameOf(eng::Node* node)
 {
     return node ? node->getName() : std::string();
 }
 
-// `factor` applied to one coordinate, as the rescale rule has it: x / previous * current.
+// One coordinate moved from the previous scale to the current one: x / previous * current.
 float rescaled(float value, float previous, float current, bool skip)
 {
     if (skip || current == previous) return value;
@@ -112,19 +114,17 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
         return;
     }
 
-    const eng::Value* shapeValue = find(physics, "shape");
+    const eng::Value* shapeValue = Key::find(physics, Key::Shape);
     const int shapeKind = shapeValue ? shapeValue->asInt() : EditorBody;
-    const eng::Value* typeValue = find(physics, "type");
 
     // Created where the node stands in world space, which is the game world's space while the
     // game-world node sits at the origin unscaled, as it does during loading.
     eng::Vec2 position = node->getPosition();
     if (eng::Node* parent = node->getParent()) position = parent->convertToWorldSpace(position);
     b2BodyDef definition;
-    definition.type = bodyType(typeValue ? typeValue->asInt() : 0);
+    definition.type = bodyType(Key::intFor(physics, Key::Type));
     definition.position = LHScene::metersFromPoint(position);
-    definition.angle =
-        -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
+    definition.angle = bodyAngleOf(node);
     LHBox2dUserData::setNode(definition, node);
     if (!definition.position.IsValid() || !std::isfinite(definition.angle)) {
         eng::log(LHPhysicsMessages::BodyPoseInvalid, nameOf(node).c_str());
@@ -134,22 +134,14 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
     body_ = world->CreateBody(&definition);
     LHBox2dUserData::setNode(body_, node);
 
-    auto boolOf = [&](const char* key) {
-        const eng::Value* v = find(physics, key);
-        return v && v->asBool();
-    };
-    auto floatOf = [&](const char* key) {
-        const eng::Value* v = find(physics, key);
-        return v ? v->asFloat() : 0.0f;
-    };
-    body_->SetFixedRotation(boolOf("fixedRotation"));
-    body_->SetGravityScale(floatOf("gravityScale"));
-    body_->SetSleepingAllowed(boolOf("allowSleep"));
-    body_->SetBullet(boolOf("bullet"));
-    body_->SetAngularDamping(floatOf("angularDamping"));
-    body_->SetAngularVelocity(floatOf("angularVelocity"));
-    body_->SetLinearDamping(floatOf("linearDamping"));
-    const eng::Value* velocity = find(physics, "linearVelocity");
+    body_->SetFixedRotation(Key::boolFor(physics, Key::FixedRotation));
+    body_->SetGravityScale(Key::floatFor(physics, Key::GravityScale));
+    body_->SetSleepingAllowed(Key::boolFor(physics, Key::AllowSleep));
+    body_->SetBullet(Key::boolFor(physics, Key::Bullet));
+    body_->SetAngularDamping(Key::floatFor(physics, Key::AngularDamping));
+    body_->SetAngularVelocity(Key::floatFor(physics, Key::AngularVelocity));
+    body_->SetLinearDamping(Key::floatFor(physics, Key::LinearDamping));
+    const eng::Value* velocity = Key::find(physics, Key::LinearVelocity);
     const eng::Vec2 v = velocity ? LHTextForms::point(velocity->asString()) : eng::Vec2();
     if (std::isfinite(v.x) && std::isfinite(v.y)) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
 
@@ -164,7 +156,7 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
 void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics, eng::Node* node,
                                      LHScene* scene, float sx, float sy)
 {
-    const eng::Value* fixtureValue = find(physics, "genericFixture");
+    const eng::Value* fixtureValue = Key::find(physics, Key::GenericFixture);
     const eng::ValueMap fixture = fixtureValue ? fixtureValue->asValueMap() : eng::ValueMap();
     const eng::Size content = node->getContentSize();
     const eng::Size bodySize(LHScene::metersFromValue(content.width) * sx,
@@ -192,14 +184,13 @@ void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics
         break;
     }
     case Oval:
-        if (const eng::Value* oval = find(physics, "ovalShape")) {
+        if (const eng::Value* oval = Key::find(physics, Key::OvalShape)) {
             addShape(LHBodyShape::createWithDictionary(fixture, oval->asValueVector(), body_, node, scene, sx,
                                                        sy));
         }
         break;
     case Traced: {
-        const eng::Value* uuidValue = find(physics, "fixtureUUID");
-        const std::string uuid = uuidValue ? uuidValue->asString() : std::string();
+        const std::string uuid = Key::stringFor(physics, Key::FixtureUUID);
         eng::PlistObject* traced = scene->tracedFixturesWithUUID(uuid);
         if (!traced) {
             if (auto* asset = dynamic_cast<LHPhysicsProtocol*>(assetParent())) {
@@ -219,7 +210,7 @@ void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics
                                                                            sprite->getImageFilePath());
             if (!info) break;
             const eng::ValueMap& body = info->asValueMap();
-            const eng::Value* shapes = find(body, "shapes");
+            const eng::Value* shapes = Key::find(body, Key::Shapes);
             if (!shapes) break;
             for (const eng::Value& entry : shapes->asValueVector()) {
                 addShape(LHBodyShape::createWithValueMap(entry.asValueMap(), body_, node, scene, sx, sy));
@@ -256,15 +247,14 @@ void LHPhysicsProtocol::updatePhysicsTransform()
     }
 
     eng::Vec2 p = node->getPosition();
-    auto* scene = dynamic_cast<LHScene*>(node->getScene());
+    LHScene* scene = LHScene::sceneOf(node);
     eng::Node* gameWorld = scene ? scene->getGameWorldNode() : nullptr;
     eng::Node* parent = node->getParent();
     if (parent && parent != gameWorld) {
         p = parent->convertToWorldSpace(p);
         if (gameWorld) p = gameWorld->convertToNodeSpace(p);
     }
-    const float angle =
-        -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
+    const float angle = bodyAngleOf(node);
     const b2Vec2 position = LHScene::metersFromPoint(p);
     if (!position.IsValid() || !std::isfinite(angle)) return;
     body_->SetTransform(position, angle);
@@ -287,10 +277,11 @@ void LHPhysicsProtocol::updatePhysicsScale()
         return;
     }
 
-    // A body built at scale 0 on an axis cannot be scaled back from it: that axis stays.
+    // A body built at scale 0 on an axis cannot be scaled back from it: that axis stays. A small
+    // but non-zero scale divides safely and is scaled back like any other.
     const eng::Vec2 previous = previousScale_;
-    const bool skipX = isSmallScale(previous.x);
-    const bool skipY = isSmallScale(previous.y);
+    const bool skipX = previous.x == 0.0f;
+    const bool skipY = previous.y == 0.0f;
     if (skipX) eng::log("%s", LHPhysicsMessages::ScaleXZero);
     if (skipY) eng::log("%s", LHPhysicsMessages::ScaleYZero);
     const bool mirrored = (s.x < 0.0f) != (s.y < 0.0f);
@@ -339,7 +330,7 @@ void LHPhysicsProtocol::visitPhysicsProtocol()
     const eng::AffineTransform toParent = LHBodyTransformInParent(node, this);
     const eng::Vec2 position = toParent.apply(node->getAnchorPointInPoints());
     const float angle =
-        LHNodeTransform::localAngleFromGlobalAngle(node, -body_->GetAngle() * kRadiansToDegrees);
+        LHNodeTransform::localAngleFromGlobalAngle(node, -body_->GetAngle() * LHConfig::RadiansToDegrees);
     updatePosition(position);
     updateRotation(angle);
 }

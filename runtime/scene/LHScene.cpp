@@ -65,6 +65,13 @@ bool LHScene::isLHScene(eng::Node* node)
     return dynamic_cast<LHScene*>(node) != nullptr;
 }
 
+LHScene* LHScene::sceneOf(eng::Node* node)
+{
+    if (!node) return nullptr;
+    if (auto* scene = dynamic_cast<LHScene*>(node)) return scene;
+    return dynamic_cast<LHScene*>(node->getScene());
+}
+
 LHScene::LHScene() = default;
 
 LHScene::~LHScene()

@@ -38,6 +38,8 @@ public:
     static LHScene* createWithContentOfFile(const std::string& file);
     // True for an LHScene or a subclass; false for null.
     static bool isLHScene(eng::Node* node);
+    // The runtime scene `node` is, or belongs to; null for null and outside one.
+    static LHScene* sceneOf(eng::Node* node);
 
     LHScene();
     ~LHScene() override;

@@ -5,6 +5,9 @@ namespace LHConfig {
 
 // Physics space: points per metre, for every conversion between the two.
 inline constexpr float PointsPerMeter = 32.0f;
+// Angles: node rotations are degrees, body angles radians (single precision, as the files expect).
+inline constexpr float DegreesToRadians = 0.017453292f;
+inline constexpr float RadiansToDegrees = 57.29578f;
 
 // A two-finger move in which either touch moved less than this along both axes is no pinch (points).
 inline constexpr float StillFingerThreshold = 2.0f;

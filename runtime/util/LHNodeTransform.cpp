@@ -1,14 +1,12 @@
 #include "runtime/util/LHNodeTransform.h"
 
 #include "runtime/scene/LHScene.h"
+#include "runtime/util/LHConfig.h"
 #include "runtime/util/LHUtils.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr float DegreesToRadians = 0.017453292f;
-constexpr float RadiansToDegrees = 57.29578f;
 
 // The ancestors whose transforms count: from the parent up to, not including, the runtime scene.
 template <class Visit> void forEachAncestor(eng::Node* node, Visit visit)
@@ -51,20 +49,20 @@ float LHNodeTransform::localAngleFromGlobalAngle(eng::Node* node, float degrees)
 
 float LHNodeTransform::convertToWorldAngle(eng::Node* node, float degrees)
 {
-    const float r = -degrees * DegreesToRadians;
+    const float r = -degrees * LHConfig::DegreesToRadians;
     const eng::Vec2 v(std::cos(r), std::sin(r));
     const eng::Vec2 w = node->convertToWorldSpace(v) - node->convertToWorldSpace(eng::Vec2());
     return static_cast<float>(
-        LHUtils::LHNormalAbsoluteAngleDegrees(-(std::atan2(w.y, w.x) * RadiansToDegrees)));
+        LHUtils::LHNormalAbsoluteAngleDegrees(-(std::atan2(w.y, w.x) * LHConfig::RadiansToDegrees)));
 }
 
 float LHNodeTransform::convertToNodeAngle(eng::Node* node, float degrees)
 {
-    const float r = -degrees * DegreesToRadians;
+    const float r = -degrees * LHConfig::DegreesToRadians;
     const eng::Vec2 v(std::cos(r), std::sin(r));
     const eng::Vec2 w = node->convertToNodeSpace(v) - node->convertToNodeSpace(eng::Vec2());
     return static_cast<float>(
-        LHUtils::LHNormalAbsoluteAngleDegrees(-(std::atan2(w.y, w.x) * RadiansToDegrees)));
+        LHUtils::LHNormalAbsoluteAngleDegrees(-(std::atan2(w.y, w.x) * LHConfig::RadiansToDegrees)));
 }
 
 eng::Vec2 LHNodeTransform::unitForGlobalPosition(eng::Node* node, eng::Vec2 worldPoint)
