@@ -13,8 +13,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kNoDisplay =
-    "No display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless";
+constexpr const char* kNoDisplay = "No display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 constexpr const char* kRunHeadless = "; run with --headless";
 constexpr const char* kNoPixels = "no frame was drawn with GL; no screenshot was written";
 
@@ -26,7 +25,7 @@ bool canOpenWindow(std::string& error)
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!(x11 && *x11) && !(wayland && *wayland)) {
-        error = kNoDisplay;
+        error = std::string(kNoDisplay) + kRunHeadless;
         return false;
     }
     std::string why;

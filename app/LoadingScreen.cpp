@@ -2,6 +2,7 @@
 
 #include "app/DesignSpace.h"
 #include "app/Main_Screen.h"
+#include "app/NumberText.h"
 #include "app/SceneChange.h"
 #include "app/ScreenTouches.h"
 #include "app/ShellAssets.h"
@@ -19,9 +20,6 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-
-#include <cstdio>
-#include <string>
 
 namespace {
 
@@ -59,13 +57,6 @@ constexpr DotBlink kDots[3] = {
     {{610.0f, 615.0f}, 1.0f, 0.5f},
 };
 
-std::string percentText(const char* format, int percent)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, percent);
-    return text;
-}
-
 } // namespace
 
 eng::Scene* LoadingScreen::createScene()
@@ -92,23 +83,23 @@ bool LoadingScreen::init()
     scale_X = design.scaleX();
     scale_Y = design.scaleY();
     const eng::Vec2 centre(visible.width / 2.0f, visible.height / 2.0f);
+    auto scaledSprite = [this](const char* file) {
+        eng::Sprite* sprite = shellSprite(file);
+        sprite->setScaleX(scale_X);
+        sprite->setScaleY(scale_Y);
+        return sprite;
+    };
 
-    background_Sprite = shellSprite(kShellBackgroundImage);
-    background_Sprite->setScaleX(scale_X);
-    background_Sprite->setScaleY(scale_Y);
+    background_Sprite = scaledSprite(kShellBackgroundImage);
     background_Sprite->setPosition(centre);
     addChild(background_Sprite);
 
-    portrait_Sprite = shellSprite(kPortraitImage);
-    portrait_Sprite->setScaleX(scale_X);
-    portrait_Sprite->setScaleY(scale_Y);
+    portrait_Sprite = scaledSprite(kPortraitImage);
     portrait_Sprite->setPosition(centre);
     addChild(portrait_Sprite);
 
     for (std::size_t i = 0; i < dot_Sprites.size(); ++i) {
-        eng::Sprite* dot = shellSprite(kDotImage);
-        dot->setScaleX(scale_X);
-        dot->setScaleY(scale_Y);
+        eng::Sprite* dot = scaledSprite(kDotImage);
         dot->runAction(eng::Hide::create());
         addChild(dot);
         dot_Sprites[i] = dot;
@@ -122,13 +113,11 @@ bool LoadingScreen::init()
     }
 
     percent_Label =
-        eng::Label::createWithTTF(percentText(kStartLabelFormat, loading_Percent), kShellFont, kFontSize);
+        eng::Label::createWithTTF(numberText(kStartLabelFormat, loading_Percent), kShellFont, kFontSize);
     percent_Label->setPosition(design.point(kLabelPosition));
     addChild(percent_Label);
 
-    barFrame_Sprite = shellSprite(kBarFrameImage);
-    barFrame_Sprite->setScaleX(scale_X);
-    barFrame_Sprite->setScaleY(scale_Y);
+    barFrame_Sprite = scaledSprite(kBarFrameImage);
     barFrame_Sprite->setPosition(design.point(kBarFramePosition));
     addChild(barFrame_Sprite);
 
@@ -158,7 +147,7 @@ void LoadingScreen::loadingProcess(float)
     }
     eng::log(kNumberLogFormat, progress_Bar->getPercentage());
     loading_Percent = static_cast<int>(progress_Bar->getPercentage());
-    percent_Label->setString(percentText(kStepLabelFormat, loading_Percent));
+    percent_Label->setString(numberText(kStepLabelFormat, loading_Percent));
     progress_Bar->setPercentage(progress_Bar->getPercentage() + 1.0f);
 }
 

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/LevelRegistry.h"
 #include "app/Main_Screen.h"
+#include "app/NumberText.h"
 #include "app/SceneChange.h"
 #include "app/ShellAssets.h"
 #include "app/ShellSprite.h"
@@ -20,7 +21,6 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
-#include <cstdio>
 
 const char* const MapLayer::kSceneFile = "LH2-Published/MapView.lhplist";
 
@@ -58,16 +58,9 @@ constexpr float kPulseLow = 1.8f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPickSeconds = 0.1f;
 
-std::string format(const char* fmt, int value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, fmt, value);
-    return text;
-}
-
 eng::Label* numberLabel(int level, eng::Node* levelNode)
 {
-    eng::Label* label = eng::Label::createWithTTF(format(kNumberFormat, level), kShellFont, kFontSize);
+    eng::Label* label = eng::Label::createWithTTF(numberText(kNumberFormat, level), kShellFont, kFontSize);
     label->setPosition(kLabelPosition);
     levelNode->addChild(label, kLabelZOrder);
     return label;
@@ -126,8 +119,8 @@ bool MapLayer::initWithContentOfFile(const std::string& file)
     addChild(home_Button, 0);
 
     for (int n = 1; n <= kLevelCount; ++n) {
-        const std::string lockedName = format(kLockedNameFormat, n);
-        const std::string openName = format(kOpenNameFormat, n);
+        const std::string lockedName = numberText(kLockedNameFormat, n);
+        const std::string openName = numberText(kOpenNameFormat, n);
         eng::Node* locked = bg->getChildNodeWithName(lockedName);
         eng::Node* open = bg->getChildNodeWithName(openName);
         if (!locked || !open) {
