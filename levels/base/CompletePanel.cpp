@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "levels/base/LevelLayout.h"
+#include "levels/base/LevelPlacement.h"
 #include "levels/base/LevelTexts.h"
 
 void CompletePanel::open(eng::Node* level, eng::Vec2 designScales, const Look& look, int stars)
@@ -32,7 +33,7 @@ void CompletePanel::open(eng::Node* level, eng::Vec2 designScales, const Look& l
         eng::Label::createWithTTF(look.labelText, LevelTexts::LabelFont, LevelLayout::LabelFontSize);
     if (level_Label) {
         level_Label->setScale(scales_.x, scales_.y);
-        level_Label->setPosition(toScene(LevelLayout::LabelAt));
+        level_Label->setPosition(designToScene(LevelLayout::LabelAt, scales_));
         level_Label->setTextColor(eng::Color4B{255, 255, 0, 255});
         level_->addChild(level_Label, z);
     }
@@ -69,12 +70,7 @@ bool CompletePanel::hits(Button which, eng::Vec2 point) const
 
 eng::Sprite* CompletePanel::addSprite(const char* image, eng::Vec2 at, float scale, int z)
 {
-    eng::Sprite* sprite = eng::Sprite::create(image);
-    if (!sprite) return nullptr;
-    sprite->setScale(scale * scales_.x, scale * scales_.y);
-    sprite->setPosition(toScene(at));
-    level_->addChild(sprite, z);
-    return sprite;
+    return addDesignSprite(level_, image, at, scale, scales_, z);
 }
 
 eng::ParticleSystem* CompletePanel::addEffect(const char* file, eng::Vec2 at, int z)
@@ -83,7 +79,7 @@ eng::ParticleSystem* CompletePanel::addEffect(const char* file, eng::Vec2 at, in
     if (!effect) return nullptr;
     // Unlike the play effects, the panel's effects take the design factors like its sprites.
     effect->setScale(scales_.x, scales_.y);
-    effect->setPosition(toScene(at));
+    effect->setPosition(designToScene(at, scales_));
     level_->addChild(effect, z);
     return effect;
 }

@@ -47,7 +47,6 @@ private:
     eng::Sprite* addSprite(const char* image, eng::Vec2 at, float scale, int z);
     eng::ParticleSystem* addEffect(const char* file, eng::Vec2 at, int z);
     void addStar(int index);
-    eng::Vec2 toScene(eng::Vec2 design) const { return {design.x * scales_.x, design.y * scales_.y}; }
 
     eng::Node* level_ = nullptr; // owns every piece
     eng::Vec2 scales_;

@@ -88,10 +88,5 @@ void LevelHud::addButton(const char* image, float scale, eng::Vec2 at, const std
 
 eng::Sprite* LevelHud::addPanelSprite(const char* image)
 {
-    eng::Sprite* sprite = eng::Sprite::create(image);
-    if (!sprite) return nullptr;
-    sprite->setScale(scales_.x, scales_.y);
-    sprite->setPosition(toScene(LevelLayout::PanelCentre));
-    level_->addChild(sprite, LevelLayout::HudZ);
-    return sprite;
+    return addDesignSprite(level_, image, LevelLayout::PanelCentre, 1.0f, scales_, LevelLayout::HudZ);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "levels/base/LevelDescription.h"
+#include "levels/base/LevelPlacement.h"
 
 #include <functional>
 
@@ -51,7 +52,7 @@ private:
     void addButton(const char* image, float scale, eng::Vec2 at, const std::function<void()>& onPress,
                    eng::MenuItemImage*& item, eng::Menu*& menu);
     eng::Sprite* addPanelSprite(const char* image);
-    eng::Vec2 toScene(eng::Vec2 design) const { return {design.x * scales_.x, design.y * scales_.y}; }
+    eng::Vec2 toScene(eng::Vec2 design) const { return designToScene(design, scales_); }
 
     eng::Node* level_ = nullptr; // owns every piece
     eng::Vec2 scales_;

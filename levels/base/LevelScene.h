@@ -5,6 +5,7 @@
 #include "levels/base/LevelDescription.h"
 #include "levels/base/LevelHud.h"
 #include "levels/base/LevelMechanic.h"
+#include "levels/base/LevelPlacement.h"
 #include "runtime/scene/LHScene.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ public:
     float scaleX() const { return scale_X; }
     float scaleY() const { return scale_Y; }
     // A design point in the level scene's points.
-    eng::Vec2 designPoint(eng::Vec2 design) const { return {design.x * scale_X, design.y * scale_Y}; }
+    eng::Vec2 designPoint(eng::Vec2 design) const { return designToScene(design, scales()); }
     // The named node of the scene file as a sprite; null, with one log line, when it is missing
     // or is not a sprite.
     LHSprite* lookUpSprite(const std::string& name);

@@ -1,6 +1,7 @@
 #include "levels/mechanics/MarkerGoal.h"
 
 #include "engine/scene/Sprite.h"
+#include "levels/base/LevelPlacement.h"
 #include "levels/base/LevelScene.h"
 #include "runtime/nodes/LHSprite.h"
 
@@ -8,11 +9,8 @@
 
 void MarkerGoal::build(LevelScene& level)
 {
-    marker_Sprite = eng::Sprite::create(spec_.image);
-    if (!marker_Sprite) return;
-    marker_Sprite->setScale(spec_.markerScale * level.scaleX(), spec_.markerScale * level.scaleY());
-    marker_Sprite->setPosition(level.designPoint(spec_.markerAt));
-    level.addChild(marker_Sprite, LevelLayout::MarkerZ);
+    marker_Sprite = addDesignSprite(&level, spec_.image.c_str(), spec_.markerAt, spec_.markerScale,
+                                    {level.scaleX(), level.scaleY()}, LevelLayout::MarkerZ);
 }
 
 void MarkerGoal::beginContact(LevelScene& level, const LHContactInfo&)

@@ -1,7 +1,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "levels/scenes/Level_2_Class.h"
 #include "tests/levels/LevelFixture.h"
-#include "tools/scenewriter/SceneFile.h"
+#include "tests/levels/WideSceneFile.h"
 
 #include <vector>
 
@@ -14,17 +14,8 @@ protected:
     // Level 2's rules on a scene twice as wide as the design space: scale_X 2, scale_Y 1.
     LevelScene* startWideLevel()
     {
-        const sw::Size wide{1536.0, 1024.0};
-        const sw::Rect whole{{0.0, 0.0}, wide};
-        sw::SceneFile scene(wide);
-        scene.aspect(sw::SceneFile::Aspect::Stretch)
-            .device({wide, 1.0, ""})
-            .gameWorld(whole)
-            .physicsBoundaries(whole)
-            .child(sw::NodeRecord::gameWorld().child(
-                sw::NodeRecord::node("Net_1_2").at({100, 460}).size({180, 80})));
         LevelDescription wideLevel = Level_2_Class::description();
-        wideLevel.sceneFile = data.write("wide.lhplist", scene.xml());
+        wideLevel.sceneFile = data.write("wide.lhplist", wideSceneXml());
         return startTestLevel(wideLevel);
     }
 };
