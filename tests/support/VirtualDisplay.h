@@ -32,17 +32,19 @@ class VirtualDisplay {
 public:
     explicit VirtualDisplay(const std::string& xvfb)
     {
-        // Two servers starting at once can both take the same free number; start one at a time.
-        const int lock = open("/tmp/ballnet-xvfb.lock", O_CREAT | O_RDWR, 0666);
-        if (lock >= 0) flock(lock, LOCK_EX);
+        // Servers of tests running side by side have been seen to share a number and to take each
+        // other's clients down when one stops: one test server at a time, held until it is gone.
+        lock_ = open("/tmp/ballnet-xvfb.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+        if (lock_ >= 0) flock(lock_, LOCK_EX);
         start(xvfb);
-        if (lock >= 0) close(lock);
     }
     ~VirtualDisplay()
     {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (lock_ >= 0) close(lock_);
     }
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -99,4 +101,5 @@ private:
     static constexpr int kStartLimitMs = 20000;
     int number_ = -1;
     pid_t pid_ = -1;
+    int lock_ = -1;
 };
