@@ -286,8 +286,7 @@ void LevelScene::call_Home_btn_Click()
 {
     if (description_.homeLogs) eng::log("%s", LevelTexts::HomeClick);
     bounceButton(hud_.homeItem(), LevelLayout::PanelHome, scales());
-    eng::Director::instance().resume();
-    leaveFor({SceneChange::Kind::Fade, LevelLayout::HomeFade}, [] { return Main_Screen::createScene(); });
+    resumeAndLeaveFor({SceneChange::Kind::Fade, LevelLayout::HomeFade}, [] { return Main_Screen::createScene(); });
     playSound(LevelTexts::ButtonSound);
 }
 
@@ -295,8 +294,7 @@ void LevelScene::call_Level_btn_Click()
 {
     if (description_.mapLogs) eng::log("%s", LevelTexts::LevelClick);
     bounceButton(hud_.mapItem(), LevelLayout::PanelMap, scales());
-    eng::Director::instance().resume();
-    leaveFor({SceneChange::Kind::Fade, LevelLayout::MapFade}, [] { return MapLayer::createScene(); });
+    resumeAndLeaveFor({SceneChange::Kind::Fade, LevelLayout::MapFade}, [] { return MapLayer::createScene(); });
     playSound(LevelTexts::ButtonSound);
 }
 
@@ -309,6 +307,18 @@ void LevelScene::call_PauseReplay_btn_Click()
     hud_.moveOffscreen(description_.replaySpots);
     leaveFor(description_.replayChange, description_.createScene);
     playSound(LevelTexts::ButtonSound);
+}
+
+bool LevelScene::resumeAndLeaveFor(const SceneChange& how, const std::function<eng::Scene*()>& makeNext)
+{
+    // A transition runs only with the director running; when the next scene cannot be built the
+    // level stays under its panel, paused as it was.
+    eng::Director& director = eng::Director::instance();
+    const bool wasPaused = director.isPaused();
+    director.resume();
+    if (leaveFor(how, makeNext)) return true;
+    if (wasPaused) director.pause();
+    return false;
 }
 
 bool LevelScene::leaveFor(const SceneChange& how, const std::function<eng::Scene*()>& makeNext)

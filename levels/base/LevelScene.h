@@ -99,6 +99,8 @@ private:
     // Replaces the running scene once per level: later requests, and a scene that cannot be
     // built, change nothing. Answers whether the change started.
     bool leaveFor(const SceneChange& how, const std::function<eng::Scene*()>& makeNext);
+    // The same from under a pause panel: resumes the director for the transition.
+    bool resumeAndLeaveFor(const SceneChange& how, const std::function<eng::Scene*()>& makeNext);
     eng::Scene* makeNextScene() const;
     eng::Vec2 scales() const { return {scale_X, scale_Y}; }
 
