@@ -13,6 +13,11 @@ public:
         : scaleX_(visible.width / kWidth), scaleY_(visible.height / kHeight)
     {
     }
+    // The space of a screen whose factors were taken earlier.
+    static constexpr DesignSpace withScales(float scaleX, float scaleY)
+    {
+        return DesignSpace(scaleX, scaleY);
+    }
 
     constexpr float scaleX() const { return scaleX_; }
     constexpr float scaleY() const { return scaleY_; }
@@ -25,6 +30,8 @@ public:
     }
 
 private:
+    constexpr DesignSpace(float scaleX, float scaleY) : scaleX_(scaleX), scaleY_(scaleY) {}
+
     float scaleX_;
     float scaleY_;
 };

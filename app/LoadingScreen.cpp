@@ -140,15 +140,16 @@ bool LoadingScreen::init()
 void LoadingScreen::loadingProcess(float)
 {
     // Whole steps of 1 from 0 keep the percentage exact, so equality is safe here.
-    if (progress_Bar->getPercentage() == kFullPercent) {
+    const float percent = progress_Bar->getPercentage();
+    if (percent == kFullPercent) {
         unschedule(kStepKey);
         scheduleOnce([this](float dt) { replaceScreen(dt); }, 0.0f, kLeaveKey);
         return;
     }
-    eng::log(kNumberLogFormat, progress_Bar->getPercentage());
-    loading_Percent = static_cast<int>(progress_Bar->getPercentage());
+    eng::log(kNumberLogFormat, percent);
+    loading_Percent = static_cast<int>(percent);
     percent_Label->setString(numberText(kStepLabelFormat, loading_Percent));
-    progress_Bar->setPercentage(progress_Bar->getPercentage() + 1.0f);
+    progress_Bar->setPercentage(percent + 1.0f);
 }
 
 void LoadingScreen::replaceScreen(float)

@@ -224,9 +224,7 @@ void MapLayer::onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::
 
 void MapLayer::setmyPosition(eng::Vec2 point)
 {
-    eng::Scene::setPosition(point);
-    if (getPositionX() > 0.0f) eng::Scene::setPosition(eng::Vec2(0.0f, getPositionY()));
-    if (getPositionX() < kMinPanX) eng::Scene::setPosition(eng::Vec2(kMinPanX, getPositionY()));
+    eng::Scene::setPosition(eng::Vec2(std::clamp(point.x, kMinPanX, 0.0f), point.y));
 }
 
 void MapLayer::replace(float)

@@ -5,11 +5,12 @@
 #include "engine/data/FileUtils.h"
 #include "engine/data/PlistReader.h"
 #include "runtime/scene/LHScene.h"
+#include "tools/scenewriter/NodeRecord.h"
+#include "tools/scenewriter/SceneFile.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <filesystem>
-#include <fstream>
 #include <stb/stb_image_write.h>
 #include <string>
 #include <unistd.h>
@@ -20,39 +21,24 @@ namespace {
 constexpr int SpriteCount = 300;
 const char* const SceneName = "LH2-Published/bench.lhplist";
 
-std::string key(const std::string& k, const std::string& value, const char* type = "string")
-{
-    return "<key>" + k + "</key><" + type + ">" + value + "</" + type + ">";
-}
-
 // One sprite with a dynamic circle body, on a grid over the design area.
-std::string spriteRecord(int i)
+sw::NodeRecord spriteRecord(int i)
 {
     const double x = 0.05 + 0.9 * (i % 20) / 19.0;
     const double y = 0.05 + 0.9 * (i / 20) / 14.0;
-    return "<dict>" + key("nodeType", "LHSprite") + key("name", "ball" + std::to_string(i)) +
-           key("uuid", "u" + std::to_string(i)) + key("imageFileName", "ball.png") +
-           key("relativeImagePath", "images") +
-           key("generalPosition", "{" + std::to_string(x) + "," + std::to_string(y) + "}") +
-           "<key>nodePhysics</key><dict>" + key("shape", "1", "integer") + key("type", "2", "integer") +
-           key("gravityScale", "1", "real") + "<key>genericFixture</key><dict>" + key("name", "ball") +
-           key("density", "1", "real") + key("friction", "0.5", "real") + key("mask", "65535", "integer") +
-           key("category", "1", "integer") + "</dict></dict></dict>";
+    return sw::NodeRecord::sprite("ball" + std::to_string(i), "images", "ball.png")
+        .uuid("u" + std::to_string(i))
+        .unitPosition({x, y})
+        .physics(
+            sw::BodyRecord::dynamic(sw::BodyRecord::Shape::Circle).fixture(sw::FixtureRecord::named("ball")));
 }
 
-std::string sceneText()
+sw::SceneFile sceneFile()
 {
-    std::string children;
+    sw::NodeRecord world = sw::NodeRecord::gameWorld();
     for (int i = 0; i < SpriteCount; ++i)
-        children += spriteRecord(i);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" +
-           key("aspect", "0", "integer") + key("designResolution", "{768,1024}") +
-           "<key>devices</key><array><dict>" + key("size", "{768,1024}") + key("suffix", "") +
-           key("ratio", "1", "real") + "</dict></array>" + key("useGlobalGravity", "", "true") +
-           key("globalGravityDirection", "{0,-1}") + key("globalGravityForce", "10", "real") +
-           "<key>physicsBoundaries</key><dict>" + key("general", "{{0,0},{1,1}}") + "</dict>" +
-           "<key>children</key><array><dict>" + key("nodeType", "LHGameWorldNode") +
-           "<key>children</key><array>" + children + "</array></dict></array></dict></plist>";
+        world.child(spriteRecord(i));
+    return sw::SceneFile::standard().child(world);
 }
 
 // The scene file and its image in a folder of their own, made once per run.
@@ -62,9 +48,8 @@ public:
         : root_(std::filesystem::temp_directory_path() /
                 ("ballnet-scene-load-bench-" + std::to_string(getpid())))
     {
-        std::filesystem::create_directories(root_ / "LH2-Published");
+        sceneFile().write((root_ / SceneName).string());
         std::filesystem::create_directories(root_ / "images");
-        std::ofstream(root_ / SceneName) << sceneText();
         const std::vector<unsigned char> pixels(32 * 32 * 4, 255);
         stbi_write_png((root_ / "images/ball.png").string().c_str(), 32, 32, 4, pixels.data(), 32 * 4);
         eng::FileUtils::instance().setAssetRoot(root_.string());

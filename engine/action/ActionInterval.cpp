@@ -1,13 +1,10 @@
 #include "engine/action/ActionInterval.h"
 
+#include "engine/director/Clock.h"
+
 #include <algorithm>
 
 namespace eng {
-
-namespace {
-// Summed float deltas land a hair below round durations; this much counts as the end.
-constexpr double kEndSlack = 1e-6;
-} // namespace
 
 bool ActionInterval::initWithDuration(float seconds)
 {
@@ -25,13 +22,13 @@ void ActionInterval::step(float dt)
 {
     elapsed_ += std::max(dt, 0.0f);
     const double duration = getDuration();
-    const bool atEnd = elapsed_ + kEndSlack >= duration;
+    const bool atEnd = elapsed_ + Clock::kDeadlineSlack >= duration;
     update(atEnd ? 1.0f : static_cast<float>(elapsed_ / duration));
 }
 
 bool ActionInterval::isDone() const
 {
-    return elapsed_ + kEndSlack >= getDuration();
+    return elapsed_ + Clock::kDeadlineSlack >= getDuration();
 }
 
 } // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace eng {
 
@@ -42,10 +43,11 @@ void ActionManager::discard(std::size_t index)
 
 void ActionManager::compact()
 {
-    if (updating_ > 0) return;
+    const auto removed = [](const Entry& e) { return e.removed; };
+    // The usual tick removes nothing: spare it the partition and its buffers.
+    if (updating_ > 0 || std::none_of(entries_.begin(), entries_.end(), removed)) return;
     std::vector<Entry> gone;
-    auto keep =
-        std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; });
+    auto keep = std::stable_partition(entries_.begin(), entries_.end(), std::not_fn(removed));
     gone.assign(keep, entries_.end());
     entries_.erase(keep, entries_.end());
     for (Entry& entry : gone) {

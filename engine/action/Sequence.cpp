@@ -1,10 +1,8 @@
 #include "engine/action/Sequence.h"
 
-namespace eng {
+#include "engine/director/Clock.h"
 
-namespace {
-constexpr double kEndSlack = 1e-6;
-} // namespace
+namespace eng {
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions)
 {
@@ -57,7 +55,7 @@ void Sequence::update(float t)
         if (!target_) return;
         if (part.finished) continue;
         const double end = part.start + part.action->getDuration();
-        if (t >= 1.0f || now + kEndSlack >= end) {
+        if (t >= 1.0f || now + Clock::kDeadlineSlack >= end) {
             finishPart(part);
             continue;
         }

@@ -1,12 +1,10 @@
 #include "engine/action/Spawn.h"
 
+#include "engine/director/Clock.h"
+
 #include <algorithm>
 
 namespace eng {
-
-namespace {
-constexpr double kEndSlack = 1e-6;
-} // namespace
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions)
 {
@@ -47,7 +45,7 @@ void Spawn::update(float t)
         if (!target_) return; // stopped from inside a part
         if (part.finished) continue;
         const double duration = part.action->getDuration();
-        const bool atEnd = t >= 1.0f || now + kEndSlack >= duration;
+        const bool atEnd = t >= 1.0f || now + Clock::kDeadlineSlack >= duration;
         part.action->update(atEnd ? 1.0f : static_cast<float>(now / duration));
         if (atEnd && !part.finished) {
             part.finished = true;

@@ -2,6 +2,9 @@
 
 #include "engine/audio/RecordingAudio.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng {
 
 namespace {
@@ -20,6 +23,11 @@ Audio& Audio::instance()
 void Audio::setInstance(std::unique_ptr<Audio> audio)
 {
     current() = audio ? std::move(audio) : std::make_unique<RecordingAudio>();
+}
+
+float Audio::clampVolume(float volume)
+{
+    return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }
 
 } // namespace eng

@@ -18,7 +18,7 @@ public:
 
     virtual void playBackgroundMusic(const std::string& file, bool loop) = 0;
     virtual void stopBackgroundMusic() = 0;
-    // Clamped to 0..1.
+    // Clamped to 0..1; a volume that is not a number gives 0.
     virtual void setBackgroundMusicVolume(float volume) = 0;
     virtual float getBackgroundMusicVolume() const = 0;
     virtual bool isBackgroundMusicPlaying() const = 0;
@@ -26,6 +26,10 @@ public:
     virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
                                 float pan = 0.0f, float gain = 1.0f) = 0;
     virtual void stopAllEffects() = 0;
+
+protected:
+    // The music volume kept for `volume`, the same for every backend.
+    static float clampVolume(float volume);
 };
 
 } // namespace eng

@@ -114,7 +114,7 @@ void MixerAudio::stopBackgroundMusic()
 
 void MixerAudio::setBackgroundMusicVolume(float volume)
 {
-    volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    volume_ = clampVolume(volume);
     Mix_VolumeMusic(mixVolume(volume_));
 }
 

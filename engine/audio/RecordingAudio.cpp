@@ -1,7 +1,5 @@
 #include "engine/audio/RecordingAudio.h"
 
-#include <algorithm>
-
 namespace eng {
 
 void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop)
@@ -22,7 +20,7 @@ void RecordingAudio::stopBackgroundMusic()
 
 void RecordingAudio::setBackgroundMusicVolume(float volume)
 {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    volume_ = clampVolume(volume);
     calls_.push_back("setBackgroundMusicVolume");
 }
 

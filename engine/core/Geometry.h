@@ -25,7 +25,6 @@ struct Vec2 {
     constexpr float dot(const Vec2& o) const { return x * o.x + y * o.y; }
     constexpr float cross(const Vec2& o) const { return x * o.y - y * o.x; }
     float length() const { return std::sqrt(x * x + y * y); }
-    constexpr float lengthSquared() const { return x * x + y * y; }
     float distance(const Vec2& o) const { return (*this - o).length(); }
     // Unit vector in the same direction; the zero vector stays zero.
     Vec2 normalized() const;
@@ -74,8 +73,6 @@ struct Rect {
         return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
                  r.getMaxY() < getMinY());
     }
-    // Smallest rectangle holding both.
-    Rect unionWithRect(const Rect& r) const;
 };
 
 } // namespace eng

@@ -4,15 +4,6 @@
 #include "engine/data/PlistText.h"
 
 namespace eng {
-namespace {
-
-template <class T>
-T* asKind(PlistObject* object, PlistObject::Kind kind)
-{
-    return object && object->kind() == kind ? static_cast<T*>(object) : nullptr;
-}
-
-} // namespace
 
 PlistArray* PlistArray::create() { return autoreleased(make()); }
 

@@ -21,12 +21,6 @@ std::size_t slotsFor(std::size_t n)
     return slots;
 }
 
-template <class T>
-T* asKind(PlistObject* object, PlistObject::Kind kind)
-{
-    return object && object->kind() == kind ? static_cast<T*>(object) : nullptr;
-}
-
 } // namespace
 
 PlistDict* PlistDict::create() { return autoreleased(make()); }

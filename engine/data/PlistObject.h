@@ -21,6 +21,13 @@ public:
 protected:
     explicit PlistObject(Kind kind) : kind_(kind) {}
 
+    // `object` as a T when it is of `kind`, else null: the typed lookups of the containers.
+    template <class T>
+    static T* asKind(PlistObject* object, Kind kind)
+    {
+        return object && object->kind() == kind ? static_cast<T*>(object) : nullptr;
+    }
+
 private:
     Kind kind_;
 };

@@ -6,6 +6,10 @@ namespace eng {
 // move it forward by hand, so that measured frame deltas are exact.
 class Clock {
 public:
+    // Summed float frame deltas land a hair below round deadlines (60 x 1/60 s); a sum this
+    // close to a deadline counts as having reached it.
+    static constexpr double kDeadlineSlack = 1e-6;
+
     static Clock& instance();
 
     // Seconds since an arbitrary start; never goes backwards.

@@ -141,12 +141,17 @@ void Director::updateTouchGate()
     dispatcher_->setEnabled(!isSceneChanging());
 }
 
-void Director::endScene(Scene* scene)
+void Director::takeOffStage(Scene* scene)
 {
-    if (!scene) return;
     scene->onExit();
     scene->cleanup();
     thaw(scene);
+}
+
+void Director::endScene(Scene* scene)
+{
+    if (!scene) return;
+    takeOffStage(scene);
     scene->release();
 }
 
@@ -154,15 +159,9 @@ Scene* Director::endTransition(TransitionScene* transition)
 {
     Scene* in = transition->getInScene();
     in->retain();
-    if (Scene* out = transition->getOutScene()) {
-        out->onExit();
-        out->cleanup();
-        thaw(out);
-    }
-    transition->onExit();
-    transition->cleanup();
-    thaw(transition);
-    transition->release();
+    // The transition holds the outgoing scene's reference and drops it when it goes.
+    if (Scene* out = transition->getOutScene()) takeOffStage(out);
+    endScene(transition);
     return in;
 }
 
@@ -173,23 +172,15 @@ void Director::switchScene()
     Scene* current = running_; // holds the running reference
     running_ = nullptr;
 
-    if (auto* transition = asTransition(current)) {
-        // A transition always hands over to its incoming scene first.
-        current = endTransition(transition);
-        if (next == current) {
-            thaw(current);
-            next->release();
-            running_ = current;
-            current->onEnterTransitionDidFinish();
-            updateTouchGate();
-            return;
-        }
-    }
+    auto* endingTransition = asTransition(current);
+    // A transition always hands over to its incoming scene first.
+    if (endingTransition) current = endTransition(endingTransition);
 
     if (next == current) {
         thaw(current);
         next->release();
         running_ = current;
+        if (endingTransition) current->onEnterTransitionDidFinish();
     } else if (auto* transition = asTransition(next)) {
         // The outgoing scene stays on the stage, frozen, until the transition ends.
         transition->begin(current);

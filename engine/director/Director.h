@@ -99,7 +99,9 @@ private:
     ~Director();
 
     void switchScene();
-    // Takes the scene off the stage, stops its timers and actions, and drops the reference.
+    // Takes the scene off the stage and stops its timers and actions.
+    void takeOffStage(Scene* scene);
+    // takeOffStage, then drops the reference.
     void endScene(Scene* scene);
     // Ends a transition and its outgoing scene; answers the incoming one, which stays on the
     // stage, with a reference the caller owns.

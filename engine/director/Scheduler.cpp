@@ -1,16 +1,12 @@
 #include "engine/director/Scheduler.h"
 
 #include "engine/core/Log.h"
+#include "engine/director/Clock.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
 
 namespace eng {
-
-namespace {
-// Summed float deltas land a hair below round deadlines (60 x 1/60 s); this much counts as there.
-constexpr double kDeadlineSlack = 1e-6;
-} // namespace
 
 struct Scheduler::Timer {
     Node* target;
@@ -151,18 +147,26 @@ void Scheduler::unscheduleEverything()
 
 void Scheduler::update(float dt)
 {
-    const auto updates = updates_;
+    // The tick walks copies, so that callbacks may schedule and unschedule. The copies reuse
+    // the storage of the previous tick (an update nested in a callback finds none and makes its
+    // own), so a frame allocates nothing here.
+    std::vector<std::shared_ptr<UpdateEntry>> updates;
+    std::vector<std::shared_ptr<Timer>> timers;
+    updates.swap(updateScratch_);
+    timers.swap(timerScratch_);
+    updates.assign(updates_.begin(), updates_.end());
+    timers.assign(timers_.begin(), timers_.end());
+
     for (const auto& entry : updates) {
         if (entry->dead || pauses_.isPaused(entry->target)) continue;
         entry->target->update(dt);
     }
 
-    const auto timers = timers_;
     for (const auto& timer : timers) {
         if (timer->dead || pauses_.isPaused(timer->target)) continue;
         timer->elapsed += dt;
         const double deadline = timer->nextDeadline();
-        if (timer->elapsed + kDeadlineSlack < deadline) continue;
+        if (timer->elapsed + Clock::kDeadlineSlack < deadline) continue;
 
         const float fired = static_cast<float>(timer->elapsed);
         // Carry the overshoot, but never more than one interval, so a long frame fires once.
@@ -180,6 +184,12 @@ void Scheduler::update(float dt)
             callback(fired);
         }
     }
+
+    // Drop the references now, so that removed entries go at once, and keep the storage.
+    updates.clear();
+    timers.clear();
+    updateScratch_.swap(updates);
+    timerScratch_.swap(timers);
 }
 
 } // namespace eng

@@ -69,6 +69,9 @@ private:
 
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<std::shared_ptr<UpdateEntry>> updates_;
+    // Storage for update()'s copies, kept from one tick to the next.
+    std::vector<std::shared_ptr<Timer>> timerScratch_;
+    std::vector<std::shared_ptr<UpdateEntry>> updateScratch_;
     TargetPauses pauses_;
     unsigned long long requests_ = 0;
 };

@@ -14,7 +14,6 @@ public:
 
     void pause(const Node* target) { paused_.insert(target); }
     void resume(const Node* target) { paused_.erase(target); }
-    bool isExplicitlyPaused(const Node* target) const { return paused_.count(target) != 0; }
 
     // Everything under `root` (itself included), now and later, stands still until thawed.
     void freeze(const Node* root) { frozen_.insert(root); }

@@ -22,14 +22,13 @@ bool TransitionFade::init(float duration, Scene* scene)
 
 Scene* TransitionFade::getShownScene() const
 {
-    return secondHalf_ ? getInScene() : getOutScene();
+    return getProgress() >= 0.5f ? getInScene() : getOutScene();
 }
 
 void TransitionFade::apply(float t)
 {
     // Black rises over the first half and clears over the second.
-    secondHalf_ = t >= 0.5f;
-    const float cover = secondHalf_ ? (1.0f - t) * 2.0f : t * 2.0f;
+    const float cover = t >= 0.5f ? (1.0f - t) * 2.0f : t * 2.0f;
     coverOpacity_ = static_cast<std::uint8_t>(std::lround(std::clamp(cover, 0.0f, 1.0f) * 255.0f));
 }
 

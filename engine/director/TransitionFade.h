@@ -25,7 +25,6 @@ protected:
 
 private:
     std::uint8_t coverOpacity_ = 0;
-    bool secondHalf_ = false;
 };
 
 } // namespace eng

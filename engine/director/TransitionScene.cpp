@@ -1,5 +1,6 @@
 #include "engine/director/TransitionScene.h"
 
+#include "engine/director/Clock.h"
 #include "engine/director/Director.h"
 
 #include <algorithm>
@@ -47,8 +48,7 @@ void TransitionScene::update(float dt)
 {
     if (finished_) return;
     elapsed_ += dt;
-    // Summed float deltas land a hair below round durations; that counts as the end.
-    const bool done = elapsed_ + 1e-6 >= duration_;
+    const bool done = elapsed_ + Clock::kDeadlineSlack >= duration_;
     if (done) finish();
     apply(getProgress());
 }

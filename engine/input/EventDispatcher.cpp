@@ -180,24 +180,24 @@ void EventDispatcher::removeAllEventListeners()
         forget(listener);
 }
 
-void EventDispatcher::pauseEventListenersForTarget(const Node* node, bool recursive)
+void EventDispatcher::setPausedForTarget(const Node* node, bool recursive, bool paused)
 {
     if (!node) return;
-    forEachInTree(node, recursive, [this](const Node* target) {
+    forEachInTree(node, recursive, [this, paused](const Node* target) {
         for (EventListener* listener : listeners_) {
-            if (listener->node_ == target) listener->paused_ = true;
+            if (listener->node_ == target) listener->paused_ = paused;
         }
     });
 }
 
+void EventDispatcher::pauseEventListenersForTarget(const Node* node, bool recursive)
+{
+    setPausedForTarget(node, recursive, true);
+}
+
 void EventDispatcher::resumeEventListenersForTarget(const Node* node, bool recursive)
 {
-    if (!node) return;
-    forEachInTree(node, recursive, [this](const Node* target) {
-        for (EventListener* listener : listeners_) {
-            if (listener->node_ == target) listener->paused_ = false;
-        }
-    });
+    setPausedForTarget(node, recursive, false);
 }
 
 void EventDispatcher::setEnabled(bool enabled)

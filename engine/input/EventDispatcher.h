@@ -62,6 +62,7 @@ private:
     std::vector<EventListener*> orderedListeners() const;
     bool canReceive(const EventListener* listener) const;
     void forget(EventListener* listener);
+    void setPausedForTarget(const Node* node, bool recursive, bool paused);
     void forEachInTree(const Node* node, bool recursive, const std::function<void(const Node*)>& fn) const;
 
     std::vector<EventListener*> listeners_;

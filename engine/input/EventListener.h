@@ -16,11 +16,7 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
-    // Bookkeeping of the dispatcher.
     bool isRegistered() const { return registered_; }
-    Node* getSceneGraphNode() const { return node_; }
-    int getFixedPriority() const { return fixedPriority_; }
-    bool isPaused() const { return paused_; }
 
 protected:
     explicit EventListener(Kind kind) : kind_(kind) {}

@@ -21,9 +21,6 @@ public:
     // Runs before the view is created: the place to set the GL context attributes.
     virtual void initGLContextAttrs() {}
 
-    // Context attributes hook, launch, then frames until the view asks to close. Answers the
-    // process's exit status: 0, or 1 when the launch failed.
-    int run();
     // Platform notifications.
     void enterBackground() { applicationDidEnterBackground(); }
     void enterForeground() { applicationWillEnterForeground(); }

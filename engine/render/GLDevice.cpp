@@ -1,22 +1,22 @@
 #include "engine/render/GLDevice.h"
 
+#include "engine/render/InstallableInstance.h"
 #include "engine/render/RecordingGLDevice.h"
 
 namespace eng {
 
 namespace {
-GLDevice* installed = nullptr;
+using Installed = InstallableInstance<GLDevice, RecordingGLDevice>;
 } // namespace
 
 GLDevice& GLDevice::instance()
 {
-    static RecordingGLDevice recording;
-    return installed ? *installed : recording;
+    return Installed::get();
 }
 
 void GLDevice::setInstance(GLDevice* device)
 {
-    installed = device;
+    Installed::set(device);
 }
 
 } // namespace eng

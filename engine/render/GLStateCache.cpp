@@ -1,22 +1,22 @@
 #include "engine/render/GLStateCache.h"
 
+#include "engine/render/InstallableInstance.h"
 #include "engine/render/RecordingGLStateCache.h"
 
 namespace eng {
 
 namespace {
-GLStateCache* installed = nullptr;
+using Installed = InstallableInstance<GLStateCache, RecordingGLStateCache>;
 } // namespace
 
 GLStateCache& GLStateCache::instance()
 {
-    static RecordingGLStateCache recording;
-    return installed ? *installed : recording;
+    return Installed::get();
 }
 
 void GLStateCache::setInstance(GLStateCache* cache)
 {
-    installed = cache;
+    Installed::set(cache);
 }
 
 } // namespace eng

@@ -33,12 +33,8 @@ std::vector<const RecordingRenderer::Draw*>
 RecordingRenderer::drawsWithTexture(const std::string& suffix) const
 {
     std::vector<const Draw*> found;
-    for (const Draw& draw : draws_) {
-        const std::string& path = draw.texturePath;
-        if (path.size() >= suffix.size() &&
-            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 && !path.empty())
-            found.push_back(&draw);
-    }
+    for (const Draw& draw : draws_)
+        if (!draw.texturePath.empty() && draw.texturePath.ends_with(suffix)) found.push_back(&draw);
     return found;
 }
 

@@ -4,25 +4,14 @@
 
 namespace eng {
 
-RenderCommand RenderCommand::quads(float globalZ, Texture2D* texture, const BlendFunc& blend,
-                                   const Mat4& modelView, std::vector<Vertex> vertices)
-{
-    RenderCommand command;
-    command.kind = Kind::Quads;
-    command.globalZ = globalZ;
-    command.texture = texture;
-    command.blend = blend;
-    command.modelView = modelView;
-    command.vertices = std::move(vertices);
-    return command;
-}
+namespace {
 
-RenderCommand RenderCommand::triangles(float globalZ, Texture2D* texture, const BlendFunc& blend,
-                                       const Mat4& modelView, std::vector<Vertex> vertices,
-                                       std::vector<std::uint16_t> indices)
+RenderCommand geometry(RenderCommand::Kind kind, float globalZ, Texture2D* texture, const BlendFunc& blend,
+                       const Mat4& modelView, std::vector<Vertex> vertices,
+                       std::vector<std::uint16_t> indices)
 {
     RenderCommand command;
-    command.kind = Kind::Triangles;
+    command.kind = kind;
     command.globalZ = globalZ;
     command.texture = texture;
     command.blend = blend;
@@ -30,6 +19,22 @@ RenderCommand RenderCommand::triangles(float globalZ, Texture2D* texture, const 
     command.vertices = std::move(vertices);
     command.indices = std::move(indices);
     return command;
+}
+
+} // namespace
+
+RenderCommand RenderCommand::quads(float globalZ, Texture2D* texture, const BlendFunc& blend,
+                                   const Mat4& modelView, std::vector<Vertex> vertices)
+{
+    return geometry(Kind::Quads, globalZ, texture, blend, modelView, std::move(vertices), {});
+}
+
+RenderCommand RenderCommand::triangles(float globalZ, Texture2D* texture, const BlendFunc& blend,
+                                       const Mat4& modelView, std::vector<Vertex> vertices,
+                                       std::vector<std::uint16_t> indices)
+{
+    return geometry(Kind::Triangles, globalZ, texture, blend, modelView, std::move(vertices),
+                    std::move(indices));
 }
 
 RenderCommand RenderCommand::custom(float globalZ, std::function<void()> callback)

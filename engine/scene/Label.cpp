@@ -100,8 +100,7 @@ void Label::renderText()
 {
     rendered_ = true;
     if (fontFailed_) return;
-    float scale = Director::getInstance()->getContentScaleFactor();
-    if (!(scale > 0.0f)) scale = 1.0f;
+    const float scale = Director::getInstance()->getContentScaleFactor();
     const int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
     Image image;
     std::string error;

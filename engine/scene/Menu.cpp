@@ -44,10 +44,7 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items)
 Menu::~Menu()
 {
     releaseTracked();
-    if (listener_) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
-        listener_->release();
-    }
+    removeListener();
 }
 
 void Menu::addItem(MenuItem* item)
@@ -77,11 +74,7 @@ void Menu::onEnter()
 void Menu::onExit()
 {
     releaseTracked();
-    if (listener_) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
-        listener_->release();
-        listener_ = nullptr;
-    }
+    removeListener();
     Layer::onExit();
 }
 
@@ -132,6 +125,14 @@ void Menu::releaseTracked()
     tracked_ = nullptr;
     item->unselected();
     item->release();
+}
+
+void Menu::removeListener()
+{
+    if (!listener_) return;
+    Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
+    listener_->release();
+    listener_ = nullptr;
 }
 
 MenuItem* Menu::itemAt(const Vec2& location)

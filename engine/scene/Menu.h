@@ -39,6 +39,7 @@ private:
     MenuItem* itemAt(const Vec2& location);
     bool isVisibleOnStage() const;
     void releaseTracked();
+    void removeListener();
 
     bool enabled_ = true;
     MenuItem* tracked_ = nullptr;                    // retained while a touch that began on it lasts

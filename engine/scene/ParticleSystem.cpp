@@ -59,12 +59,6 @@ Color4F color(const PlistDict* dict, const std::string& prefix)
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 float clampUnit(float value)
 {
     return std::clamp(value, 0.0f, 1.0f);
@@ -107,7 +101,6 @@ bool ParticleSystem::initWithDictionary(const PlistDict* dict, const std::string
         log(kNoMaxParticles, sourcePath.c_str());
         return false;
     }
-    const std::string folder = folderOf(sourcePath);
     maxParticles_ = static_cast<int>(std::min(max, 100000.0f));
     duration_ = number(dict, kDuration);
     life_ = {number(dict, kLifespan), number(dict, kLifespanVariance)};
@@ -125,10 +118,8 @@ bool ParticleSystem::initWithDictionary(const PlistDict* dict, const std::string
         blend_ = {static_cast<std::uint32_t>(source->intValue()),
                   static_cast<std::uint32_t>(destination->intValue())};
     if (const PlistText* file = dict->textForKey(kTextureFile); file && !file->text().empty()) {
-        const std::string beside = folder + file->text();
-        const bool besideExists = !folder.empty() && FileUtils::instance().isFileExist(beside);
         // A missing image logs its line and leaves the particles untextured.
-        texture_ = TextureCache::instance().addImage(besideExists ? beside : file->text());
+        texture_ = TextureCache::instance().addImageBeside(sourcePath, file->text());
         if (texture_) texture_->retain();
     }
     return true;

@@ -76,13 +76,14 @@ void ProgressTimer::draw(Renderer* renderer, const Mat4& transform)
     const Rect part = visibleFraction();
     if (!renderer || !sprite_ || part.size.width <= 0.0f || part.size.height <= 0.0f) return;
     const std::array<Vertex, 4> quad = sprite_->quad();
+    const std::uint8_t opacity = getDisplayedOpacity();
     // A point of the sprite's quad at fractions (u, v), position and texture coordinate alike.
     auto at = [&](float u, float v) {
         Vertex vertex = quad[0];
         vertex.position =
             lerp(lerp(quad[0].position, quad[1].position, u), lerp(quad[2].position, quad[3].position, u), v);
         vertex.uv = lerp(lerp(quad[0].uv, quad[1].uv, u), lerp(quad[2].uv, quad[3].uv, u), v);
-        vertex.color.a = static_cast<std::uint8_t>(vertex.color.a * getDisplayedOpacity() / 255);
+        vertex.color.a = static_cast<std::uint8_t>(vertex.color.a * opacity / 255);
         return vertex;
     };
     const float left = part.getMinX(), right = part.getMaxX(), bottom = part.getMinY(), top = part.getMaxY();

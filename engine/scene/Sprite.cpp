@@ -26,12 +26,6 @@ template <class Init> Sprite* makeSprite(Init&& init)
     return autoreleased(sprite);
 }
 
-float contentScale()
-{
-    const float scale = Director::getInstance()->getContentScaleFactor();
-    return scale > 0.0f ? scale : 1.0f;
-}
-
 } // namespace
 
 Sprite* Sprite::create()
@@ -159,7 +153,7 @@ std::array<Vertex, 4> Sprite::quad() const
     float left = 0.0f, right = 1.0f, top = 0.0f, bottom = 1.0f;
     Vec2 bl, br, tl, tr; // texture coordinates of the quad's corners
     if (texture_ && texture_->getPixelsWide() > 0 && texture_->getPixelsHigh() > 0) {
-        const float scale = contentScale();
+        const float scale = Director::getInstance()->getContentScaleFactor();
         const float texW = static_cast<float>(texture_->getPixelsWide());
         const float texH = static_cast<float>(texture_->getPixelsHigh());
         // A rotated frame is stored turned a quarter clockwise: its width runs down the image.

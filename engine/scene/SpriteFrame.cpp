@@ -6,10 +6,10 @@
 namespace eng {
 
 namespace {
+// Always positive: the director refuses any other factor.
 float contentScale()
 {
-    const float scale = Director::getInstance()->getContentScaleFactor();
-    return scale > 0.0f ? scale : 1.0f;
+    return Director::getInstance()->getContentScaleFactor();
 }
 } // namespace
 

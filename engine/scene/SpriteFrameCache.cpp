@@ -58,12 +58,6 @@ template <std::size_t N> const PlistText* firstText(const PlistDict* record, con
     return nullptr;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string withImageExtension(const std::string& path)
 {
     const auto dot = path.find_last_of('.');
@@ -94,15 +88,12 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName)
     PlistDict* sheet = files.readPlist(plistName); // logs when missing or malformed
     if (!sheet) return;
 
-    std::string texturePath;
-    if (const PlistDict* metadata = sheet->dictForKey(kMetadataKey))
-        if (const PlistText* name = firstText(metadata, kTextureFileKeys)) {
-            const std::string beside = folderOf(fullPath) + name->text();
-            texturePath = files.isFileExist(beside) ? beside : name->text();
-        }
-    if (texturePath.empty()) texturePath = withImageExtension(fullPath);
-
-    Texture2D* texture = TextureCache::instance().addImage(texturePath);
+    const PlistDict* metadata = sheet->dictForKey(kMetadataKey);
+    const PlistText* imageName = metadata ? firstText(metadata, kTextureFileKeys) : nullptr;
+    TextureCache& textures = TextureCache::instance();
+    Texture2D* texture = imageName && !imageName->text().empty()
+                             ? textures.addImageBeside(fullPath, imageName->text())
+                             : textures.addImage(withImageExtension(fullPath));
     if (!texture) {
         log(kNoTexture, plistName.c_str());
         return;

@@ -92,8 +92,7 @@ bool Texture2D::initWithFile(const std::string& fullPath)
 
 Size Texture2D::getContentSize() const
 {
-    float scale = Director::getInstance()->getContentScaleFactor();
-    if (!(scale > 0.0f)) scale = 1.0f;
+    const float scale = Director::getInstance()->getContentScaleFactor();
     return {width_ / scale, height_ / scale};
 }
 

@@ -42,6 +42,16 @@ Texture2D* TextureCache::addImage(const std::string& path)
     return texture;
 }
 
+Texture2D* TextureCache::addImageBeside(const std::string& ownerPath, const std::string& image)
+{
+    const auto slash = ownerPath.find_last_of('/');
+    if (slash != std::string::npos) {
+        const std::string beside = ownerPath.substr(0, slash + 1) + image;
+        if (FileUtils::instance().isFileExist(beside)) return addImage(beside);
+    }
+    return addImage(image);
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const
 {
     if (path.empty()) return nullptr;

@@ -15,6 +15,9 @@ public:
     // Resolves `path` through the file utilities; null and one log line when the file is
     // missing or not a readable image.
     Texture2D* addImage(const std::string& path);
+    // The image a data file names: from the folder of `ownerPath` (the file's full path) when
+    // it is there, else through the search paths, as addImage.
+    Texture2D* addImageBeside(const std::string& ownerPath, const std::string& image);
     // The texture loaded for `path` (as given to addImage, or its full path), or null.
     Texture2D* getTextureForKey(const std::string& path) const;
     void removeAll();

@@ -5,12 +5,12 @@
 #include "engine/action/Sequence.h"
 #include "engine/scene/Node.h"
 
-void bounceButton(eng::Node* button, LevelLayout::ButtonLook look, eng::Vec2 designScales)
+void bounceButton(eng::Node* button, LevelLayout::ButtonLook look, const DesignSpace& design)
 {
     if (!button) return;
     button->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.0f),
-        eng::ScaleTo::create(LevelLayout::BounceStep, look.dip * designScales.x, look.dip * designScales.y),
-        eng::ScaleTo::create(LevelLayout::BounceStep, look.scale * designScales.x,
-                             look.scale * designScales.y)));
+        eng::ScaleTo::create(LevelLayout::BounceStep, look.dip * design.scaleX(), look.dip * design.scaleY()),
+        eng::ScaleTo::create(LevelLayout::BounceStep, look.scale * design.scaleX(),
+                             look.scale * design.scaleY())));
 }

@@ -12,12 +12,12 @@
 #include "levels/base/LevelPlacement.h"
 #include "levels/base/LevelTexts.h"
 
-void CompletePanel::open(eng::Node* level, eng::Vec2 designScales, const Look& look, int stars)
+void CompletePanel::open(eng::Node* level, const DesignSpace& design, const Look& look, int stars)
 {
     if (open_ || !level) return;
     open_ = true;
     level_ = level;
-    scales_ = designScales;
+    design_ = design;
     const int z = LevelLayout::HudZ;
     if (look.dim) dim_Sprite = addSprite(LevelTexts::DimImage, LevelLayout::PanelCentre, 1.0f, z);
     complete_Panel = addSprite(LevelTexts::CompletePanelImage, LevelLayout::PanelCentre, 1.0f, z);
@@ -32,8 +32,8 @@ void CompletePanel::open(eng::Node* level, eng::Vec2 designScales, const Look& l
     level_Label =
         eng::Label::createWithTTF(look.labelText, LevelTexts::LabelFont, LevelLayout::LabelFontSize);
     if (level_Label) {
-        level_Label->setScale(scales_.x, scales_.y);
-        level_Label->setPosition(designToScene(LevelLayout::LabelAt, scales_));
+        level_Label->setScale(design_.scaleX(), design_.scaleY());
+        level_Label->setPosition(design_.point(LevelLayout::LabelAt));
         level_Label->setTextColor(eng::Color4B{255, 255, 0, 255});
         level_->addChild(level_Label, z);
     }
@@ -70,7 +70,7 @@ bool CompletePanel::hits(Button which, eng::Vec2 point) const
 
 eng::Sprite* CompletePanel::addSprite(const char* image, eng::Vec2 at, float scale, int z)
 {
-    return addDesignSprite(level_, image, at, scale, scales_, z);
+    return addDesignSprite(level_, image, at, scale, design_, z);
 }
 
 eng::ParticleSystem* CompletePanel::addEffect(const char* file, eng::Vec2 at, int z)
@@ -78,8 +78,8 @@ eng::ParticleSystem* CompletePanel::addEffect(const char* file, eng::Vec2 at, in
     eng::ParticleSystem* effect = eng::ParticleSystem::create(file);
     if (!effect) return nullptr;
     // Unlike the play effects, the panel's effects take the design factors like its sprites.
-    effect->setScale(scales_.x, scales_.y);
-    effect->setPosition(designToScene(at, scales_));
+    effect->setScale(design_.scaleX(), design_.scaleY());
+    effect->setPosition(design_.point(at));
     level_->addChild(effect, z);
     return effect;
 }
@@ -95,8 +95,9 @@ void CompletePanel::addStar(int index)
     // shrinks back to its slot over the same time.
     const float delay = LevelLayout::StarDelays[index];
     const float pop = LevelLayout::StarPopScale;
-    star->runAction(eng::Sequence::create(eng::DelayTime::create(0.0f),
-                                          eng::ScaleTo::create(0.0f, pop * scales_.x, pop * scales_.y)));
+    star->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.0f),
+                              eng::ScaleTo::create(0.0f, pop * design_.scaleX(), pop * design_.scaleY())));
     star->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::Show::create(),
-                                          eng::ScaleTo::create(delay, scales_.x, scales_.y)));
+                                          eng::ScaleTo::create(delay, design_.scaleX(), design_.scaleY())));
 }

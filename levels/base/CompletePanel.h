@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DesignSpace.h"
 #include "engine/core/Geometry.h"
 
 #include <array>
@@ -27,7 +28,7 @@ public:
     // The star rule: two stars after a penalty, three otherwise.
     static int starsFor(int starPenalty) { return starPenalty == 1 ? 2 : 3; }
 
-    void open(eng::Node* level, eng::Vec2 designScales, const Look& look, int stars);
+    void open(eng::Node* level, const DesignSpace& design, const Look& look, int stars);
     bool isOpen() const { return open_; }
     // The button's sprite; null before the panel opened or when its image is missing.
     eng::Sprite* button(Button which) const;
@@ -48,8 +49,8 @@ private:
     eng::ParticleSystem* addEffect(const char* file, eng::Vec2 at, int z);
     void addStar(int index);
 
-    eng::Node* level_ = nullptr; // owns every piece
-    eng::Vec2 scales_;
+    eng::Node* level_ = nullptr;      // owns every piece
+    DesignSpace design_{eng::Size{}}; // zero factors until laid out
     bool open_ = false;
     eng::Sprite* dim_Sprite = nullptr;
     eng::Sprite* complete_Panel = nullptr;

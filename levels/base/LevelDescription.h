@@ -12,7 +12,7 @@ class Scene;
 }
 
 // How a level hands over to the next scene.
-struct SceneChange {
+struct LevelTransition {
     enum class Kind { Fade, SlideInFromTop };
     Kind kind = Kind::Fade;
     float seconds = 0.5f;
@@ -59,11 +59,11 @@ struct LevelDescription {
     bool mapLogs = false;
     OffscreenSpots replaySpots;
     // The pause-panel replay and the HUD retry.
-    SceneChange replayChange{SceneChange::Kind::Fade, 0.5f};
+    LevelTransition replayChange{LevelTransition::Kind::Fade, 0.5f};
 
     // The level-complete panel.
     std::string labelText;
-    SceneChange panelChange{SceneChange::Kind::Fade, 1.0f};
+    LevelTransition panelChange{LevelTransition::Kind::Fade, 1.0f};
     bool nextLogs = true;
     bool nextPlaysSound = true;
     // 0: next leads to the level map; otherwise straight into that level.

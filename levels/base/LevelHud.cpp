@@ -4,6 +4,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "levels/base/LevelLayout.h"
+#include "levels/base/LevelPlacement.h"
 #include "levels/base/LevelTexts.h"
 
 namespace {
@@ -15,10 +16,10 @@ void placeIfBuilt(eng::Node* piece, eng::Vec2 at)
 
 } // namespace
 
-void LevelHud::build(eng::Node* level, eng::Vec2 designScales, Callbacks callbacks)
+void LevelHud::build(eng::Node* level, const DesignSpace& design, Callbacks callbacks)
 {
     level_ = level;
-    scales_ = designScales;
+    design_ = design;
     callbacks_ = std::move(callbacks);
     addButton(LevelTexts::PauseButtonImage, LevelLayout::HudPause.scale, LevelLayout::HudPauseAt,
               callbacks_.pause, pause_Item, pause_Menu);
@@ -46,12 +47,12 @@ void LevelHud::moveOffscreen(const OffscreenSpots& spots)
 {
     // Both boards: a pause pressed in the second after a fall leaves the pause panel open
     // while the level counts as failed.
-    placeIfBuilt(pause_Panel, toScene(spots.board));
-    placeIfBuilt(failed_Panel, toScene(spots.board));
-    placeIfBuilt(dim_Sprite, toScene(spots.dim));
-    placeIfBuilt(home_Menu, toScene(spots.home));
-    placeIfBuilt(map_Menu, toScene(spots.map));
-    placeIfBuilt(replay_Menu, toScene(spots.replay));
+    placeIfBuilt(pause_Panel, design_.point(spots.board));
+    placeIfBuilt(failed_Panel, design_.point(spots.board));
+    placeIfBuilt(dim_Sprite, design_.point(spots.dim));
+    placeIfBuilt(home_Menu, design_.point(spots.home));
+    placeIfBuilt(map_Menu, design_.point(spots.map));
+    placeIfBuilt(replay_Menu, design_.point(spots.replay));
 }
 
 void LevelHud::openPanel(bool withDim, const char* boardImage, eng::Sprite*& board)
@@ -77,10 +78,10 @@ void LevelHud::addButton(const char* image, float scale, eng::Vec2 at, const std
         if (onPress) onPress();
     });
     if (!button) return;
-    button->setScale(scale * scales_.x, scale * scales_.y);
+    button->setScale(scale * design_.scaleX(), scale * design_.scaleY());
     eng::Menu* holder = eng::Menu::createWithItems({button});
     if (!holder) return;
-    holder->setPosition(toScene(at));
+    holder->setPosition(design_.point(at));
     level_->addChild(holder, LevelLayout::HudZ);
     item = button;
     menu = holder;
@@ -88,5 +89,5 @@ void LevelHud::addButton(const char* image, float scale, eng::Vec2 at, const std
 
 eng::Sprite* LevelHud::addPanelSprite(const char* image)
 {
-    return addDesignSprite(level_, image, LevelLayout::PanelCentre, 1.0f, scales_, LevelLayout::HudZ);
+    return addDesignSprite(level_, image, LevelLayout::PanelCentre, 1.0f, design_, LevelLayout::HudZ);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/DesignSpace.h"
 #include "engine/core/Geometry.h"
 #include "levels/base/LevelDescription.h"
-#include "levels/base/LevelPlacement.h"
 
 #include <functional>
 
@@ -23,7 +23,7 @@ public:
     };
 
     // Pause first, then retry; both enabled.
-    void build(eng::Node* level, eng::Vec2 designScales, Callbacks callbacks);
+    void build(eng::Node* level, const DesignSpace& design, Callbacks callbacks);
     void setHudEnabled(bool enabled);
     // Dim sprite when asked, board, then the home, map and replay buttons.
     void openPausePanel(bool withDim);
@@ -52,10 +52,9 @@ private:
     void addButton(const char* image, float scale, eng::Vec2 at, const std::function<void()>& onPress,
                    eng::MenuItemImage*& item, eng::Menu*& menu);
     eng::Sprite* addPanelSprite(const char* image);
-    eng::Vec2 toScene(eng::Vec2 design) const { return designToScene(design, scales_); }
 
-    eng::Node* level_ = nullptr; // owns every piece
-    eng::Vec2 scales_;
+    eng::Node* level_ = nullptr;      // owns every piece
+    DesignSpace design_{eng::Size{}}; // zero factors until laid out
     Callbacks callbacks_;
     eng::MenuItemImage* pause_Item = nullptr;
     eng::Menu* pause_Menu = nullptr;

@@ -58,7 +58,7 @@ bool LevelScene::initWithContentOfFile(const std::string& file)
     if (description_.resetFlagsInInitialiser) resetFlags();
     ball_Node = lookUpSprite(LevelTexts::BallNode);
     buildMechanics();
-    hud_.build(this, scales(),
+    hud_.build(this, designSpace(),
                {[this] { call_Pause_btn_Click(); }, [this] { call_Replay_btn_Click(); },
                 [this] { call_Home_btn_Click(); }, [this] { call_Level_btn_Click(); },
                 [this] { call_PauseReplay_btn_Click(); }});
@@ -169,7 +169,7 @@ void LevelScene::level_Complite(float)
     level_State = 2;
     playSound(LevelTexts::PopupSound);
     hud_.setHudEnabled(false);
-    complete_.open(this, scales(),
+    complete_.open(this, designSpace(),
                    {description_.completeDim, description_.celebration, description_.labelText},
                    CompletePanel::starsFor(star_Penalty));
     applyProgressRule();
@@ -236,7 +236,7 @@ void LevelScene::pressCompleteButtons(eng::Vec2 location)
 
 void LevelScene::pressCompleteButton(CompletePanel::Button button)
 {
-    bounceButton(complete_.button(button), LevelLayout::CompleteButton, scales());
+    bounceButton(complete_.button(button), LevelLayout::CompleteButton, designSpace());
     switch (button) {
     case CompletePanel::Button::Home:
         playSound(LevelTexts::ButtonSound);
@@ -267,7 +267,7 @@ eng::Scene* LevelScene::makeNextScene() const
 void LevelScene::call_Pause_btn_Click()
 {
     eng::log("%s", LevelTexts::PauseClick);
-    bounceButton(hud_.pauseItem(), LevelLayout::HudPause, scales());
+    bounceButton(hud_.pauseItem(), LevelLayout::HudPause, designSpace());
     playSound(LevelTexts::ButtonSound);
     eng::Director::instance().pause();
     hud_.setHudEnabled(false);
@@ -277,7 +277,7 @@ void LevelScene::call_Pause_btn_Click()
 void LevelScene::call_Replay_btn_Click()
 {
     eng::log("%s", LevelTexts::ReplayClick);
-    bounceButton(hud_.retryItem(), LevelLayout::HudRetry, scales());
+    bounceButton(hud_.retryItem(), LevelLayout::HudRetry, designSpace());
     leaveFor(description_.replayChange, description_.createScene);
     playSound(LevelTexts::ButtonSound);
 }
@@ -285,16 +285,18 @@ void LevelScene::call_Replay_btn_Click()
 void LevelScene::call_Home_btn_Click()
 {
     if (description_.homeLogs) eng::log("%s", LevelTexts::HomeClick);
-    bounceButton(hud_.homeItem(), LevelLayout::PanelHome, scales());
-    resumeAndLeaveFor({SceneChange::Kind::Fade, LevelLayout::HomeFade}, [] { return Main_Screen::createScene(); });
+    bounceButton(hud_.homeItem(), LevelLayout::PanelHome, designSpace());
+    resumeAndLeaveFor({LevelTransition::Kind::Fade, LevelLayout::HomeFade},
+                      [] { return Main_Screen::createScene(); });
     playSound(LevelTexts::ButtonSound);
 }
 
 void LevelScene::call_Level_btn_Click()
 {
     if (description_.mapLogs) eng::log("%s", LevelTexts::LevelClick);
-    bounceButton(hud_.mapItem(), LevelLayout::PanelMap, scales());
-    resumeAndLeaveFor({SceneChange::Kind::Fade, LevelLayout::MapFade}, [] { return MapLayer::createScene(); });
+    bounceButton(hud_.mapItem(), LevelLayout::PanelMap, designSpace());
+    resumeAndLeaveFor({LevelTransition::Kind::Fade, LevelLayout::MapFade},
+                      [] { return MapLayer::createScene(); });
     playSound(LevelTexts::ButtonSound);
 }
 
@@ -303,13 +305,13 @@ void LevelScene::call_PauseReplay_btn_Click()
     eng::log("%s", LevelTexts::LevelClick);
     eng::Director::instance().resume();
     hud_.setHudEnabled(true);
-    bounceButton(hud_.replayItem(), LevelLayout::PanelReplay, scales());
+    bounceButton(hud_.replayItem(), LevelLayout::PanelReplay, designSpace());
     hud_.moveOffscreen(description_.replaySpots);
     leaveFor(description_.replayChange, description_.createScene);
     playSound(LevelTexts::ButtonSound);
 }
 
-bool LevelScene::resumeAndLeaveFor(const SceneChange& how, const std::function<eng::Scene*()>& makeNext)
+bool LevelScene::resumeAndLeaveFor(const LevelTransition& how, const std::function<eng::Scene*()>& makeNext)
 {
     // A transition runs only with the director running; when the next scene cannot be built the
     // level stays under its panel, paused as it was.
@@ -321,7 +323,7 @@ bool LevelScene::resumeAndLeaveFor(const SceneChange& how, const std::function<e
     return false;
 }
 
-bool LevelScene::leaveFor(const SceneChange& how, const std::function<eng::Scene*()>& makeNext)
+bool LevelScene::leaveFor(const LevelTransition& how, const std::function<eng::Scene*()>& makeNext)
 {
     if (leaving_ || !makeNext) return false;
     eng::Scene* next = makeNext();
@@ -331,7 +333,7 @@ bool LevelScene::leaveFor(const SceneChange& how, const std::function<eng::Scene
     }
     leaving_ = true;
     eng::Scene* transition = nullptr;
-    if (how.kind == SceneChange::Kind::SlideInFromTop) {
+    if (how.kind == LevelTransition::Kind::SlideInFromTop) {
         transition = eng::TransitionSlideInT::create(how.seconds, next);
     } else {
         transition = eng::TransitionFade::create(how.seconds, next);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/DesignSpace.h"
 #include "engine/core/Geometry.h"
 #include "levels/base/CompletePanel.h"
 #include "levels/base/LevelDescription.h"
 #include "levels/base/LevelHud.h"
 #include "levels/base/LevelMechanic.h"
-#include "levels/base/LevelPlacement.h"
 #include "runtime/scene/LHScene.h"
 
 #include <functional>
@@ -44,8 +44,10 @@ public:
     // Services for the mechanics.
     float scaleX() const { return scale_X; }
     float scaleY() const { return scale_Y; }
+    // The design space the level was laid out in.
+    DesignSpace designSpace() const { return DesignSpace::withScales(scale_X, scale_Y); }
     // A design point in the level scene's points.
-    eng::Vec2 designPoint(eng::Vec2 design) const { return designToScene(design, scales()); }
+    eng::Vec2 designPoint(eng::Vec2 design) const { return designSpace().point(design); }
     // The named node of the scene file as a sprite; null, with one log line, when it is missing
     // or is not a sprite.
     LHSprite* lookUpSprite(const std::string& name);
@@ -98,11 +100,10 @@ private:
     void pressCompleteButton(CompletePanel::Button button);
     // Replaces the running scene once per level: later requests, and a scene that cannot be
     // built, change nothing. Answers whether the change started.
-    bool leaveFor(const SceneChange& how, const std::function<eng::Scene*()>& makeNext);
+    bool leaveFor(const LevelTransition& how, const std::function<eng::Scene*()>& makeNext);
     // The same from under a pause panel: resumes the director for the transition.
-    bool resumeAndLeaveFor(const SceneChange& how, const std::function<eng::Scene*()>& makeNext);
+    bool resumeAndLeaveFor(const LevelTransition& how, const std::function<eng::Scene*()>& makeNext);
     eng::Scene* makeNextScene() const;
-    eng::Vec2 scales() const { return {scale_X, scale_Y}; }
 
     LevelDescription description_;
     float scale_X = 0.0f;

@@ -10,7 +10,7 @@
 void MarkerGoal::build(LevelScene& level)
 {
     marker_Sprite = addDesignSprite(&level, spec_.image.c_str(), spec_.markerAt, spec_.markerScale,
-                                    {level.scaleX(), level.scaleY()}, LevelLayout::MarkerZ);
+                                    level.designSpace(), LevelLayout::MarkerZ);
 }
 
 void MarkerGoal::beginContact(LevelScene& level, const LHContactInfo&)

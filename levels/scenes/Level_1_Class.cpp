@@ -32,9 +32,9 @@ const LevelDescription& Level_1_Class::description()
                          .home = {1200.0f, 490.0f},
                          .map = {1325.0f, 490.0f},
                          .replay = {1451.0f, 1491.0f}};
-        d.replayChange = {SceneChange::Kind::SlideInFromTop, 0.5f};
+        d.replayChange = {LevelTransition::Kind::SlideInFromTop, 0.5f};
         d.labelText = "01";
-        d.panelChange = {SceneChange::Kind::SlideInFromTop, 1.0f};
+        d.panelChange = {LevelTransition::Kind::SlideInFromTop, 1.0f};
         d.nextLogs = false;
         d.nextPlaysSound = false;
         return d;

@@ -118,9 +118,7 @@ template <class K> void LHNodeProtocol::collectChildrenOfType(std::vector<K*>& o
 {
     eng::Node* node = LHGetNode(this);
     if (!node) return;
-    // A snapshot: a caller may act on what it finds, but not while we walk.
-    const std::vector<eng::Node*> children = node->getChildren();
-    for (eng::Node* child : children) {
+    for (eng::Node* child : node->getChildren()) {
         if (K* match = dynamic_cast<K*>(child)) out.push_back(match);
         if (LHNodeProtocol* p = LHGetNodeProtocol(child)) p->collectChildrenOfType(out);
     }

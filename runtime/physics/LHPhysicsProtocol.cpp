@@ -9,12 +9,10 @@
 #include "runtime/data/LHTextForms.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/nodes/LHSprite.h"
-#include "runtime/physics/LHBackUINode.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsMessages.h"
 #include "runtime/physics/LHPhysicsRecord.h"
-#include "runtime/physics/LHUINode.h"
 #include "runtime/scene/LHScene.h"
 #include "runtime/util/LHConfig.h"
 #include "runtime/util/LHNodeTransform.h"
@@ -38,10 +36,11 @@ bool isSmallScale(float s)
     return s > -kSmallestScale && s < kSmallestScale;
 }
 
+// One cast per node: this runs for every ancestor of every body on each drawing traversal.
 bool isLayer(eng::Node* node)
 {
-    return LHGameWorldNode::isLHGameWorldNode(node) || LHUINode::isLHUINode(node) ||
-           LHBackUINode::isLHBackUINode(node);
+    const LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(node);
+    return p && (p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
 }
 
 b2BodyType bodyType(int type)
@@ -132,7 +131,6 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
     }
 
     body_ = world->CreateBody(&definition);
-    LHBox2dUserData::setNode(body_, node);
 
     body_->SetFixedRotation(Key::boolFor(physics, Key::FixedRotation));
     body_->SetGravityScale(Key::floatFor(physics, Key::GravityScale));
@@ -148,8 +146,6 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
     const eng::Vec2 worldScale =
         LHNodeTransform::convertToWorldScale(node, eng::Vec2(node->getScaleX(), node->getScaleY()));
     previousScale_ = worldScale;
-
-    releaseShapes();
     createShapes(shapeKind, physics, node, scene, worldScale.x, worldScale.y);
 }
 

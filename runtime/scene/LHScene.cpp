@@ -13,6 +13,7 @@
 #include "engine/input/Touch.h"
 #include "runtime/data/LHTextForms.h"
 #include "runtime/nodes/LHNode.h"
+#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/physics/LHBackUINode.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHBox2dCollisionHandling.h"
@@ -52,12 +53,7 @@ bool opposite(float a, float b)
 
 LHScene* LHScene::createWithContentOfFile(const std::string& file)
 {
-    LHScene* scene = new LHScene();
-    if (!scene->initWithContentOfFile(file)) {
-        scene->release();
-        return nullptr;
-    }
-    return eng::autoreleased(scene);
+    return createNode<LHScene>([&](LHScene* scene) { return scene->initWithContentOfFile(file); });
 }
 
 bool LHScene::isLHScene(eng::Node* node)
@@ -253,16 +249,12 @@ LHGameWorldNode* LHScene::getGameWorldNode()
 
 eng::Node* LHScene::getUINode()
 {
-    LHUINode* ui = dynamic_cast<LHUINode*>(cachedUINode_);
-    cachedUINode_ = firstOfType(this, ui);
-    return cachedUINode_;
+    return firstOfType(this, cachedUINode_);
 }
 
 eng::Node* LHScene::getBackUINode()
 {
-    LHBackUINode* back = dynamic_cast<LHBackUINode*>(cachedBackUINode_);
-    cachedBackUINode_ = firstOfType(this, back);
-    return cachedBackUINode_;
+    return firstOfType(this, cachedBackUINode_);
 }
 
 std::string LHScene::getCurrentDeviceSuffix() const
@@ -449,9 +441,7 @@ void LHScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) {}
 
 void LHScene::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event)
 {
-    if (touches.empty()) return;
-    ropeCutStart_ = touches.front()->getLocation();
-    onTouchBegan(touches.front(), event);
+    if (!touches.empty()) onTouchBegan(touches.front(), event);
 }
 
 void LHScene::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event)

@@ -24,10 +24,12 @@ class Touch;
 
 class b2World;
 class LHAnimation;
+class LHBackUINode;
 class LHBox2dCollisionHandling;
 class LHContactInfo;
 class LHDevice;
 class LHRopeJointNode;
+class LHUINode;
 
 // The live scene a published scene file becomes; base of every level scene and of the map.
 // Level scenes override initWithContentOfFile (calling this one first), the touches
@@ -53,11 +55,11 @@ public:
     virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
     virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
-    // Records the rope-cut start, then onTouchBegan with the first touch.
+    // onTouchBegan with the first touch.
     virtual void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
     // onTouchMoved with the first touch, then pinch detection on the first two.
     virtual void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
-    // Cuts the cuttable ropes along the swipe, then onTouchEnded with the first touch.
+    // onTouchEnded with the first touch.
     virtual void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
     virtual void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
     // Wheel zoom of the active zoomable cameras.
@@ -148,9 +150,9 @@ private:
     void pinchFromTouches(const std::vector<eng::Touch*>& touches);
     void releaseListeners();
 
-    eng::Node* cachedBackUINode_ = nullptr;
+    LHBackUINode* cachedBackUINode_ = nullptr;
     LHGameWorldNode* cachedGameWorldNode_ = nullptr;
-    eng::Node* cachedUINode_ = nullptr;
+    LHUINode* cachedUINode_ = nullptr;
     std::vector<LHDevice*> devices_; // owned
     LHDevice* currentDevice_ = nullptr;
     eng::Size designResolutionSize_;
@@ -163,7 +165,6 @@ private:
     std::map<std::string, std::map<std::string, eng::Value>> editorBodyInfo_;
     eng::PlistDict* assetInfoCache_ = nullptr; // owned
     std::vector<eng::Node*> lateLoadingNodes_; // retained
-    eng::Vec2 ropeCutStart_;
     bool loading_ = false;
     LHBox2dCollisionHandling* collisionHandling_ = nullptr; // owned
     std::vector<eng::Ref*> physicsBoundaryShapes_;          // retained LHBodyShape objects

@@ -40,14 +40,6 @@ protected:
         return path.substr(path.find_last_of('/') + 1);
     }
 
-    int effects(const std::string& file) const
-    {
-        int n = 0;
-        for (const auto& e : audio->effects())
-            n += e.file == file;
-        return n;
-    }
-
     // The map's fade: the running transition into a MapLayer, or null.
     eng::TransitionFade* fadeToMap() const
     {
@@ -109,7 +101,7 @@ TEST_F(Main_ScreenTest, ButtonsPopInToTheMeanScaleBetweenOneAndAHalfAndTwoAndAHa
     }
     // Not yet hittable: the box is the single point at the button's place.
     tapAt({810.0f, 375.0f});
-    EXPECT_EQ(effects("panelToolClick.mp3"), 0);
+    EXPECT_EQ(soundCount("panelToolClick.mp3"), 0);
     runFor(0.55f); // 2.0 s: half way
     EXPECT_NEAR(screen->playButton()->getScaleX(), 0.75f, 0.05f);
     runFor(0.6f); // 2.6 s
@@ -161,7 +153,7 @@ TEST_F(Main_ScreenTest, StartsTheMusicWithSoundOnAndTheSoundButtonTogglesIt)
     EXPECT_EQ(imageOf(screen->soundButton()), "MS_sound.png");
 
     tapOn(screen->soundButton());
-    ASSERT_EQ(effects("Button.mp3"), 1);
+    ASSERT_EQ(soundCount("Button.mp3"), 1);
     const auto& click = audio->effects().back();
     EXPECT_FALSE(click.loop);
     EXPECT_FLOAT_EQ(click.pitch, 1.0f);
@@ -173,7 +165,7 @@ TEST_F(Main_ScreenTest, StartsTheMusicWithSoundOnAndTheSoundButtonTogglesIt)
 
     runFor(0.5f);
     tapOn(screen->soundButton());
-    EXPECT_EQ(effects("Button.mp3"), 1); // muted when pressed: no click
+    EXPECT_EQ(soundCount("Button.mp3"), 1); // muted when pressed: no click
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 1.0f);
     EXPECT_EQ(imageOf(screen->soundButton()), "MS_sound.png");
     EXPECT_EQ(MUSIC, 1);
@@ -193,12 +185,12 @@ TEST_F(Main_ScreenTest, PlayClicksAndOpensTheMapOneSecondAfterTheFirstTapOnly)
 {
     Main_Screen* screen = start();
     tapOn(screen->playButton());
-    EXPECT_EQ(effects("panelToolClick.mp3"), 1);
+    EXPECT_EQ(soundCount("panelToolClick.mp3"), 1);
     runFor(0.1f);
     EXPECT_LT(screen->playButton()->getScaleX(), 1.0f); // the bounce
     runFor(0.4f);
     tapOn(screen->playButton()); // still active: bounces and clicks, but does not delay the map
-    EXPECT_EQ(effects("panelToolClick.mp3"), 2);
+    EXPECT_EQ(soundCount("panelToolClick.mp3"), 2);
     runFor(0.45f); // 0.95 s after the first tap
     EXPECT_EQ(fadeToMap(), nullptr);
     runFor(0.1f); // 1.05 s
@@ -214,7 +206,7 @@ TEST_F(Main_ScreenTest, PlayWhileMutedIsSilentButStillOpensTheMap)
     Main_Screen* screen = start();
     tapOn(screen->soundButton());
     tapOn(screen->playButton());
-    EXPECT_EQ(effects("panelToolClick.mp3"), 0);
+    EXPECT_EQ(soundCount("panelToolClick.mp3"), 0);
     runFor(1.05f);
     EXPECT_NE(fadeToMap(), nullptr);
 }

@@ -232,6 +232,24 @@ TEST_F(DemoPack, EverySceneHasTheDesignDeviceAndAnother)
     }
 }
 
+// Levels find nodes by uuid: one shared by two nodes of a scene would hide the second.
+TEST_F(DemoPack, EveryNodeOfEverySceneHasItsOwnUuid)
+{
+    for (const std::string& scene : sceneFiles()) {
+        const eng::PlistDict* root = readPlist(scene);
+        ASSERT_NE(root, nullptr);
+        std::multiset<std::string> uuids;
+        forEachNode(root, [&](const eng::PlistDict* node) { uuids.insert(textAt(node, "uuid")); });
+        ASSERT_FALSE(uuids.empty()) << scene;
+        EXPECT_EQ(uuids.count("<missing>"), 0u) << scene;
+        EXPECT_EQ(uuids.count(""), 0u) << scene;
+        for (const std::string& uuid : uuids) EXPECT_EQ(uuids.count(uuid), 1u) << scene << ": " << uuid;
+    }
+    const eng::PlistDict* level = readPlist("LH2-Published/Level_2.lhplist");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(textAt(level, "children/1/uuid"), "Level_2-world");
+}
+
 // Each sprite's image, for every device of its scene: the folder with the device's suffix;
 // a sheet frame must be in the sheet beside that image and lie inside it.
 TEST_F(DemoPack, EverySpriteOfEverySceneFindsItsImageOnEveryDevice)

@@ -6,6 +6,7 @@
 #include "engine/platform/RecordingAds.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(AudioTest, TheDefaultAudioRecordsMusicAndEffects)
 TEST_F(AudioTest, MusicVolumeIsClampedToZeroToOne)
 {
     const std::pair<float, float> cases[] = {
-        {0.0f, 0.0f}, {0.4f, 0.4f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {3.0f, 1.0f}};
+        {0.0f, 0.0f}, {0.4f, 0.4f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {3.0f, 1.0f}, {NAN, 0.0f}};
     for (const auto& [asked, kept] : cases) {
         Audio::instance().setBackgroundMusicVolume(asked);
         EXPECT_FLOAT_EQ(Audio::instance().getBackgroundMusicVolume(), kept) << asked;

@@ -216,6 +216,62 @@ TEST_F(DirectorTest, SizesFollowTheViewAndSurviveHavingNone)
     director.tick(0.1f);
 }
 
+// Counts how often it entered the stage, saw its entrance finish, and left.
+class StayProbe : public Scene {
+public:
+    static StayProbe* create() { return createWith<StayProbe>(); }
+    void onEnter() override
+    {
+        Scene::onEnter();
+        ++enters;
+    }
+    void onEnterTransitionDidFinish() override
+    {
+        Scene::onEnterTransitionDidFinish();
+        ++finishes;
+    }
+    void onExit() override
+    {
+        ++exits;
+        Scene::onExit();
+    }
+    int enters = 0, finishes = 0, exits = 0;
+};
+
+TEST_F(DirectorTest, ReplacingWithTheSceneThatRunsKeepsItOnTheStageAndThawsIt)
+{
+    struct Case {
+        const char* name;
+        bool duringTransition; // the scene is the incoming one of a running transition
+    };
+    for (const Case c : {Case{"plain", false}, Case{"during a transition", true}}) {
+        director.reset();
+        StayProbe* target = StayProbe::create();
+        target->retain();
+        if (c.duringTransition) {
+            director.runWithScene(Scene::create());
+            director.replaceScene(TransitionFade::create(1.0f, target));
+            ticks(2, 0.1f);
+            ASSERT_NE(director.getRunningScene(), target) << c.name;
+        } else {
+            director.runWithScene(target);
+        }
+        int timer = 0;
+        target->schedule([&](float) { ++timer; }, 0.0f, "t");
+        director.replaceScene(target);
+        ticks(3, 0.1f); // frozen during the tick of the switch, running again afterwards
+        EXPECT_EQ(director.getRunningScene(), target) << c.name;
+        EXPECT_TRUE(target->isRunning()) << c.name;
+        EXPECT_EQ(target->enters, 1) << c.name;
+        EXPECT_EQ(target->exits, 0) << c.name;
+        EXPECT_EQ(target->finishes, 1) << c.name << ": its entrance finishes once";
+        EXPECT_EQ(timer, 2) << c.name;
+        EXPECT_TRUE(director.getEventDispatcher()->isEnabled()) << c.name;
+        director.reset();
+        target->release();
+    }
+}
+
 TEST_F(DirectorTest, ResetEndsTheRunningAndPendingScenes)
 {
     director.reset();

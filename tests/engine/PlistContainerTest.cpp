@@ -56,17 +56,35 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlistDictSizes, ::testing::Values(1, 8, 9, 16, 1
 TEST_F(PlistContainerTest, TypedLookupsAnswerNullForAnotherKind)
 {
     PlistDict* dict = PlistDict::create();
-    dict->set("d", PlistDict::create());
-    dict->set("a", PlistArray::create());
-    dict->set("t", PlistText::create("x"));
+    PlistDict* inner = PlistDict::create();
+    PlistArray* list = PlistArray::create();
+    PlistText* leaf = PlistText::create("x");
+    dict->set("d", inner);
+    dict->set("a", list);
+    dict->set("t", leaf);
     EXPECT_NE(dict->dictForKey("d"), nullptr);
+    EXPECT_EQ(dict->dictForKey("d"), inner);
     EXPECT_EQ(dict->arrayForKey("d"), nullptr);
     EXPECT_EQ(dict->textForKey("d"), nullptr);
     EXPECT_NE(dict->arrayForKey("a"), nullptr);
+    EXPECT_EQ(dict->arrayForKey("a"), list);
     EXPECT_EQ(dict->dictForKey("a"), nullptr);
     EXPECT_NE(dict->textForKey("t"), nullptr);
+    EXPECT_EQ(dict->textForKey("t"), leaf);
     EXPECT_EQ(dict->dictForKey("t"), nullptr);
     EXPECT_EQ(dict->dictForKey("none"), nullptr);
+
+    // The same rules by position in an array.
+    PlistArray* array = PlistArray::create();
+    array->add(inner);
+    array->add(list);
+    array->add(leaf);
+    EXPECT_EQ(array->dictAt(0), inner);
+    EXPECT_EQ(array->arrayAt(1), list);
+    EXPECT_EQ(array->textAt(2), leaf);
+    EXPECT_EQ(array->arrayAt(0), nullptr);
+    EXPECT_EQ(array->textAt(1), nullptr);
+    EXPECT_EQ(array->dictAt(2), nullptr);
 }
 
 TEST_F(PlistContainerTest, ContainersHoldAReferenceToTheirValues)

@@ -116,6 +116,30 @@ TEST(RecordingRendererTest, ClearDropsQueuedCommandsUnrun)
     EXPECT_FALSE(ran);
 }
 
+TEST(RenderCommandTest, GeometryFactoriesKeepEveryFieldTheyAreGiven)
+{
+    const Mat4 moved = Mat4::fromAffine(eng::AffineTransform::translation(3, 4));
+    const RenderCommand quads = RenderCommand::quads(2.5f, nullptr, BlendFunc::ADDITIVE, moved, quadAt(0, 0));
+    EXPECT_EQ(quads.kind, RenderCommand::Kind::Quads);
+    EXPECT_FLOAT_EQ(quads.globalZ, 2.5f);
+    EXPECT_EQ(quads.blend, BlendFunc::ADDITIVE);
+    EXPECT_EQ(quads.modelView.transformPoint({0, 0}), eng::Vec2(3, 4));
+    EXPECT_EQ(quads.vertices.size(), 4u);
+    EXPECT_TRUE(quads.indices.empty());
+    EXPECT_EQ(quads.drawnVertexCount(), 6u);
+
+    const std::vector<std::uint16_t> indices = {0, 1, 2, 2, 1, 3};
+    const RenderCommand triangles =
+        RenderCommand::triangles(-1.0f, nullptr, BlendFunc::DISABLE, moved, quadAt(0, 0), indices);
+    EXPECT_EQ(triangles.kind, RenderCommand::Kind::Triangles);
+    EXPECT_FLOAT_EQ(triangles.globalZ, -1.0f);
+    EXPECT_EQ(triangles.blend, BlendFunc::DISABLE);
+    EXPECT_EQ(triangles.modelView.transformPoint({1, 1}), eng::Vec2(4, 5));
+    EXPECT_EQ(triangles.vertices.size(), 4u);
+    EXPECT_EQ(triangles.indices, indices);
+    EXPECT_EQ(triangles.drawnVertexCount(), 6u);
+}
+
 TEST(GLStateCacheTest, DefaultInstanceRecordsAndAnInstalledOneReplacesIt)
 {
     auto& recording = dynamic_cast<eng::RecordingGLStateCache&>(eng::GLStateCache::instance());

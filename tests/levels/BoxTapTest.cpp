@@ -165,11 +165,11 @@ TEST_F(BoxTapTest, FadingBoxesAreParkedOffScreenByMoveNode)
     tick(12);
     EXPECT_LT(box->getOpacity(), 255);
     EXPECT_EQ(box->getParent() != nullptr, true);
-    EXPECT_NE(box->getPosition(), level->designPoint(LevelLayout::ParkAt));
+    EXPECT_NE(box->getPosition(), scaled(LevelLayout::ParkAt));
     tick(8);
     EXPECT_EQ(lineCount("Move_node"), 1);
     ASSERT_NE(node("Box_1_3"), nullptr) << "parked, not removed";
-    EXPECT_EQ(box->getPosition(), level->designPoint(LevelLayout::ParkAt));
+    EXPECT_EQ(box->getPosition(), scaled(LevelLayout::ParkAt));
 }
 
 } // namespace

@@ -33,10 +33,6 @@ protected:
         runFor(1.6f);
         ASSERT_TRUE(level->completePanel().isOpen());
     }
-    eng::Vec2 scaled(eng::Vec2 design) const
-    {
-        return {design.x * level->scaleX(), design.y * level->scaleY()};
-    }
     eng::Sprite* panelButton(CompletePanel::Button which) const
     {
         return level->completePanel().button(which);

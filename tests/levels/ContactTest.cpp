@@ -16,10 +16,6 @@ protected:
         ASSERT_NE(startLevel(number), nullptr);
         tick();
     }
-    eng::Vec2 scaled(eng::Vec2 design) const
-    {
-        return {design.x * level->scaleX(), design.y * level->scaleY()};
-    }
 };
 
 TEST_F(ContactTest, AWhistleIsTakenOnlyWhenAContactIsDeliveredWhileTheBallOverlapsIt)
@@ -56,7 +52,7 @@ TEST_F(ContactTest, AParkingWhistleStaysInTheSceneOffScreen)
     contact("Box_1_3", "Box_1_4");
     EXPECT_EQ(lineCount("Whistle..."), 1);
     ASSERT_EQ(node("whistle"), whistle);
-    EXPECT_EQ(whistle->getPosition(), level->designPoint(LevelLayout::ParkAt));
+    EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::ParkAt));
     contact("Box_1_3", "Box_1_4");
     EXPECT_EQ(lineCount("Whistle..."), 1);
 }

@@ -72,6 +72,11 @@ void LevelFixture::pin(LHSprite* sprite, eng::Vec2 position)
     sprite->setPosition(position);
 }
 
+eng::Vec2 LevelFixture::scaled(eng::Vec2 design) const
+{
+    return {design.x * level->scaleX(), design.y * level->scaleY()};
+}
+
 void LevelFixture::contact(eng::Node* a, eng::Node* b) const
 {
     LHContactInfo info;
@@ -102,14 +107,6 @@ std::vector<std::string> LevelFixture::sounds() const
     for (const auto& effect : audio->effects())
         files.push_back(effect.file);
     return files;
-}
-
-int LevelFixture::soundCount(const std::string& file) const
-{
-    int count = 0;
-    for (const auto& effect : audio->effects())
-        count += effect.file == file ? 1 : 0;
-    return count;
 }
 
 std::vector<std::string> LevelFixture::engineLines() const

@@ -44,6 +44,9 @@ protected:
     LHSprite* sprite(const std::string& name) const;
     // Pins a sprite's body where the test puts the sprite, so physics leaves it there.
     static void pin(LHSprite* sprite, eng::Vec2 position);
+    // A design point scaled by the running level's design factors, worked out here rather than
+    // through the level's own conversion.
+    eng::Vec2 scaled(eng::Vec2 design) const;
     // Delivers a begin contact between two nodes as the game-world node would.
     void contact(eng::Node* a, eng::Node* b) const;
     void contact(const std::string& a, const std::string& b) const;
@@ -52,7 +55,6 @@ protected:
     std::vector<eng::ParticleSystem*> effects(int z) const;
     // Effects played, in order.
     std::vector<std::string> sounds() const;
-    int soundCount(const std::string& file) const;
     // Engine log lines, in order, and how many equal `line`.
     std::vector<std::string> engineLines() const;
     int lineCount(const std::string& line) const;

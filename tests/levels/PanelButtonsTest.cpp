@@ -41,10 +41,6 @@ protected:
         tick();
     }
     void pressPause() { tapOn(level->hud().pauseItem()); }
-    eng::Vec2 scaled(eng::Vec2 design) const
-    {
-        return {design.x * level->scaleX(), design.y * level->scaleY()};
-    }
     // Checks the transition that the next tick shows, and what comes in through it.
     void expectTransition(bool slides, float seconds, const std::function<bool(eng::Scene*)>& incoming)
     {

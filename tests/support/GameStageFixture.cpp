@@ -80,6 +80,14 @@ void GameStageFixture::tapOn(const eng::Node* node, int id)
     tapAt(centreOf(node), id);
 }
 
+int GameStageFixture::soundCount(const std::string& file) const
+{
+    int count = 0;
+    for (const auto& effect : audio->effects())
+        count += effect.file == file ? 1 : 0;
+    return count;
+}
+
 eng::Scene* GameStageFixture::running() const
 {
     return eng::Director::instance().getRunningScene();

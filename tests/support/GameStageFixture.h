@@ -7,6 +7,7 @@
 #include "tests/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace eng {
 class Node;
@@ -34,6 +35,9 @@ protected:
     void tapOn(const eng::Node* node, int id = 0);
     // The centre of a node's bounding box in world points.
     static eng::Vec2 centreOf(const eng::Node* node);
+
+    // How many times the sound effect `file` was played.
+    int soundCount(const std::string& file) const;
 
     eng::Scene* running() const;
     // The running scene after at least one tick, once no transition is shown.

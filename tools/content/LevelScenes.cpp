@@ -4,6 +4,8 @@
 #include "tools/content/PackScene.h"
 #include "tools/scenewriter/SceneKeys.h"
 
+#include <filesystem>
+
 namespace content {
 namespace {
 
@@ -55,11 +57,10 @@ NodeRecord pieceNode(const LevelPiece& piece)
     return NodeRecord::node(piece.name);
 }
 
+// "LH2-Published/Level_2.lhplist" -> "Level_2"
 std::string levelTag(const LevelLayout& layout)
 {
-    // "LH2-Published/Level_2.lhplist" -> "Level_2"
-    std::string tag = layout.sceneFile.substr(layout.sceneFile.find_last_of('/') + 1);
-    return tag.substr(0, tag.find('.'));
+    return std::filesystem::path(layout.sceneFile).stem().string();
 }
 
 } // namespace

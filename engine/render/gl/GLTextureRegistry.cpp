@@ -35,8 +35,10 @@ void GLTextureRegistry::bind(const Texture2D* texture)
     if (added) glGenTextures(1, &copy.name);
     bindName(copy.name);
     bound_ = texture;
-    if (added || copy.revision != texture->getRevision()) upload(*texture, copy);
-    applyParameters(*texture, copy);
+    if (added || copy.revision != texture->getRevision())
+        upload(*texture, copy);
+    else
+        applyParameters(*texture, copy, false);
 }
 
 void GLTextureRegistry::upload(const Texture2D& texture, Copy& copy)
@@ -48,34 +50,28 @@ void GLTextureRegistry::upload(const Texture2D& texture, Copy& copy)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.getPixelsWide(), texture.getPixelsHigh(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.data());
     // A fresh GL texture starts with GL's own defaults, which are not ours.
-    copy.minFilter = texture.getMinFilter();
-    copy.magFilter = texture.getMagFilter();
-    copy.wrapS = texture.getWrapS();
-    copy.wrapT = texture.getWrapT();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter(copy.minFilter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter(copy.magFilter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap(copy.wrapS));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap(copy.wrapT));
+    applyParameters(texture, copy, true);
 }
 
-void GLTextureRegistry::applyParameters(const Texture2D& texture, Copy& copy)
+namespace {
+
+// Sets one parameter when GL's value is unknown (`force`) or differs from the texture's.
+template <class Value>
+void setParameter(GLenum name, Value& held, Value wanted, bool force, GLint (*toGl)(Value))
 {
-    if (copy.minFilter != texture.getMinFilter()) {
-        copy.minFilter = texture.getMinFilter();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter(copy.minFilter));
-    }
-    if (copy.magFilter != texture.getMagFilter()) {
-        copy.magFilter = texture.getMagFilter();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter(copy.magFilter));
-    }
-    if (copy.wrapS != texture.getWrapS()) {
-        copy.wrapS = texture.getWrapS();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap(copy.wrapS));
-    }
-    if (copy.wrapT != texture.getWrapT()) {
-        copy.wrapT = texture.getWrapT();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap(copy.wrapT));
-    }
+    if (!force && held == wanted) return;
+    held = wanted;
+    glTexParameteri(GL_TEXTURE_2D, name, toGl(wanted));
+}
+
+} // namespace
+
+void GLTextureRegistry::applyParameters(const Texture2D& texture, Copy& copy, bool force)
+{
+    setParameter(GL_TEXTURE_MIN_FILTER, copy.minFilter, texture.getMinFilter(), force, glFilter);
+    setParameter(GL_TEXTURE_MAG_FILTER, copy.magFilter, texture.getMagFilter(), force, glFilter);
+    setParameter(GL_TEXTURE_WRAP_S, copy.wrapS, texture.getWrapS(), force, glWrap);
+    setParameter(GL_TEXTURE_WRAP_T, copy.wrapT, texture.getWrapT(), force, glWrap);
 }
 
 void GLTextureRegistry::boundWrapChanged(TexWrap wrapS, TexWrap wrapT)

@@ -37,7 +37,8 @@ private:
 
     void bindName(GLuint name);
     void upload(const Texture2D& texture, Copy& copy);
-    void applyParameters(const Texture2D& texture, Copy& copy);
+    // `force` sets all four, for a copy whose GL values are not known.
+    void applyParameters(const Texture2D& texture, Copy& copy, bool force);
 
     std::unordered_map<const Texture2D*, Copy> copies_;
     const Texture2D* bound_ = nullptr;

@@ -319,4 +319,55 @@ TEST_F(PhysicsProtocol, aRecordWithoutPhysicsMakesNoBody)
     EXPECT_EQ(LHPhysicsProtocol::LHGetBox2dBody(gameWorld()), nullptr);
 }
 
+enum class Layer { GameWorld, UI, BackUI };
+
+class LayerSpace : public PhysicsSceneTest, public ::testing::WithParamInterface<Layer> {};
+
+// A body's pose is read in the space of the layer above it: the walk up must stop at that layer,
+// whichever kind it is, however the layer itself is placed.
+TEST_P(LayerSpace, theTransformToTheLayerStopsAtTheLayerItself)
+{
+    const NodeRecord nested = centred("outer", {100, 50})
+                                  .at({300, 400})
+                                  .child(centred("inner", {20, 20}).offsetFromParent({30, -10}));
+    NodeRecord world = NodeRecord::gameWorld();
+    NodeRecord ui = NodeRecord::ui();
+    NodeRecord back = NodeRecord::backUi();
+    (GetParam() == Layer::GameWorld ? world : GetParam() == Layer::UI ? ui : back).child(nested);
+    start(tinyWorld().child(world).child(ui).child(back));
+    eng::Node* layer = GetParam() == Layer::GameWorld ? gameWorld()
+                       : GetParam() == Layer::UI      ? scene_->getUINode()
+                                                      : scene_->getBackUINode();
+    ASSERT_NE(layer, nullptr);
+    layer->setPosition(eng::Vec2(50, 60));
+    layer->setScale(2.0f);
+    node("outer")->setRotation(30.0f);
+    eng::Node* inner = node("inner");
+    ASSERT_NE(inner, nullptr);
+
+    const eng::AffineTransform toLayer = LHNodeToWorldNodeTransform(inner);
+    for (const eng::Vec2 p : {eng::Vec2(0, 0), eng::Vec2(10, -5), eng::Vec2(-20, 7)}) {
+        const eng::Vec2 expected = layer->convertToNodeSpace(inner->convertToWorldSpace(p));
+        const eng::Vec2 got = toLayer.apply(p);
+        EXPECT_NEAR(got.x, expected.x, 1e-3f);
+        EXPECT_NEAR(got.y, expected.y, 1e-3f);
+    }
+}
+
+std::string layerName(const ::testing::TestParamInfo<Layer>& info)
+{
+    switch (info.param) {
+    case Layer::GameWorld:
+        return "GameWorld";
+    case Layer::UI:
+        return "UI";
+    case Layer::BackUI:
+        return "BackUI";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, LayerSpace, ::testing::Values(Layer::GameWorld, Layer::UI, Layer::BackUI),
+                         layerName);
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/runtime/physics/PhysicsSceneTest.h"
 
+#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -8,13 +9,8 @@
 
 RecordingScene* RecordingScene::createWithContentOfFile(const std::string& file)
 {
-    auto* scene = new RecordingScene();
-    if (!scene->initWithContentOfFile(file)) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return createNode<RecordingScene>(
+        [&](RecordingScene* scene) { return scene->initWithContentOfFile(file); });
 }
 
 bool RecordingScene::shouldDisableContactBetweenNodes(eng::Node* a, eng::Node* b)

@@ -12,7 +12,6 @@
 #include "tools/scenewriter/PlistXml.h"
 #include "tools/scenewriter/SceneFile.h"
 
-#include <fstream>
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 #include <vector>
@@ -50,10 +49,9 @@ void SceneTestFixture::TearDown()
 
 std::string SceneTestFixture::writeFile(const std::string& relativePath, const std::string& text) const
 {
-    const std::filesystem::path path = root_ / relativePath;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    const std::string path = (root_ / relativePath).string();
+    sw::writeFileBytes(path, text);
+    return path;
 }
 
 void SceneTestFixture::writePng(const std::string& relativePath, int width, int height) const
