@@ -1,14 +1,13 @@
 // Reading a scene-sized property list into containers, beside the bare XML parse of the same
 // bytes, so that the reader's own cost shows as a ratio.
-#include <benchmark/benchmark.h>
-
-#include <malloc.h>
-#include <pugixml.hpp>
-#include <string>
-
 #include "engine/core/AutoreleasePool.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistReader.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <pugixml.hpp>
+#include <string>
 
 namespace {
 
@@ -75,12 +74,16 @@ void node(Writer& w, int i, int depth)
     w.open("dict");
     w.key("nodeType").text(i % 3 ? "LHSprite" : "LHNode");
     w.key("name").text(std::string("node_").append(std::to_string(i)));
-    w.key("uuid").text(std::string("5F3A9C2E-").append(std::to_string(1000000 + i)).append("-4B1D-9E7F-2C8A6D4B1E0F"));
+    w.key("uuid").text(
+        std::string("5F3A9C2E-").append(std::to_string(1000000 + i)).append("-4B1D-9E7F-2C8A6D4B1E0F"));
     w.key("generalPosition").point(i);
     w.key("scale").text("{1,1}");
     w.key("anchor").text("{0.5,0.5}");
-    w.key("size").text(
-        std::string("{").append(std::to_string(32 + i % 200)).append(",").append(std::to_string(16 + i % 120)).append("}"));
+    w.key("size").text(std::string("{")
+                           .append(std::to_string(32 + i % 200))
+                           .append(",")
+                           .append(std::to_string(16 + i % 120))
+                           .append("}"));
     w.key("rotation").real(i);
     w.key("zOrder").integer(i % 40);
     w.key("alpha").real(i + 7);
@@ -107,12 +110,14 @@ void node(Writer& w, int i, int depth)
     }
     w.close("array");
     w.key("shapePoints").open("array");
-    for (int p = 0; p < 8; ++p) w.point(i * 8 + p);
+    for (int p = 0; p < 8; ++p)
+        w.point(i * 8 + p);
     w.close("array");
     w.close("dict");
     w.key("children").open("array");
     if (depth < 1)
-        for (int c = 0; c < 2; ++c) node(w, i * 3 + c + 1, depth + 1);
+        for (int c = 0; c < 2; ++c)
+            node(w, i * 3 + c + 1, depth + 1);
     w.close("array");
     w.close("dict");
     w.xml.append("\n");
@@ -131,7 +136,8 @@ const std::string& sceneText()
         w.key("backgroundColor").text("{{0.2,0.3},{0.4,1}}");
         w.key("gameWorld").text("{{0,0},{768,1024}}");
         w.key("children").open("array");
-        for (int i = 0; w.xml.size() < targetBytes; ++i) node(w, i, 0);
+        for (int i = 0; w.xml.size() < targetBytes; ++i)
+            node(w, i, 0);
         w.close("array").close("dict");
         w.xml.append("\n</plist>\n");
         return w.xml;

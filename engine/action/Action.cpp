@@ -2,7 +2,10 @@
 
 namespace eng {
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target)
+{
+    target_ = target;
+}
 
 void Action::update(float) {}
 

@@ -1,8 +1,8 @@
 #include "engine/core/AutoreleasePool.h"
 
-#include <algorithm>
-
 #include "engine/core/Ref.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -12,14 +12,18 @@ AutoreleasePool& AutoreleasePool::current()
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Ref* object)
+{
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::drain()
 {
     while (!objects_.empty()) {
         std::vector<Ref*> batch;
         batch.swap(objects_);
-        for (Ref* object : batch) object->release();
+        for (Ref* object : batch)
+            object->release();
     }
 }
 

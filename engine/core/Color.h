@@ -21,7 +21,10 @@ struct Color4F {
     float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
     constexpr bool operator==(const Color4F&) const = default;
 
-    static Color4F fromBytes(const Color4B& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+    static Color4F fromBytes(const Color4B& c)
+    {
+        return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+    }
     static Color4F fromBytes(const Color3B& c, std::uint8_t alpha = 255)
     {
         return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha / 255.0f};

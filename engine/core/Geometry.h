@@ -17,9 +17,24 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(const Vec2& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2& o) const = default;
 
     constexpr float dot(const Vec2& o) const { return x * o.x + y * o.y; }
@@ -35,7 +50,10 @@ struct Vec2 {
     bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 
-constexpr Vec2 operator*(float s, const Vec2& v) { return v * s; }
+constexpr Vec2 operator*(float s, const Vec2& v)
+{
+    return v * s;
+}
 
 struct Size {
     float width = 0.0f;

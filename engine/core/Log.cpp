@@ -22,7 +22,8 @@ std::string formatV(const char* format, va_list args)
 
 std::string withoutTrailingNewline(std::string text)
 {
-    while (!text.empty() && text.back() == '\n') text.pop_back();
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
     return text;
 }
 
@@ -71,9 +72,15 @@ void platformLog(const char* tag, const char* format, ...)
     va_end(args);
 }
 
-LogCapture::LogCapture(bool silence) : silence_(silence), outer_(activeCapture) { activeCapture = this; }
+LogCapture::LogCapture(bool silence) : silence_(silence), outer_(activeCapture)
+{
+    activeCapture = this;
+}
 
-LogCapture::~LogCapture() { activeCapture = outer_; }
+LogCapture::~LogCapture()
+{
+    activeCapture = outer_;
+}
 
 std::vector<std::string> LogCapture::lines(LogChannel channel) const
 {

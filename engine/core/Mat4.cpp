@@ -32,7 +32,8 @@ Mat4 Mat4::operator*(const Mat4& o) const
     for (int col = 0; col < 4; ++col)
         for (int row = 0; row < 4; ++row) {
             float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * o.m[col * 4 + k];
+            for (int k = 0; k < 4; ++k)
+                sum += m[k * 4 + row] * o.m[col * 4 + k];
             r.m[col * 4 + row] = sum;
         }
     return r;

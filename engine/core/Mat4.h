@@ -14,7 +14,10 @@ struct Mat4 {
 
     Mat4 operator*(const Mat4& o) const;
     // Transforms a point at z = 0.
-    Vec2 transformPoint(const Vec2& p) const { return {m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]}; }
+    Vec2 transformPoint(const Vec2& p) const
+    {
+        return {m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]};
+    }
 };
 
 } // namespace eng

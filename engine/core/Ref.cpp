@@ -4,7 +4,10 @@
 
 namespace eng {
 
-void Ref::retain() { ++refs_; }
+void Ref::retain()
+{
+    ++refs_;
+}
 
 void Ref::release()
 {

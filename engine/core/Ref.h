@@ -25,8 +25,7 @@ private:
 };
 
 // Keeps `value` alive until the next drain; answers it with its own type.
-template <class T>
-T* autoreleased(T* value)
+template <class T> T* autoreleased(T* value)
 {
     if (value) value->autorelease();
     return value;
@@ -34,8 +33,7 @@ T* autoreleased(T* value)
 
 // Two-phase creation: allocates T, runs `init(args...)`, autoreleases it, or deletes it
 // and answers null when the initialiser fails.
-template <class T, class... Args>
-T* createWith(Args&&... args)
+template <class T, class... Args> T* createWith(Args&&... args)
 {
     T* object = new T();
     if (!object->init(static_cast<Args&&>(args)...)) {

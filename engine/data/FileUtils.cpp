@@ -1,13 +1,13 @@
 #include "engine/data/FileUtils.h"
 
+#include "engine/core/Log.h"
+#include "engine/data/PlistDict.h"
+#include "engine/data/PlistReader.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#include "engine/core/Log.h"
-#include "engine/data/PlistDict.h"
-#include "engine/data/PlistReader.h"
 
 namespace eng {
 namespace {
@@ -28,8 +28,7 @@ fs::path under(const std::string& dir, const std::string& name)
     return dir.empty() ? fs::path(name) : fs::path(dir) / fs::path(name);
 }
 
-template <class Bytes>
-bool readAll(const std::string& path, Bytes& out)
+template <class Bytes> bool readAll(const std::string& path, Bytes& out)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -53,7 +52,10 @@ void FileUtils::setAssetRoot(const std::string& dir)
     assetRoot_ = ec ? dir : absolute.lexically_normal().string();
 }
 
-void FileUtils::addSearchPath(const std::string& dir) { searchPaths_.push_back(dir); }
+void FileUtils::addSearchPath(const std::string& dir)
+{
+    searchPaths_.push_back(dir);
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const
 {

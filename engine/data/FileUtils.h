@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/data/Value.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/data/Value.h"
 
 namespace eng {
 

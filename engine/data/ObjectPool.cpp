@@ -50,7 +50,10 @@ struct FreeLists {
 
 thread_local FreeLists freeLists;
 
-std::size_t classOf(std::size_t size) { return (size + granule - 1) / granule - 1; }
+std::size_t classOf(std::size_t size)
+{
+    return (size + granule - 1) / granule - 1;
+}
 
 // Cuts a new slab into blocks of one class and puts them on the list.
 void refill(std::size_t cls)

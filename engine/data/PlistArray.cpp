@@ -5,13 +5,20 @@
 
 namespace eng {
 
-PlistArray* PlistArray::create() { return autoreleased(make()); }
+PlistArray* PlistArray::create()
+{
+    return autoreleased(make());
+}
 
-PlistArray* PlistArray::make() { return new PlistArray(); }
+PlistArray* PlistArray::make()
+{
+    return new PlistArray();
+}
 
 PlistArray::~PlistArray()
 {
-    for (PlistObject* item : items_) item->release();
+    for (PlistObject* item : items_)
+        item->release();
 }
 
 PlistObject* PlistArray::objectAt(std::size_t index) const

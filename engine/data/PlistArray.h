@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/data/PlistObject.h"
+
 #include <cstddef>
 #include <vector>
-
-#include "engine/data/PlistObject.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
 #include "engine/data/PlistDict.h"
 
-#include <functional>
-
 #include "engine/data/PlistArray.h"
 #include "engine/data/PlistText.h"
+
+#include <functional>
 
 namespace eng {
 namespace {
@@ -11,25 +11,36 @@ namespace {
 // Up to this many keys a scan in order beats hashing.
 constexpr std::size_t linearLimit = 8;
 
-std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+std::size_t hashOf(std::string_view key)
+{
+    return std::hash<std::string_view>{}(key);
+}
 
 // A power of two that keeps the table at most half full, so that probes stay short.
 std::size_t slotsFor(std::size_t n)
 {
     std::size_t slots = 32;
-    while (slots < 2 * n) slots *= 2;
+    while (slots < 2 * n)
+        slots *= 2;
     return slots;
 }
 
 } // namespace
 
-PlistDict* PlistDict::create() { return autoreleased(make()); }
+PlistDict* PlistDict::create()
+{
+    return autoreleased(make());
+}
 
-PlistDict* PlistDict::make() { return new PlistDict(); }
+PlistDict* PlistDict::make()
+{
+    return new PlistDict();
+}
 
 PlistDict::~PlistDict()
 {
-    for (PlistObject* value : values_) value->release();
+    for (PlistObject* value : values_)
+        value->release();
 }
 
 std::size_t PlistDict::find(std::string_view key) const
@@ -120,14 +131,16 @@ void PlistDict::insertIndex(std::size_t position, std::size_t hash)
 {
     const std::size_t mask = index_.size() - 1;
     std::size_t slot = hash & mask;
-    while (index_[slot] != 0) slot = (slot + 1) & mask;
+    while (index_[slot] != 0)
+        slot = (slot + 1) & mask;
     index_[slot] = static_cast<std::uint32_t>(position + 1);
 }
 
 void PlistDict::rebuildIndex(std::size_t slots)
 {
     index_.assign(slots, 0);
-    for (std::size_t i = 0; i < keys_.size(); ++i) insertIndex(i, hashOf(keys_[i]));
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        insertIndex(i, hashOf(keys_[i]));
 }
 
 } // namespace eng

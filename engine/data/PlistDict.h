@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/data/PlistObject.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/data/PlistObject.h"
 
 namespace eng {
 

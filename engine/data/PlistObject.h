@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstddef>
-
 #include "engine/core/Ref.h"
 #include "engine/data/ObjectPool.h"
+
+#include <cstddef>
 
 namespace eng {
 
@@ -22,8 +22,7 @@ protected:
     explicit PlistObject(Kind kind) : kind_(kind) {}
 
     // `object` as a T when it is of `kind`, else null: the typed lookups of the containers.
-    template <class T>
-    static T* asKind(PlistObject* object, Kind kind)
+    template <class T> static T* asKind(PlistObject* object, Kind kind)
     {
         return object && object->kind() == kind ? static_cast<T*>(object) : nullptr;
     }

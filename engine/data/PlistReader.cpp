@@ -1,17 +1,17 @@
 #include "engine/data/PlistReader.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <deque>
-#include <string>
-#include <vector>
-#include <pugixml.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/data/PlistArray.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistText.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -32,8 +32,7 @@ enum class Tag { Dict, Array, Key, Leaf, True, False, Plist, Unknown };
 // Whether `name` is its first character followed by `tail`. The comparison includes the
 // terminating zero and stops at the first difference, so it never reads past `name`'s end;
 // with the length known it unrolls into a few byte tests.
-template <std::size_t N>
-bool rest(const char* name, const char (&tail)[N])
+template <std::size_t N> bool rest(const char* name, const char (&tail)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         if (name[i + 1] != tail[i]) return false;
@@ -44,18 +43,27 @@ bool rest(const char* name, const char (&tail)[N])
 Tag classify(const char* name)
 {
     switch (name[0]) {
-    case 'a': return rest(name, "rray") ? Tag::Array : Tag::Unknown;
+    case 'a':
+        return rest(name, "rray") ? Tag::Array : Tag::Unknown;
     case 'd':
         if (rest(name, "ict")) return Tag::Dict;
         return rest(name, "ata") || rest(name, "ate") ? Tag::Leaf : Tag::Unknown;
-    case 'f': return rest(name, "alse") ? Tag::False : Tag::Unknown;
-    case 'i': return rest(name, "nteger") ? Tag::Leaf : Tag::Unknown;
-    case 'k': return rest(name, "ey") ? Tag::Key : Tag::Unknown;
-    case 'p': return rest(name, "list") ? Tag::Plist : Tag::Unknown;
-    case 'r': return rest(name, "eal") ? Tag::Leaf : Tag::Unknown;
-    case 's': return rest(name, "tring") ? Tag::Leaf : Tag::Unknown;
-    case 't': return rest(name, "rue") ? Tag::True : Tag::Unknown;
-    default: return Tag::Unknown;
+    case 'f':
+        return rest(name, "alse") ? Tag::False : Tag::Unknown;
+    case 'i':
+        return rest(name, "nteger") ? Tag::Leaf : Tag::Unknown;
+    case 'k':
+        return rest(name, "ey") ? Tag::Key : Tag::Unknown;
+    case 'p':
+        return rest(name, "list") ? Tag::Plist : Tag::Unknown;
+    case 'r':
+        return rest(name, "eal") ? Tag::Leaf : Tag::Unknown;
+    case 's':
+        return rest(name, "tring") ? Tag::Leaf : Tag::Unknown;
+    case 't':
+        return rest(name, "rue") ? Tag::True : Tag::Unknown;
+    default:
+        return Tag::Unknown;
     }
 }
 
@@ -79,16 +87,21 @@ public:
     PlistObject* value(const pugi::xml_node& node, int depth)
     {
         switch (classify(node.name())) {
-        case Tag::Dict: return dict(node, depth + 1);
-        case Tag::Array: return array(node, depth + 1);
-        case Tag::True: return blankInside(node) ? PlistText::make("true") : nullptr;
-        case Tag::False: return blankInside(node) ? PlistText::make("false") : nullptr;
+        case Tag::Dict:
+            return dict(node, depth + 1);
+        case Tag::Array:
+            return array(node, depth + 1);
+        case Tag::True:
+            return blankInside(node) ? PlistText::make("true") : nullptr;
+        case Tag::False:
+            return blankInside(node) ? PlistText::make("false") : nullptr;
         case Tag::Leaf: {
             if (!node.first_child()) return PlistText::make(node.value()); // the usual leaf
             std::string content;
             return text(node, content) ? PlistText::make(content) : nullptr;
         }
-        default: return fail(node, std::string("unknown element <") + node.name() + ">");
+        default:
+            return fail(node, std::string("unknown element <") + node.name() + ">");
         }
     }
 
@@ -176,7 +189,8 @@ private:
         if (problem_.empty()) {
             out = PlistArray::make();
             out->reserve(items_.size() - base);
-            for (std::size_t i = base; i < items_.size(); ++i) out->adopt(items_[i]);
+            for (std::size_t i = base; i < items_.size(); ++i)
+                out->adopt(items_[i]);
         } else {
             releaseFrom(base);
         }
@@ -230,7 +244,8 @@ private:
 
     void releaseFrom(std::size_t base)
     {
-        for (std::size_t i = base; i < items_.size(); ++i) items_[i]->release();
+        for (std::size_t i = base; i < items_.size(); ++i)
+            items_[i]->release();
     }
 
     PlistObject* fail(const pugi::xml_node& node, std::string what)
@@ -299,7 +314,8 @@ PlistDict* PlistReader::readFile(const std::string& fullPath)
     std::string bytes;
     char chunk[65536];
     std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.append(chunk, n);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/data/PlistObject.h"
+
 #include <string>
 #include <string_view>
-
-#include "engine/data/PlistObject.h"
 
 namespace eng {
 

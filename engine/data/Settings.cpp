@@ -1,5 +1,7 @@
 #include "engine/data/Settings.h"
 
+#include "engine/core/Log.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -12,8 +14,6 @@
 #include <system_error>
 #include <unistd.h>
 #include <vector>
-
-#include "engine/core/Log.h"
 
 namespace eng {
 namespace {
@@ -122,9 +122,15 @@ int Settings::getInt(const std::string& key, int defaultValue)
     return it == entries_.end() ? defaultValue : it->second.value;
 }
 
-void Settings::setBool(const std::string& key, bool value) { set(key, {true, value ? 1 : 0}); }
+void Settings::setBool(const std::string& key, bool value)
+{
+    set(key, {true, value ? 1 : 0});
+}
 
-void Settings::setInt(const std::string& key, int value) { set(key, {false, value}); }
+void Settings::setInt(const std::string& key, int value)
+{
+    set(key, {false, value});
+}
 
 bool Settings::set(const std::string& key, Entry entry)
 {

@@ -1,13 +1,13 @@
 #include "engine/data/Value.h"
 
-#include <charconv>
-#include <climits>
-#include <cmath>
-
 #include "engine/data/PlistArray.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistText.h"
 #include "engine/data/TextNumber.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -20,8 +20,7 @@ int clampToInt(double v)
     return static_cast<int>(v);
 }
 
-template <class T>
-std::string shortestText(T v)
+template <class T> std::string shortestText(T v)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -56,56 +55,82 @@ Value::~Value() = default;
 bool Value::asBool() const
 {
     switch (type_) {
-    case Type::Bool: return bool_;
-    case Type::Int: return int_ != 0;
-    case Type::Float: return float_ != 0.0f;
-    case Type::Double: return double_ != 0.0;
-    case Type::String: return textToBool(string_);
-    default: return false;
+    case Type::Bool:
+        return bool_;
+    case Type::Int:
+        return int_ != 0;
+    case Type::Float:
+        return float_ != 0.0f;
+    case Type::Double:
+        return double_ != 0.0;
+    case Type::String:
+        return textToBool(string_);
+    default:
+        return false;
     }
 }
 
 int Value::asInt() const
 {
     switch (type_) {
-    case Type::Bool: return bool_ ? 1 : 0;
-    case Type::Int: return int_;
-    case Type::Float: return clampToInt(float_);
-    case Type::Double: return clampToInt(double_);
-    case Type::String: return textToInt(string_);
-    default: return 0;
+    case Type::Bool:
+        return bool_ ? 1 : 0;
+    case Type::Int:
+        return int_;
+    case Type::Float:
+        return clampToInt(float_);
+    case Type::Double:
+        return clampToInt(double_);
+    case Type::String:
+        return textToInt(string_);
+    default:
+        return 0;
     }
 }
 
 float Value::asFloat() const
 {
     switch (type_) {
-    case Type::Float: return float_;
-    case Type::Double: return finiteFloat(double_);
-    case Type::String: return finiteFloat(textToDouble(string_));
-    default: return static_cast<float>(asInt());
+    case Type::Float:
+        return float_;
+    case Type::Double:
+        return finiteFloat(double_);
+    case Type::String:
+        return finiteFloat(textToDouble(string_));
+    default:
+        return static_cast<float>(asInt());
     }
 }
 
 double Value::asDouble() const
 {
     switch (type_) {
-    case Type::Float: return float_;
-    case Type::Double: return double_;
-    case Type::String: return textToDouble(string_);
-    default: return asInt();
+    case Type::Float:
+        return float_;
+    case Type::Double:
+        return double_;
+    case Type::String:
+        return textToDouble(string_);
+    default:
+        return asInt();
     }
 }
 
 std::string Value::asString() const
 {
     switch (type_) {
-    case Type::Bool: return bool_ ? "true" : "false";
-    case Type::Int: return std::to_string(int_);
-    case Type::Float: return shortestText(float_);
-    case Type::Double: return shortestText(double_);
-    case Type::String: return string_;
-    default: return {};
+    case Type::Bool:
+        return bool_ ? "true" : "false";
+    case Type::Int:
+        return std::to_string(int_);
+    case Type::Float:
+        return shortestText(float_);
+    case Type::Double:
+        return shortestText(double_);
+    case Type::String:
+        return string_;
+    default:
+        return {};
     }
 }
 
@@ -129,17 +154,20 @@ Value fromPlist(const PlistObject* object)
         const auto* dict = static_cast<const PlistDict*>(object);
         ValueMap map;
         map.reserve(dict->size());
-        for (std::size_t i = 0; i < dict->size(); ++i) map.emplace(dict->keys()[i], fromPlist(dict->objectAt(i)));
+        for (std::size_t i = 0; i < dict->size(); ++i)
+            map.emplace(dict->keys()[i], fromPlist(dict->objectAt(i)));
         return Value(std::move(map));
     }
     case PlistObject::Kind::Array: {
         const auto* array = static_cast<const PlistArray*>(object);
         ValueVector vector;
         vector.reserve(array->size());
-        for (std::size_t i = 0; i < array->size(); ++i) vector.push_back(fromPlist(array->objectAt(i)));
+        for (std::size_t i = 0; i < array->size(); ++i)
+            vector.push_back(fromPlist(array->objectAt(i)));
         return Value(std::move(vector));
     }
-    case PlistObject::Kind::Text: return Value(static_cast<const PlistText*>(object)->text());
+    case PlistObject::Kind::Text:
+        return Value(static_cast<const PlistText*>(object)->text());
     }
     return {};
 }

@@ -1,8 +1,7 @@
+#include "engine/scene/Texture2D.h"
 #include "tests/app/MapSceneFile.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/VirtualDisplay.h"
-
-#include "engine/scene/Texture2D.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -68,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"MissingScript", "--headless --script /nonexistent/taps.txt {F}", 2, "taps.txt"},
         ProgramCase{"Headless", "--headless --frames 5 {F}", 0, "GameApplication"},
         ProgramCase{"DataIsAFile", "--headless {A} --data /etc/hostname", 2, "is not a folder"},
-        ProgramCase{"ScreenshotIntoAMissingFolder", "--headless --frames 2 --screenshot /nonexistent/x.png {F}",
-                    1, "x.png"},
+        ProgramCase{"ScreenshotIntoAMissingFolder",
+                    "--headless --frames 2 --screenshot /nonexistent/x.png {F}", 1, "x.png"},
         // A display that is named but cannot be reached is no display either.
         ProgramCase{"UnreachableDisplay", "--frames 3 {F}", 1, "--headless", true}),
     [](const auto& info) { return std::string(info.param.name); });

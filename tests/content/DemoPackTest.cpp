@@ -1,16 +1,3 @@
-#include <algorithm>
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <set>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/data/PlistArray.h"
@@ -19,6 +6,18 @@
 #include "engine/data/PlistText.h"
 #include "tests/content/PlistPath.h"
 #include "tools/content/ContentPack.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,14 +38,16 @@ std::string bytesOf(const fs::path& path, std::size_t limit = 64)
 std::uint32_t bigEndian32(const std::string& bytes, std::size_t at)
 {
     std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
     return v;
 }
 
 std::uint32_t littleEndian(const std::string& bytes, std::size_t at, std::size_t count)
 {
     std::uint32_t v = 0;
-    for (std::size_t i = count; i-- > 0;) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    for (std::size_t i = count; i-- > 0;)
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
     return v;
 }
 
@@ -59,7 +60,9 @@ struct PngSize {
 PngSize pngSize(const fs::path& path)
 {
     const std::string bytes = bytesOf(path, 24);
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) return {};
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return {};
     return {bigEndian32(bytes, 16), bigEndian32(bytes, 20)};
 }
 
@@ -90,7 +93,8 @@ protected:
     }
 
     // Every node record of a scene, depth first, with the record itself.
-    static void forEachNode(const eng::PlistObject* container, const std::function<void(const eng::PlistDict*)>& visit)
+    static void forEachNode(const eng::PlistObject* container,
+                            const std::function<void(const eng::PlistDict*)>& visit)
     {
         const eng::PlistObject* children = objectAt(container, "children");
         if (!children || children->kind() != eng::PlistObject::Kind::Array) return;
@@ -134,7 +138,8 @@ TEST_F(DemoPack, ManifestOnDiskListsThePlanExactly)
 {
     std::ifstream file(root() / content::manifestFileName);
     std::vector<std::string> listed;
-    for (std::string line; std::getline(file, line);) listed.push_back(line);
+    for (std::string line; std::getline(file, line);)
+        listed.push_back(line);
     EXPECT_EQ(listed, plannedPaths());
     const std::set<std::string> unique(listed.begin(), listed.end());
     EXPECT_EQ(unique.size(), listed.size()) << "a path is planned twice";
@@ -145,19 +150,56 @@ TEST_F(DemoPack, NamesTheGameAsksForArePresent)
 {
     static const char* const names[] = {
         // loading screen, main screen, level map
-        "ALL_backlground.png", "loading_portrait.png", "Loadinddot.png", "Loadindbar_1.png", "Loadindbar_2.png",
-        "MS_play.png", "MS_more.png", "MS_sound.png", "MS_mute.png", "MS_Box_1.png", "MS_Box_2.png", "MS_Box_3.png",
-        "MS_Box_4.png", "MS_Box_5.png", "MS_Box_6.png", "MS_Ball.png", "MS_mountain.png", "MS_name.png",
-        "LC_home_Btn.png", "bg.mp3", "panelToolClick.mp3", "Button.mp3", "LH2-Published/MapView.lhplist",
+        "ALL_backlground.png",
+        "loading_portrait.png",
+        "Loadinddot.png",
+        "Loadindbar_1.png",
+        "Loadindbar_2.png",
+        "MS_play.png",
+        "MS_more.png",
+        "MS_sound.png",
+        "MS_mute.png",
+        "MS_Box_1.png",
+        "MS_Box_2.png",
+        "MS_Box_3.png",
+        "MS_Box_4.png",
+        "MS_Box_5.png",
+        "MS_Box_6.png",
+        "MS_Ball.png",
+        "MS_mountain.png",
+        "MS_name.png",
+        "LC_home_Btn.png",
+        "bg.mp3",
+        "panelToolClick.mp3",
+        "Button.mp3",
+        "LH2-Published/MapView.lhplist",
         // HUD and panels
-        "Pause_btn.png", "LC_retry_Btn.png", "Level_Btn.png", "Transparnt_bg.png", "Pause_Pnal.png", "LF_panel.png",
-        "LC_Panal.png", "LC_Satr_back.png", "LC_Star.png", "LC_level.png", "LC_next_Btn.png", "Popup.mp3",
-        "whistle.mp3", "button_tap.mp3",
+        "Pause_btn.png",
+        "LC_retry_Btn.png",
+        "Level_Btn.png",
+        "Transparnt_bg.png",
+        "Pause_Pnal.png",
+        "LF_panel.png",
+        "LC_Panal.png",
+        "LC_Satr_back.png",
+        "LC_Star.png",
+        "LC_level.png",
+        "LC_next_Btn.png",
+        "Popup.mp3",
+        "whistle.mp3",
+        "button_tap.mp3",
         // effects
-        "Star_collect.plist", "Levev_complit_new.plist", "Levev_complit_2.plist", "squre.plist", "recteangle.plist",
-        "Tryangle.plist", "Done_Plist.plist",
+        "Star_collect.plist",
+        "Levev_complit_new.plist",
+        "Levev_complit_2.plist",
+        "squre.plist",
+        "recteangle.plist",
+        "Tryangle.plist",
+        "Done_Plist.plist",
         // levels
-        "LH2-Published/Level_1.lhplist", "LH2-Published/Level_2.lhplist", "LH2-Published/Level_3.lhplist",
+        "LH2-Published/Level_1.lhplist",
+        "LH2-Published/Level_2.lhplist",
+        "LH2-Published/Level_3.lhplist",
     };
     const content::PackPlan plan = content::contentPlan();
     for (const char* name : names) {
@@ -243,7 +285,8 @@ TEST_F(DemoPack, EveryNodeOfEverySceneHasItsOwnUuid)
         ASSERT_FALSE(uuids.empty()) << scene;
         EXPECT_EQ(uuids.count("<missing>"), 0u) << scene;
         EXPECT_EQ(uuids.count(""), 0u) << scene;
-        for (const std::string& uuid : uuids) EXPECT_EQ(uuids.count(uuid), 1u) << scene << ": " << uuid;
+        for (const std::string& uuid : uuids)
+            EXPECT_EQ(uuids.count(uuid), 1u) << scene << ": " << uuid;
     }
     const eng::PlistDict* level = readPlist("LH2-Published/Level_2.lhplist");
     ASSERT_NE(level, nullptr);
@@ -258,13 +301,15 @@ TEST_F(DemoPack, EverySpriteOfEverySceneFindsItsImageOnEveryDevice)
         const eng::PlistDict* root = readPlist(scene);
         ASSERT_NE(root, nullptr);
         std::vector<std::string> suffixes;
-        for (int i = 0; i < countAt(root, "devices"); ++i) suffixes.push_back(textAt(root, "devices/" + std::to_string(i) + "/suffix"));
+        for (int i = 0; i < countAt(root, "devices"); ++i)
+            suffixes.push_back(textAt(root, "devices/" + std::to_string(i) + "/suffix"));
         int sprites = 0;
         forEachNode(root, [&](const eng::PlistDict* node) {
             if (textAt(node, "nodeType") != "LHSprite") return;
             ++sprites;
             for (const std::string& suffix : suffixes) {
-                const std::string image = textAt(node, "relativeImagePath") + suffix + "/" + textAt(node, "imageFileName");
+                const std::string image =
+                    textAt(node, "relativeImagePath") + suffix + "/" + textAt(node, "imageFileName");
                 const PngSize size = pngSize(DemoPack::root() / image);
                 EXPECT_GT(size.width, 0u) << scene << ": " << image;
                 if (!node->hasKey("spriteName")) continue;
@@ -310,7 +355,8 @@ TEST_F(DemoPack, MapHasTheBackgroundWithBothButtonsOfEveryLevel)
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(textAt(bg, "nodeType"), "LHSprite");
     std::multiset<std::string> direct;
-    for (int i = 0; i < countAt(bg, "children"); ++i) direct.insert(textAt(bg, "children/" + std::to_string(i) + "/name"));
+    for (int i = 0; i < countAt(bg, "children"); ++i)
+        direct.insert(textAt(bg, "children/" + std::to_string(i) + "/name"));
     EXPECT_EQ(direct.size(), 90u);
     for (int level = 1; level <= 45; ++level) {
         EXPECT_EQ(direct.count("non_complete" + std::to_string(level)), 1u) << level;
@@ -333,7 +379,8 @@ TEST_P(DemoLevelNodes, NamedNodesArePresentOnceAndTheBallStartsHigh)
     const std::vector<std::string> all = nodeNames(scene);
     std::vector<std::string> wanted = GetParam().names;
     if (*GetParam().goal) wanted.push_back(GetParam().goal);
-    for (const std::string& name : wanted) EXPECT_EQ(std::count(all.begin(), all.end(), name), 1) << name;
+    for (const std::string& name : wanted)
+        EXPECT_EQ(std::count(all.begin(), all.end(), name), 1) << name;
 
     const eng::PlistDict* ball = nodeNamed(scene, "Ball");
     ASSERT_NE(ball, nullptr);
@@ -353,8 +400,8 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, DemoLevelNodes,
     ::testing::Values(LevelNames{"LH2-Published/Level_1.lhplist", {"Box_1_3", "Ball"}, ""},
                       LevelNames{"LH2-Published/Level_2.lhplist",
-                                 {"Ball", "Box_1_3", "Box_1_4", "Box_2_2", "Box_1_1", "Box_1_2", "Box_2_1", "Box_3_1",
-                                  "Box_3_2"},
+                                 {"Ball", "Box_1_3", "Box_1_4", "Box_2_2", "Box_1_1", "Box_1_2", "Box_2_1",
+                                  "Box_3_1", "Box_3_2"},
                                  "Net_1_2"},
                       LevelNames{"LH2-Published/Level_3.lhplist",
                                  {"Ball", "Box_1_3", "Box_1_4", "Box_2_1", "Box_2_2", "Box_2_3", "whistle"},

@@ -1,11 +1,3 @@
-#include <algorithm>
-#include <cctype>
-#include <string>
-#include <vector>
-
-#include <box2d/box2d.h>
-#include <gtest/gtest.h>
-
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
@@ -17,6 +9,13 @@
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/scene/LHScene.h"
 #include "tools/content/ContentPack.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+#include <cctype>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,8 +61,10 @@ protected:
 
     static bool reportsFault(std::string line)
     {
-        std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
-        for (const char* word : {"error", "warning", "unknown", "could not", "cannot", "missing", "fail", "invalid"})
+        std::transform(line.begin(), line.end(), line.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        for (const char* word :
+             {"error", "warning", "unknown", "could not", "cannot", "missing", "fail", "invalid"})
             if (line.find(word) != std::string::npos) return true;
         return false;
     }
@@ -72,7 +73,8 @@ protected:
     {
         int count = 0;
         if (b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(node))
-            for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) ++count;
+            for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+                ++count;
         return count;
     }
 };
@@ -85,7 +87,8 @@ TEST_P(DemoSceneLoad, EverySceneLoadsWithoutAFaultLine)
         eng::LogCapture log;
         LHScene* scene = LHScene::createWithContentOfFile(file);
         ASSERT_NE(scene, nullptr) << file;
-        for (const eng::LogEntry& entry : log.entries()) EXPECT_FALSE(reportsFault(entry.text)) << file << ": " << entry.text;
+        for (const eng::LogEntry& entry : log.entries())
+            EXPECT_FALSE(reportsFault(entry.text)) << file << ": " << entry.text;
         EXPECT_EQ(scene->getCurrentDeviceSuffix(), GetParam().suffix) << file;
         EXPECT_EQ(scene->getDesignResolutionSize(), eng::Size(768, 1024)) << file;
         EXPECT_NE(scene->getGameWorldNode(), nullptr) << file;
@@ -112,8 +115,8 @@ TEST_P(DemoSceneLoad, MapFindsItsBackgroundAndEveryLevelButton)
 
 struct LevelBodies {
     const char* file;
-    const char* goal;     // the net, "" for none
-    const char* tapBox;   // the box whose tap wins the level
+    const char* goal;   // the net, "" for none
+    const char* tapBox; // the box whose tap wins the level
 };
 
 TEST_P(DemoSceneLoad, LevelBodiesAreBuiltFromTheirRecordsAndTheSheet)
@@ -130,7 +133,8 @@ TEST_P(DemoSceneLoad, LevelBodiesAreBuiltFromTheirRecordsAndTheSheet)
         EXPECT_EQ(ballBody->GetType(), b2_dynamicBody) << level.file;
         EXPECT_EQ(fixtureCount(ball), 1) << level.file;
         EXPECT_GT(ball->getPositionY(), 50.0f + 24.0f) << level.file;
-        EXPECT_EQ(fixtureCount(scene->getChildNodeWithName(level.tapBox)), 1) << level.file << " " << level.tapBox;
+        EXPECT_EQ(fixtureCount(scene->getChildNodeWithName(level.tapBox)), 1)
+            << level.file << " " << level.tapBox;
         if (*level.goal) {
             // The net's three fixtures come from the body traced in the sprite sheet.
             EXPECT_EQ(fixtureCount(scene->getChildNodeWithName(level.goal)), 3) << level.file;
@@ -140,7 +144,8 @@ TEST_P(DemoSceneLoad, LevelBodiesAreBuiltFromTheirRecordsAndTheSheet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DemoSceneLoad,
-                         ::testing::Values(Frame{768, 1024, ""}, Frame{1536, 2048, "-hd"}, Frame{720, 1280, ""}),
+                         ::testing::Values(Frame{768, 1024, ""}, Frame{1536, 2048, "-hd"},
+                                           Frame{720, 1280, ""}),
                          [](const ::testing::TestParamInfo<Frame>& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));

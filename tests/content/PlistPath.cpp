@@ -1,11 +1,11 @@
 #include "tests/content/PlistPath.h"
 
-#include <cstdlib>
-#include <sstream>
-
 #include "engine/data/PlistArray.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistText.h"
+
+#include <cstdlib>
+#include <sstream>
 
 namespace contenttest {
 
@@ -37,8 +37,10 @@ int countAt(const eng::PlistObject* root, const std::string& path)
 {
     const eng::PlistObject* at = objectAt(root, path);
     if (!at) return -1;
-    if (at->kind() == eng::PlistObject::Kind::Dictionary) return static_cast<int>(static_cast<const eng::PlistDict*>(at)->size());
-    if (at->kind() == eng::PlistObject::Kind::Array) return static_cast<int>(static_cast<const eng::PlistArray*>(at)->size());
+    if (at->kind() == eng::PlistObject::Kind::Dictionary)
+        return static_cast<int>(static_cast<const eng::PlistDict*>(at)->size());
+    if (at->kind() == eng::PlistObject::Kind::Array)
+        return static_cast<int>(static_cast<const eng::PlistArray*>(at)->size());
     return -1;
 }
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -26,7 +25,8 @@ sw::Polygon asLoaded(const sw::PlistValue& polygon)
 std::vector<std::string> texts(const sw::PlistValue& polygon)
 {
     std::vector<std::string> list;
-    for (const auto& item : polygon.items()) list.push_back(item.text());
+    for (const auto& item : polygon.items())
+        list.push_back(item.text());
     return list;
 }
 
@@ -46,12 +46,13 @@ TEST_P(PolygonWindingTest, LoaderSeesCounterClockwise)
 
 INSTANTIATE_TEST_SUITE_P(
     Windings, PolygonWindingTest,
-    ::testing::Values(PolygonCase{"square ccw", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
-                      PolygonCase{"square cw", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
-                      PolygonCase{"triangle ccw", {{-32, -32}, {32, -32}, {0, 32}}},
-                      PolygonCase{"triangle cw", {{-32, -32}, {0, 32}, {32, -32}}},
-                      PolygonCase{"octagon off centre", {{100, 0}, {110, 0}, {120, 10}, {120, 20}, {110, 30},
-                                                         {100, 30}, {90, 20}, {90, 10}}}));
+    ::testing::Values(
+        PolygonCase{"square ccw", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        PolygonCase{"square cw", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
+        PolygonCase{"triangle ccw", {{-32, -32}, {32, -32}, {0, 32}}},
+        PolygonCase{"triangle cw", {{-32, -32}, {0, 32}, {32, -32}}},
+        PolygonCase{"octagon off centre",
+                    {{100, 0}, {110, 0}, {120, 10}, {120, 20}, {110, 30}, {100, 30}, {90, 20}, {90, 10}}}));
 
 TEST(PolygonTextTest, EitherWindingGivesTheFileOrderTheLoaderAccepts)
 {

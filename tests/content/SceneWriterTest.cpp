@@ -1,10 +1,3 @@
-#include <algorithm>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/data/PlistDict.h"
@@ -13,6 +6,12 @@
 #include "tests/engine/TempFolder.h"
 #include "tools/scenewriter/SceneFile.h"
 #include "tools/scenewriter/SpriteSheetFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,25 +42,25 @@ protected:
     void expectTexts(const eng::PlistDict* root, const std::vector<PathText>& table)
     {
         ASSERT_NE(root, nullptr);
-        for (const PathText& row : table) EXPECT_EQ(textAt(root, row.path), row.text) << row.path;
+        for (const PathText& row : table)
+            EXPECT_EQ(textAt(root, row.path), row.text) << row.path;
     }
 };
 
 TEST_F(ReadBack, StandardSceneHasDeviceWorldBoundariesAndGravity)
 {
-    expectTexts(read(SceneFile::standard().xml()),
-                {
-                    {"designResolution", "{768,1024}"},
-                    {"aspect", "0"},
-                    {"devices/0/size", "{768,1024}"},
-                    {"devices/0/ratio", "1"},
-                    {"devices/0/suffix", ""},
-                    {"gameWorld/general", "{{0,0},{1,1}}"},
-                    {"physicsBoundaries/general", "{{0,0},{1,1}}"},
-                    {"useGlobalGravity", "true"},
-                    {"globalGravityDirection", "{0,-1}"},
-                    {"globalGravityForce", "10"},
-                });
+    expectTexts(read(SceneFile::standard().xml()), {
+                                                       {"designResolution", "{768,1024}"},
+                                                       {"aspect", "0"},
+                                                       {"devices/0/size", "{768,1024}"},
+                                                       {"devices/0/ratio", "1"},
+                                                       {"devices/0/suffix", ""},
+                                                       {"gameWorld/general", "{{0,0},{1,1}}"},
+                                                       {"physicsBoundaries/general", "{{0,0},{1,1}}"},
+                                                       {"useGlobalGravity", "true"},
+                                                       {"globalGravityDirection", "{0,-1}"},
+                                                       {"globalGravityForce", "10"},
+                                                   });
 }
 
 TEST_F(ReadBack, BareSceneHasOnlyItsDesignResolution)
@@ -78,8 +77,8 @@ TEST_F(ReadBack, RectanglesAreUnitFractionsWithYFromTheTop)
     scene.aspect(SceneFile::Aspect::Fit)
         .device({{768, 1024}, 1, ""})
         .device({{1536, 2048}, 2, "-hd"})
-        .gameWorld({{0, 512}, {768, 512}})             // the upper half
-        .physicsBoundaries({{192, 0}, {384, 256}})     // a strip at the bottom
+        .gameWorld({{0, 512}, {768, 512}})         // the upper half
+        .physicsBoundaries({{192, 0}, {384, 256}}) // a strip at the bottom
         .physicsBoundaries({{0, 0}, {768, 1024}}, {1536, 2048});
     expectTexts(read(scene.xml()), {
                                        {"aspect", "2"},
@@ -95,15 +94,16 @@ TEST_F(ReadBack, RectanglesAreUnitFractionsWithYFromTheTop)
 TEST_F(ReadBack, PositionsOfTopLevelAndNestedNodes)
 {
     SceneFile scene = SceneFile::standard();
-    scene.child(NodeRecord::gameWorld()
-                    .child(NodeRecord::node("top").at({384, 768}))
-                    .child(NodeRecord::node("corner").at({0, 1024}))
-                    .child(NodeRecord::node("parent")
-                               .size({200, 100})
-                               // Lands at (484, -206) in a 200 x 100 parent: 384 + 100 and 100 - 256 - 50.
-                               .child(NodeRecord::node("nested").offsetFromParent({384, -256}))
-                               .child(NodeRecord::node("left").offsetFromParent({-384, 512})))
-                    .child(NodeRecord::node("perDevice").at({384, 512}).devicePosition({1536, 2048}, {0, 0})));
+    scene.child(
+        NodeRecord::gameWorld()
+            .child(NodeRecord::node("top").at({384, 768}))
+            .child(NodeRecord::node("corner").at({0, 1024}))
+            .child(NodeRecord::node("parent")
+                       .size({200, 100})
+                       // Lands at (484, -206) in a 200 x 100 parent: 384 + 100 and 100 - 256 - 50.
+                       .child(NodeRecord::node("nested").offsetFromParent({384, -256}))
+                       .child(NodeRecord::node("left").offsetFromParent({-384, 512})))
+            .child(NodeRecord::node("perDevice").at({384, 512}).devicePosition({1536, 2048}, {0, 0})));
     expectTexts(read(scene.xml()), {
                                        {"children/0/nodeType", "LHGameWorldNode"},
                                        {"children/0/children/0/generalPosition", "{0.5,0.25}"},
@@ -158,7 +158,8 @@ TEST_F(ReadBack, BodyRecordKeys)
     scene.child(NodeRecord::node("a").physics(BodyRecord::dynamic(BodyRecord::Shape::Circle)));
     scene.child(NodeRecord::node("b").physics(
         BodyRecord::fixed(BodyRecord::Shape::Polygons).fixture(sensor).linearVelocity({1.5, -2})));
-    scene.child(NodeRecord::node("c").physics(BodyRecord::fixed(BodyRecord::Shape::Traced).fixtureUuid("trace-1")));
+    scene.child(
+        NodeRecord::node("c").physics(BodyRecord::fixed(BodyRecord::Shape::Traced).fixtureUuid("trace-1")));
     expectTexts(read(scene.xml()), {
                                        {"children/0/nodePhysics/shape", "1"},
                                        {"children/0/nodePhysics/type", "2"},
@@ -247,21 +248,20 @@ TEST_F(ReadBack, SpriteSheetFramesWithAndWithoutBody)
     net.body->circle(sw::FixtureRecord::named("hoop"), {3, 4}, 10);
     sw::SpriteSheetFile sheet("objects.png", {512, 128});
     sheet.frame(ball).frame(net);
-    expectTexts(read(sw::plistXml(sheet.value())),
-                {
-                    {"metadata/textureFileName", "objects.png"},
-                    {"metadata/size", "{512,128}"},
-                    {"frames/ball/frame", "{{2,2},{48,48}}"},
-                    {"frames/ball/offset", "{0,0}"},
-                    {"frames/ball/rotated", "false"},
-                    {"frames/ball/sourceSize", "{48,48}"},
-                    {"frames/ball/body", "<missing>"},
-                    {"frames/net/body/shapes/0/name", "net"},
-                    // Two pixels per point, y down.
-                    {"frames/net/body/shapes/0/points/0/0", "{-180,56}"},
-                    {"frames/net/body/shapes/1/radius", "20"},
-                    {"frames/net/body/shapes/1/center", "{6,-8}"},
-                });
+    expectTexts(read(sw::plistXml(sheet.value())), {
+                                                       {"metadata/textureFileName", "objects.png"},
+                                                       {"metadata/size", "{512,128}"},
+                                                       {"frames/ball/frame", "{{2,2},{48,48}}"},
+                                                       {"frames/ball/offset", "{0,0}"},
+                                                       {"frames/ball/rotated", "false"},
+                                                       {"frames/ball/sourceSize", "{48,48}"},
+                                                       {"frames/ball/body", "<missing>"},
+                                                       {"frames/net/body/shapes/0/name", "net"},
+                                                       // Two pixels per point, y down.
+                                                       {"frames/net/body/shapes/0/points/0/0", "{-180,56}"},
+                                                       {"frames/net/body/shapes/1/radius", "20"},
+                                                       {"frames/net/body/shapes/1/center", "{6,-8}"},
+                                                   });
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "tools/scenewriter/ValueText.h"
 
 #include <cmath>
-#include <limits>
-
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -20,10 +19,11 @@ TEST_P(NumberTextTest, WritesFixedNotationWithoutTrailingZeros)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberTextTest,
-                         ::testing::Values(NumberCase{0.0, "0"}, NumberCase{0.5, "0.5"}, NumberCase{-2.5, "-2.5"},
-                                           NumberCase{100.0, "100"}, NumberCase{768.0, "768"},
-                                           NumberCase{1.0 / 3.0, "0.3333333"}, NumberCase{2.0 / 3.0, "0.6666667"},
-                                           NumberCase{-0.0, "0"}, NumberCase{-1e-9, "0"}, NumberCase{1e-9, "0"},
+                         ::testing::Values(NumberCase{0.0, "0"}, NumberCase{0.5, "0.5"},
+                                           NumberCase{-2.5, "-2.5"}, NumberCase{100.0, "100"},
+                                           NumberCase{768.0, "768"}, NumberCase{1.0 / 3.0, "0.3333333"},
+                                           NumberCase{2.0 / 3.0, "0.6666667"}, NumberCase{-0.0, "0"},
+                                           NumberCase{-1e-9, "0"}, NumberCase{1e-9, "0"},
                                            NumberCase{1234567.25, "1234567.25"},
                                            NumberCase{std::numeric_limits<double>::quiet_NaN(), "0"},
                                            NumberCase{std::numeric_limits<double>::infinity(), "0"}));

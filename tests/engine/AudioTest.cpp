@@ -5,8 +5,8 @@
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/RecordingAds.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST_F(AudioTest, TheDefaultAudioRecordsMusicAndEffects)
 
 TEST_F(AudioTest, MusicVolumeIsClampedToZeroToOne)
 {
-    const std::pair<float, float> cases[] = {
-        {0.0f, 0.0f}, {0.4f, 0.4f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {3.0f, 1.0f}, {NAN, 0.0f}};
+    const std::pair<float, float> cases[] = {{0.0f, 0.0f},  {0.4f, 0.4f}, {1.0f, 1.0f},
+                                             {-0.5f, 0.0f}, {3.0f, 1.0f}, {NAN, 0.0f}};
     for (const auto& [asked, kept] : cases) {
         Audio::instance().setBackgroundMusicVolume(asked);
         EXPECT_FLOAT_EQ(Audio::instance().getBackgroundMusicVolume(), kept) << asked;

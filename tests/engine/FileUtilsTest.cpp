@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
+#include "engine/data/FileUtils.h"
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
-#include "engine/data/FileUtils.h"
 #include "engine/data/PlistDict.h"
 #include "tests/engine/TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

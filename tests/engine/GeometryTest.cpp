@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/core/Geometry.h"
 
 #include "engine/core/AffineTransform.h"
-#include "engine/core/Geometry.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST(Rect, ContainsPointCountsEdgesAsInside)
 {
     const eng::Rect r(10, 20, 30, 40);
     const RectCase cases[] = {
-        {{10, 20}, true},  {{40, 60}, true},   {{25, 40}, true},   {{40, 20}, true},
+        {{10, 20}, true},     {{40, 60}, true},      {{25, 40}, true},      {{40, 20}, true},
         {{9.99f, 30}, false}, {{40.01f, 30}, false}, {{20, 60.01f}, false}, {{20, 19.99f}, false},
     };
     for (const RectCase& c : cases)

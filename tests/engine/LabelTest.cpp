@@ -1,7 +1,6 @@
 #include "engine/scene/Label.h"
 
 #include "engine/data/FileUtils.h"
-
 #include "tests/engine/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +49,8 @@ TEST_F(LabelTest, MissingFontFallsBackToTheSystemFontWithALogLine)
 
 TEST_F(LabelTest, AMissingFontIsReportedOncePerAssetFolder)
 {
-    for (int i = 0; i < 3; ++i) Label::createWithTTF("1", "Absent.ttf", 20);
+    for (int i = 0; i < 3; ++i)
+        Label::createWithTTF("1", "Absent.ttf", 20);
     EXPECT_EQ(logs.count("Absent.ttf"), 1);
     eng::FileUtils::instance().setAssetRoot(assets / "other");
     Label::createWithTTF("1", "Absent.ttf", 20);

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/core/AutoreleasePool.h"
 #include "engine/data/PlistArray.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistText.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -25,7 +24,8 @@ TEST_P(PlistDictSizes, FindsEveryKeyAndKeepsInsertionOrder)
 {
     const int n = GetParam();
     PlistDict* dict = PlistDict::create();
-    for (int i = 0; i < n; ++i) dict->set("key" + std::to_string(n - i), PlistText::create(std::to_string(i)));
+    for (int i = 0; i < n; ++i)
+        dict->set("key" + std::to_string(n - i), PlistText::create(std::to_string(i)));
     ASSERT_EQ(dict->size(), static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const std::string key = "key" + std::to_string(n - i);
@@ -42,7 +42,8 @@ TEST_P(PlistDictSizes, SetOnAnExistingKeyReplacesInPlace)
 {
     const int n = GetParam();
     PlistDict* dict = PlistDict::create();
-    for (int i = 0; i < n; ++i) dict->set("k" + std::to_string(i), PlistText::create("old"));
+    for (int i = 0; i < n; ++i)
+        dict->set("k" + std::to_string(i), PlistText::create("old"));
     const std::string middle = "k" + std::to_string(n / 2);
     PlistText* replacement = PlistText::create("new");
     dict->set(middle, replacement);

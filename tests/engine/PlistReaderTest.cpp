@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <string>
+#include "engine/data/PlistReader.h"
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/data/PlistArray.h"
 #include "engine/data/PlistDict.h"
-#include "engine/data/PlistReader.h"
 #include "engine/data/PlistText.h"
 #include "tests/engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -21,7 +21,10 @@ const std::string prolog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
 
-std::string plist(const std::string& body) { return prolog + "<plist version=\"1.0\">\n" + body + "\n</plist>\n"; }
+std::string plist(const std::string& body)
+{
+    return prolog + "<plist version=\"1.0\">\n" + body + "\n</plist>\n";
+}
 
 class PlistReaderTest : public ::testing::Test {
 protected:
@@ -58,8 +61,8 @@ TEST_F(PlistReaderTest, EveryLeafBecomesItsText)
     };
     for (const LeafCase& c : cases) {
         eng::LogCapture capture;
-        PlistDict* dict = PlistReader::readText(plist(std::string("<dict><key>v</key>") + c.element + "</dict>"),
-                                                "leaf");
+        PlistDict* dict =
+            PlistReader::readText(plist(std::string("<dict><key>v</key>") + c.element + "</dict>"), "leaf");
         ASSERT_NE(dict, nullptr) << c.element;
         const PlistText* text = dict->textForKey("v");
         ASSERT_NE(text, nullptr) << c.element;
@@ -70,7 +73,8 @@ TEST_F(PlistReaderTest, EveryLeafBecomesItsText)
 
 TEST_F(PlistReaderTest, CarriageReturnLineEndsReadAsNewlines)
 {
-    PlistDict* dict = PlistReader::readText(plist("<dict><key>v</key><string>a\r\nb</string></dict>"), "crlf");
+    PlistDict* dict =
+        PlistReader::readText(plist("<dict><key>v</key><string>a\r\nb</string></dict>"), "crlf");
     ASSERT_NE(dict, nullptr);
     EXPECT_EQ(dict->textForKey("v")->text(), "a\nb");
 }
@@ -78,10 +82,11 @@ TEST_F(PlistReaderTest, CarriageReturnLineEndsReadAsNewlines)
 TEST_F(PlistReaderTest, DictionaryKeepsTheFileKeyOrder)
 {
     // More keys than the small-dictionary scan handles, so the hash index is in use too.
-    const char* keys[] = {"zeta", "alpha", "mid", "beta", "omega", "gamma", "a", "zz", "b", "y", "c", "x",
-                          "d",    "w",     "e",   "v",    "f",     "u",     "g", "t"};
+    const char* keys[] = {"zeta", "alpha", "mid", "beta", "omega", "gamma", "a", "zz", "b", "y",
+                          "c",    "x",     "d",   "w",    "e",     "v",     "f", "u",  "g", "t"};
     std::string body = "<dict>";
-    for (const char* k : keys) body += std::string("<key>") + k + "</key><string>" + k + "-value</string>";
+    for (const char* k : keys)
+        body += std::string("<key>") + k + "</key><string>" + k + "-value</string>";
     body += "</dict>";
     PlistDict* dict = PlistReader::readText(plist(body), "order");
     ASSERT_NE(dict, nullptr);
@@ -96,10 +101,10 @@ TEST_F(PlistReaderTest, DictionaryKeepsTheFileKeyOrder)
 
 TEST_F(PlistReaderTest, RepeatedKeyKeepsItsFirstPlaceAndTheLastValue)
 {
-    PlistDict* dict = PlistReader::readText(
-        plist("<dict><key>a</key><string>1</string><key>b</key><string>2</string>"
-              "<key>a</key><string>3</string></dict>"),
-        "repeat");
+    PlistDict* dict =
+        PlistReader::readText(plist("<dict><key>a</key><string>1</string><key>b</key><string>2</string>"
+                                    "<key>a</key><string>3</string></dict>"),
+                              "repeat");
     ASSERT_NE(dict, nullptr);
     ASSERT_EQ(dict->size(), 2u);
     EXPECT_EQ(dict->keys()[0], "a");
@@ -182,7 +187,8 @@ TEST_F(PlistReaderTest, BadInputGivesNullAndOneErrorLineNamingTheSource)
     const std::string good = plist("<dict><key>name</key><string>level</string><key>list</key>"
                                    "<array><integer>1</integer><real>2.5</real></array></dict>");
     std::string deepArrays;
-    for (int i = 0; i < PlistReader::maxDepth; ++i) deepArrays = "<array>" + deepArrays + "</array>";
+    for (int i = 0; i < PlistReader::maxDepth; ++i)
+        deepArrays = "<array>" + deepArrays + "</array>";
     const BadCase cases[] = {
         {"empty file", ""},
         {"only white space", "  \n "},
@@ -220,7 +226,8 @@ TEST_F(PlistReaderTest, BadInputGivesNullAndOneErrorLineNamingTheSource)
         EXPECT_EQ(PlistReader::readText(c.xml, "scene-under-test.plist"), nullptr) << c.what;
         ASSERT_EQ(capture.entries().size(), 1u) << c.what;
         EXPECT_EQ(capture.entries()[0].channel, eng::LogChannel::Engine) << c.what;
-        EXPECT_TRUE(capture.contains("scene-under-test.plist")) << c.what << ": " << capture.entries()[0].text;
+        EXPECT_TRUE(capture.contains("scene-under-test.plist"))
+            << c.what << ": " << capture.entries()[0].text;
         EXPECT_EQ(capture.entries()[0].text.find('\n'), std::string::npos) << c.what;
     }
     eng::AutoreleasePool::current().drain();
@@ -236,7 +243,8 @@ TEST_F(PlistReaderTest, AnyTextReaderAnswersATopLevelArray)
 TEST_F(PlistReaderTest, ReadFileReadsTheFileAndNamesItOnError)
 {
     TempFolder folder;
-    const std::string good = folder.write("good.plist", plist("<dict><key>a</key><integer>5</integer></dict>"));
+    const std::string good =
+        folder.write("good.plist", plist("<dict><key>a</key><integer>5</integer></dict>"));
     const std::string bad = folder.write("bad.plist", plist("<dict><key>a</key>"));
     const std::string empty = folder.write("empty.plist", "");
     const std::string missing = folder / "missing.plist";

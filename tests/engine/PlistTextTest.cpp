@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/data/PlistText.h"
+
+#include "engine/core/AutoreleasePool.h"
 
 #include <cfloat>
 #include <climits>
 #include <clocale>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "engine/core/AutoreleasePool.h"
-#include "engine/data/PlistText.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ TEST_F(PlistTextTest, IntValueReadsTheLeadingIntegerClamped)
         {"99999999999999999999999999", INT_MAX},
         {"-99999999999999999999999999", INT_MIN},
     };
-    for (const IntCase& c : cases) EXPECT_EQ(PlistText::create(c.text)->intValue(), c.expected) << c.text;
+    for (const IntCase& c : cases)
+        EXPECT_EQ(PlistText::create(c.text)->intValue(), c.expected) << c.text;
 }
 
 struct FloatCase {
@@ -53,10 +54,10 @@ struct FloatCase {
 TEST_F(PlistTextTest, FloatAndDoubleReadTheLeadingNumber)
 {
     const FloatCase cases[] = {
-        {"0.5", 0.5},       {"-2.25", -2.25},     {"1e3", 1000.0},     {"1.5E-2", 0.015},
-        {"-4e+2", -400.0},  {"  3.75", 3.75},     {".5", 0.5},         {"12.7abc", 12.7},
-        {"1e", 1.0},        {"abc", 0.0},         {"", 0.0},           {"0.1250000", 0.125},
-        {"nan", 0.0},       {"1e400", DBL_MAX},   {"-1e400", -DBL_MAX}, {"1e-400", 0.0},
+        {"0.5", 0.5},     {"-2.25", -2.25},     {"1e3", 1000.0},   {"1.5E-2", 0.015},  {"-4e+2", -400.0},
+        {"  3.75", 3.75}, {".5", 0.5},          {"12.7abc", 12.7}, {"1e", 1.0},        {"abc", 0.0},
+        {"", 0.0},        {"0.1250000", 0.125}, {"nan", 0.0},      {"1e400", DBL_MAX}, {"-1e400", -DBL_MAX},
+        {"1e-400", 0.0},
     };
     for (const FloatCase& c : cases) {
         const PlistText* text = PlistText::create(c.text);
@@ -95,11 +96,12 @@ struct BoolCase {
 TEST_F(PlistTextTest, BoolValueAcceptsWordsAndNonZeroNumbers)
 {
     const BoolCase cases[] = {
-        {"true", true},   {"TRUE", true},   {"yes", true},   {"YES", true},   {"1", true},
-        {"2", true},      {"-1", true},     {"0.5", true},   {"false", false}, {"no", false},
-        {"0", false},     {"0.0", false},   {"", false},     {"abc", false},   {"NO", false},
+        {"true", true}, {"TRUE", true}, {"yes", true}, {"YES", true},    {"1", true},
+        {"2", true},    {"-1", true},   {"0.5", true}, {"false", false}, {"no", false},
+        {"0", false},   {"0.0", false}, {"", false},   {"abc", false},   {"NO", false},
     };
-    for (const BoolCase& c : cases) EXPECT_EQ(PlistText::create(c.text)->boolValue(), c.expected) << c.text;
+    for (const BoolCase& c : cases)
+        EXPECT_EQ(PlistText::create(c.text)->boolValue(), c.expected) << c.text;
 }
 
 } // namespace

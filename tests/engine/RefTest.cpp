@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <vector>
+#include "engine/core/Ref.h"
 
 #include "engine/core/AutoreleasePool.h"
-#include "engine/core/Ref.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 

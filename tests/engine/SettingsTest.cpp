@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
+#include "engine/data/Settings.h"
+
+#include "engine/core/Log.h"
+#include "tests/engine/TempFolder.h"
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
-
-#include "engine/core/Log.h"
-#include "engine/data/Settings.h"
-#include "tests/engine/TempFolder.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ TEST_F(SettingsTest, FlushedValuesSurviveARestart)
     };
     const IntCase ints[] = {{"CURRENT_LEVEL", 12}, {"DEFAULT_LEVEL", 46}, {"zero", 0},
                             {"min", INT_MIN},      {"max", INT_MAX},      {"key with spaces = and more", -5}};
-    for (const IntCase& c : ints) store.setInt(c.key, c.value);
+    for (const IntCase& c : ints)
+        store.setInt(c.key, c.value);
     store.setBool("isRunMoreThenOnce", true);
     store.setBool("muted", false);
     ASSERT_TRUE(store.flush());
@@ -68,7 +69,8 @@ TEST_F(SettingsTest, FlushedValuesSurviveARestart)
 
     restart();
     eng::LogCapture capture;
-    for (const IntCase& c : ints) EXPECT_EQ(store.getInt(c.key, 99), c.value) << c.key;
+    for (const IntCase& c : ints)
+        EXPECT_EQ(store.getInt(c.key, 99), c.value) << c.key;
     EXPECT_TRUE(store.getBool("isRunMoreThenOnce"));
     EXPECT_FALSE(store.getBool("muted", true));
     EXPECT_TRUE(capture.entries().empty());
@@ -229,13 +231,17 @@ public:
     EnvOverride(const char* name, const char* value) : name_(name)
     {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~EnvOverride()
     {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:

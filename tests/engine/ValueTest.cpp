@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <climits>
+#include "engine/data/Value.h"
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistReader.h"
-#include "engine/data/Value.h"
+
+#include <climits>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -58,7 +58,8 @@ void Canvas::blend(int px, int py, Rgba c, double coverage)
     p[3] = static_cast<std::uint8_t>(std::lround(oa * 255.0));
 }
 
-template <typename Inside> void Canvas::paint(double x0, double y0, double x1, double y1, Rgba c, Inside inside)
+template <typename Inside>
+void Canvas::paint(double x0, double y0, double x1, double y1, Rgba c, Inside inside)
 {
     const int px0 = std::max(0, static_cast<int>(std::floor(x0 * unit_)) - 1);
     const int py0 = std::max(0, static_cast<int>(std::floor(y0 * unit_)) - 1);
@@ -78,7 +79,8 @@ template <typename Inside> void Canvas::paint(double x0, double y0, double x1, d
 
 void Canvas::fillRect(double x, double y, double w, double h, Rgba c)
 {
-    paint(x, y, x + w, y + h, c, [=](double px, double py) { return px >= x && px < x + w && py >= y && py < y + h; });
+    paint(x, y, x + w, y + h, c,
+          [=](double px, double py) { return px >= x && px < x + w && py >= y && py < y + h; });
 }
 
 void Canvas::fillRoundedRect(double x, double y, double w, double h, double radius, Rgba c)
@@ -94,8 +96,9 @@ void Canvas::fillRoundedRect(double x, double y, double w, double h, double radi
 
 void Canvas::fillCircle(double cx, double cy, double radius, Rgba c)
 {
-    paint(cx - radius, cy - radius, cx + radius, cy + radius, c,
-          [=](double px, double py) { return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= radius * radius; });
+    paint(cx - radius, cy - radius, cx + radius, cy + radius, c, [=](double px, double py) {
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= radius * radius;
+    });
 }
 
 void Canvas::fillRing(double cx, double cy, double outer, double inner, Rgba c)

@@ -1,7 +1,5 @@
 #include "tools/content/LevelArt.h"
 
-#include <vector>
-
 #include "tools/content/ImageSpec.h"
 #include "tools/content/MapScene.h"
 #include "tools/content/Motifs.h"
@@ -10,14 +8,16 @@
 #include "tools/content/PngWriter.h"
 #include "tools/content/SpriteSheetWriter.h"
 
+#include <vector>
+
 namespace content::art {
 namespace {
 
 namespace p = palette;
 
 const FrameSpec frames[] = {
-    {"ball", 48, 48},   {"box_square", 64, 64}, {"box_plank", 180, 30},
-    {"box_triangle", 64, 64}, {"net", 180, 80}, {"whistle", 48, 48},
+    {"ball", 48, 48},         {"box_square", 64, 64}, {"box_plank", 180, 30},
+    {"box_triangle", 64, 64}, {"net", 180, 80},       {"whistle", 48, 48},
 };
 
 std::optional<sw::EditorBody> triangleBody(double pixelsPerPoint)
@@ -32,8 +32,8 @@ std::optional<sw::EditorBody> netBody(double pixelsPerPoint)
     // A cup: the floor and two posts, as the picture shows them.
     sw::EditorBody body(pixelsPerPoint);
     body.polygons(sw::FixtureRecord::named("net"), {{{-90, -40}, {90, -40}, {90, -28}, {-90, -28}},
-                            {{-90, -28}, {-78, -28}, {-78, 40}, {-90, 40}},
-                            {{78, -28}, {90, -28}, {90, 40}, {78, 40}}});
+                                                    {{-90, -28}, {-78, -28}, {-78, 40}, {-90, 40}},
+                                                    {{78, -28}, {90, -28}, {90, 40}, {78, 40}}});
     return body;
 }
 
@@ -73,7 +73,8 @@ void mapBackdrop(Canvas& c)
         const sw::Point at = mapLevelPosition(level);
         return Pt{at.x, c.height() - at.y};
     };
-    for (int level = 1; level < mapLevelCount; ++level) c.line(place(level), place(level + 1), 12, {230, 200, 140, 255});
+    for (int level = 1; level < mapLevelCount; ++level)
+        c.line(place(level), place(level + 1), 12, {230, 200, 140, 255});
 }
 
 void lockedIcon(Canvas& c)
@@ -83,7 +84,10 @@ void lockedIcon(Canvas& c)
     c.fillRing(24, 22, 6, 3, p::greyDark);
 }
 
-void openIcon(Canvas& c) { motif::roundButton(c, p::orange, p::orangeDark); }
+void openIcon(Canvas& c)
+{
+    motif::roundButton(c, p::orange, p::orangeDark);
+}
 
 const std::vector<ImageSpec>& wholeImages()
 {
@@ -99,9 +103,15 @@ const std::vector<ImageSpec>& wholeImages()
 
 } // namespace
 
-const FrameSpec& frame(Frame f) { return frames[static_cast<int>(f)]; }
+const FrameSpec& frame(Frame f)
+{
+    return frames[static_cast<int>(f)];
+}
 
-std::string deviceFolder(const sw::DeviceRecord& device) { return folder + device.suffix; }
+std::string deviceFolder(const sw::DeviceRecord& device)
+{
+    return folder + device.suffix;
+}
 
 void addLevelArt(PackPlan& plan)
 {
@@ -115,7 +125,8 @@ void addLevelArt(PackPlan& plan)
                 return writePng(path, canvas);
             });
         }
-        plan.add(dir + sheetImage, [k](const std::string& path) { return writeSheetImage(path, sheetPieces(), k); });
+        plan.add(dir + sheetImage,
+                 [k](const std::string& path) { return writeSheetImage(path, sheetPieces(), k); });
         plan.add(dir + sheetList,
                  [k](const std::string& path) { return writeSheetList(path, sheetImage, sheetPieces(), k); });
     }

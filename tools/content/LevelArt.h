@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "tools/content/PackPlan.h"
 #include "tools/scenewriter/SceneFile.h"
+
+#include <string>
 
 // The images that scene files name: whole images and one sprite sheet, drawn once per
 // device into the image folder with that device's suffix.

@@ -98,7 +98,8 @@ sw::SceneFile levelScene(const LevelLayout& layout)
 void addLevelScenes(PackPlan& plan)
 {
     for (const LevelLayout& layout : levelLayouts()) {
-        plan.add(layout.sceneFile, [layout](const std::string& path) { return levelScene(layout).write(path); });
+        plan.add(layout.sceneFile,
+                 [layout](const std::string& path) { return levelScene(layout).write(path); });
     }
 }
 

@@ -1,10 +1,10 @@
 #include "tools/content/MapScene.h"
 
-#include <cstdio>
-#include <string>
-
 #include "tools/content/LevelArt.h"
 #include "tools/content/PackScene.h"
+
+#include <cstdio>
+#include <string>
 
 namespace content {
 namespace {

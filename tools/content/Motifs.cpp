@@ -1,8 +1,8 @@
 #include "tools/content/Motifs.h"
 
-#include <algorithm>
-
 #include "tools/content/Palette.h"
+
+#include <algorithm>
 
 namespace content::motif {
 
@@ -67,8 +67,10 @@ void net(Canvas& c)
     const double w = c.width(), h = c.height();
     const double post = w / 15.0;         // matches the traced body's posts
     const double floor = h * 12.0 / 80.0; // and its floor
-    for (double x = post; x < w - post; x += 12) c.line({x, 0}, {x + 12, h - floor}, 1.5, palette::netMesh);
-    for (double y = 10; y < h - floor; y += 12) c.line({post, y}, {w - post, y}, 1.5, palette::netMesh);
+    for (double x = post; x < w - post; x += 12)
+        c.line({x, 0}, {x + 12, h - floor}, 1.5, palette::netMesh);
+    for (double y = 10; y < h - floor; y += 12)
+        c.line({post, y}, {w - post, y}, 1.5, palette::netMesh);
     c.fillRect(0, 0, post, h, palette::greyDark);
     c.fillRect(w - post, 0, post, h, palette::greyDark);
     c.fillRect(0, h - floor, w, floor, palette::grey);

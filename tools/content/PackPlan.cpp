@@ -1,19 +1,23 @@
 #include "tools/content/PackPlan.h"
 
+#include "tools/scenewriter/PlistXml.h"
+
 #include <algorithm>
 #include <cstdio>
 
-#include "tools/scenewriter/PlistXml.h"
-
 namespace content {
 
-void PackPlan::add(std::string path, Writer write) { files_.push_back({std::move(path), std::move(write)}); }
+void PackPlan::add(std::string path, Writer write)
+{
+    files_.push_back({std::move(path), std::move(write)});
+}
 
 std::vector<std::string> PackPlan::paths() const
 {
     std::vector<std::string> list;
     list.reserve(files_.size());
-    for (const File& f : files_) list.push_back(f.path);
+    for (const File& f : files_)
+        list.push_back(f.path);
     return list;
 }
 

@@ -16,7 +16,8 @@ sw::SceneFile packScene(bool physical)
     sw::SceneFile scene;
     const sw::Rect whole{{0.0, 0.0}, scene.space().resolution()};
     scene.aspect(sw::SceneFile::Aspect::Fit);
-    for (const auto& device : packDevices()) scene.device(device);
+    for (const auto& device : packDevices())
+        scene.device(device);
     scene.backgroundColor({0.43, 0.7, 0.92, 1.0});
     scene.gameWorld(whole);
     if (physical) scene.physicsBoundaries(whole).gravity({0.0, -1.0}, 10.0);

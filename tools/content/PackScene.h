@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tools/scenewriter/SceneFile.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/scenewriter/SceneFile.h"
 
 namespace content {
 

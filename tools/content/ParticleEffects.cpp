@@ -1,9 +1,9 @@
 #include "tools/content/ParticleEffects.h"
 
+#include "tools/content/ParticleFileWriter.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/content/ParticleFileWriter.h"
 
 namespace content {
 namespace {

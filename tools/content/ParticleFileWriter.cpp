@@ -42,13 +42,14 @@ sw::PlistValue particleRecord(const ParticleStyle& s, const std::string& texture
     v.set("sourcePositionVariancey", PlistValue::real(s.sourceVarianceY));
     v.set("radialAcceleration", PlistValue::real(0.0));
     v.set("tangentialAcceleration", PlistValue::real(0.0));
-    v.set("blendFuncSource", PlistValue::integer(770));      // source alpha
-    v.set("blendFuncDestination", PlistValue::integer(1));   // one: additive glow
+    v.set("blendFuncSource", PlistValue::integer(770));    // source alpha
+    v.set("blendFuncDestination", PlistValue::integer(1)); // one: additive glow
     v.set("textureFileName", textureFileName);
     return v;
 }
 
-bool writeParticleFile(const std::string& path, const ParticleStyle& style, const std::string& textureFileName)
+bool writeParticleFile(const std::string& path, const ParticleStyle& style,
+                       const std::string& textureFileName)
 {
     return sw::writePlistFile(path, particleRecord(style, textureFileName));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "tools/content/Canvas.h"
+
+#include <string>
 
 namespace content {
 

@@ -32,7 +32,10 @@ void portrait(Canvas& c)
     stamp(c, motif::net, 240, 110, 264, 560);
 }
 
-void loadingDot(Canvas& c) { c.fillCircle(8, 8, 7, p::white); }
+void loadingDot(Canvas& c)
+{
+    c.fillCircle(8, 8, 7, p::white);
+}
 
 void barFrame(Canvas& c)
 {
@@ -40,7 +43,10 @@ void barFrame(Canvas& c)
     c.fillRoundedRect(6, 6, c.width() - 12, c.height() - 12, 13, p::black);
 }
 
-void barFill(Canvas& c) { c.fillRoundedRect(0, 0, c.width(), c.height(), 12, p::green); }
+void barFill(Canvas& c)
+{
+    c.fillRoundedRect(0, 0, c.width(), c.height(), 12, p::green);
+}
 
 void play(Canvas& c)
 {
@@ -51,7 +57,8 @@ void play(Canvas& c)
 void more(Canvas& c)
 {
     motif::roundButton(c, p::blue, p::blueDark);
-    for (int i = 0; i < 3; ++i) c.fillCircle(35 + i * 25, 60, 8, p::white);
+    for (int i = 0; i < 3; ++i)
+        c.fillCircle(35 + i * 25, 60, 8, p::white);
 }
 
 void speaker(Canvas& c)
@@ -119,7 +126,8 @@ void levelButton(Canvas& c)
 {
     motif::roundButton(c, p::blue, p::blueDark);
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) c.fillRect(30 + col * 18, 30 + row * 18, 13, 13, p::white);
+        for (int col = 0; col < 3; ++col)
+            c.fillRect(30 + col * 18, 30 + row * 18, 13, 13, p::white);
 }
 
 void pause(Canvas& c)
@@ -129,9 +137,15 @@ void pause(Canvas& c)
     c.fillRect(50, 25, 12, 40, p::white);
 }
 
-void dim(Canvas& c) { c.fill(p::shade); }
+void dim(Canvas& c)
+{
+    c.fill(p::shade);
+}
 
-void pausePanel(Canvas& c) { motif::board(c, p::panel, p::panelEdge); }
+void pausePanel(Canvas& c)
+{
+    motif::board(c, p::panel, p::panelEdge);
+}
 
 void failedPanel(Canvas& c)
 {
@@ -146,9 +160,15 @@ void completePanel(Canvas& c)
     c.fillRoundedRect(120, 30, 360, 60, 20, p::green);
 }
 
-void starSlot(Canvas& c) { motif::star(c, {120, 100, 80, 255}, {70, 50, 40, 255}); }
+void starSlot(Canvas& c)
+{
+    motif::star(c, {120, 100, 80, 255}, {70, 50, 40, 255});
+}
 
-void goldStar(Canvas& c) { motif::star(c, p::gold, p::goldDark); }
+void goldStar(Canvas& c)
+{
+    motif::star(c, p::gold, p::goldDark);
+}
 
 void levelPlate(Canvas& c)
 {
@@ -158,12 +178,19 @@ void levelPlate(Canvas& c)
 
 void particleDot(Canvas& c)
 {
-    for (int i = 0; i < 8; ++i) c.fillCircle(16, 16, 16 - i * 2, {255, 255, 255, 40});
+    for (int i = 0; i < 8; ++i)
+        c.fillCircle(16, 16, 16 - i * 2, {255, 255, 255, 40});
 }
 
-void box(Canvas& c) { motif::woodenBox(c); }
+void box(Canvas& c)
+{
+    motif::woodenBox(c);
+}
 
-void ball(Canvas& c) { motif::ball(c); }
+void ball(Canvas& c)
+{
+    motif::ball(c);
+}
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "tools/content/ImageSpec.h"
 #include "tools/content/PackPlan.h"
+
+#include <vector>
 
 namespace content {
 

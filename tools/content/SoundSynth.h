@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "tools/content/WavWriter.h"
+
+#include <vector>
 
 namespace content {
 
@@ -14,7 +14,7 @@ struct Note {
     double fromHz = 440.0;
     double toHz = 440.0;
     double seconds = 0.1;
-    double volume = 0.5;   // 0 to 1
+    double volume = 0.5; // 0 to 1
 };
 
 // The notes one after another; a fixed seed keeps the noise the same on every run.

@@ -1,8 +1,8 @@
 #include "tools/content/Sounds.h"
 
-#include <vector>
-
 #include "tools/content/SoundSynth.h"
+
+#include <vector>
 
 namespace content {
 namespace {
@@ -18,7 +18,8 @@ std::vector<Note> melody()
     static constexpr double tones[] = {261.6, 329.6, 392.0, 523.3, 392.0, 329.6, 293.7, 349.2,
                                        440.0, 587.3, 440.0, 349.2, 261.6, 329.6, 392.0, 261.6};
     std::vector<Note> notes;
-    for (double hz : tones) notes.push_back({Wave::Triangle, hz, hz, 0.25, 0.35});
+    for (double hz : tones)
+        notes.push_back({Wave::Triangle, hz, hz, 0.25, 0.35});
     return notes;
 }
 
@@ -40,7 +41,8 @@ const std::vector<SoundSpec>& sounds()
 void addSounds(PackPlan& plan)
 {
     for (const SoundSpec& s : sounds()) {
-        plan.add(s.file, [notes = s.notes](const std::string& path) { return writeWav(path, synthesize(notes)); });
+        plan.add(s.file,
+                 [notes = s.notes](const std::string& path) { return writeWav(path, synthesize(notes)); });
     }
 }
 

@@ -1,10 +1,10 @@
 #include "tools/content/SpriteSheetWriter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "tools/content/PngWriter.h"
 #include "tools/scenewriter/SpriteSheetFile.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace content {
 namespace {
@@ -45,8 +45,8 @@ bool writeSheetImage(const std::string& path, const std::vector<SheetPiece>& pie
     return writePng(path, sheet);
 }
 
-bool writeSheetList(const std::string& path, const std::string& imageFileName, const std::vector<SheetPiece>& pieces,
-                    double pixelsPerPoint)
+bool writeSheetList(const std::string& path, const std::string& imageFileName,
+                    const std::vector<SheetPiece>& pieces, double pixelsPerPoint)
 {
     const SheetLayout layout = layoutSheet(pieces);
     const double k = pixelsPerPoint;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "tools/content/Canvas.h"
 #include "tools/scenewriter/EditorBody.h"
 #include "tools/scenewriter/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace content {
 
@@ -30,7 +30,7 @@ SheetLayout layoutSheet(const std::vector<SheetPiece>& pieces, double maxWidth =
 
 // The sheet image drawn at `pixelsPerPoint`, and its property list with frames in pixels.
 bool writeSheetImage(const std::string& path, const std::vector<SheetPiece>& pieces, double pixelsPerPoint);
-bool writeSheetList(const std::string& path, const std::string& imageFileName, const std::vector<SheetPiece>& pieces,
-                    double pixelsPerPoint);
+bool writeSheetList(const std::string& path, const std::string& imageFileName,
+                    const std::vector<SheetPiece>& pieces, double pixelsPerPoint);
 
 } // namespace content

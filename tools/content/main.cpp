@@ -1,7 +1,7 @@
 // ballnet-content OUTDIR: draws, synthesises and writes the demo pack into OUTDIR.
-#include <cstdio>
-
 #include "tools/content/ContentPack.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {

@@ -20,21 +20,45 @@ BodyRecord::BodyRecord(Type type, Shape shape) : record_(PlistValue::dict())
     record_.set(key::genericFixture, FixtureRecord{}.value());
 }
 
-BodyRecord BodyRecord::dynamic(Shape shape) { return BodyRecord(Type::Dynamic, shape); }
+BodyRecord BodyRecord::dynamic(Shape shape)
+{
+    return BodyRecord(Type::Dynamic, shape);
+}
 
-BodyRecord BodyRecord::fixed(Shape shape) { return BodyRecord(Type::Static, shape); }
+BodyRecord BodyRecord::fixed(Shape shape)
+{
+    return BodyRecord(Type::Static, shape);
+}
 
-BodyRecord& BodyRecord::fixture(const FixtureRecord& record) { return set(key::genericFixture, record.value()); }
+BodyRecord& BodyRecord::fixture(const FixtureRecord& record)
+{
+    return set(key::genericFixture, record.value());
+}
 
-BodyRecord& BodyRecord::gravityScale(double factor) { return set(key::gravityScale, PlistValue::real(factor)); }
+BodyRecord& BodyRecord::gravityScale(double factor)
+{
+    return set(key::gravityScale, PlistValue::real(factor));
+}
 
-BodyRecord& BodyRecord::allowSleep(bool allowed) { return set(key::allowSleep, PlistValue::boolean(allowed)); }
+BodyRecord& BodyRecord::allowSleep(bool allowed)
+{
+    return set(key::allowSleep, PlistValue::boolean(allowed));
+}
 
-BodyRecord& BodyRecord::fixedRotation(bool fixed) { return set(key::fixedRotation, PlistValue::boolean(fixed)); }
+BodyRecord& BodyRecord::fixedRotation(bool fixed)
+{
+    return set(key::fixedRotation, PlistValue::boolean(fixed));
+}
 
-BodyRecord& BodyRecord::bullet(bool on) { return set(key::bullet, PlistValue::boolean(on)); }
+BodyRecord& BodyRecord::bullet(bool on)
+{
+    return set(key::bullet, PlistValue::boolean(on));
+}
 
-BodyRecord& BodyRecord::linearDamping(double damping) { return set(key::linearDamping, PlistValue::real(damping)); }
+BodyRecord& BodyRecord::linearDamping(double damping)
+{
+    return set(key::linearDamping, PlistValue::real(damping));
+}
 
 BodyRecord& BodyRecord::angularDamping(double damping)
 {
@@ -51,9 +75,15 @@ BodyRecord& BodyRecord::angularVelocity(double radiansPerSecond)
     return set(key::angularVelocity, PlistValue::real(radiansPerSecond));
 }
 
-BodyRecord& BodyRecord::polygons(const std::vector<Polygon>& yUp) { return set(key::ovalShape, polygonList(yUp)); }
+BodyRecord& BodyRecord::polygons(const std::vector<Polygon>& yUp)
+{
+    return set(key::ovalShape, polygonList(yUp));
+}
 
-BodyRecord& BodyRecord::fixtureUuid(const std::string& uuid) { return set(key::fixtureUUID, PlistValue::string(uuid)); }
+BodyRecord& BodyRecord::fixtureUuid(const std::string& uuid)
+{
+    return set(key::fixtureUUID, PlistValue::string(uuid));
+}
 
 BodyRecord& BodyRecord::set(const std::string& key, PlistValue value)
 {

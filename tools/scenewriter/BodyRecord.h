@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "tools/scenewriter/FixtureRecord.h"
 #include "tools/scenewriter/Geometry.h"
 #include "tools/scenewriter/PlistValue.h"
 #include "tools/scenewriter/PolygonText.h"
+
+#include <string>
+#include <vector>
 
 namespace sw {
 
@@ -14,7 +14,15 @@ namespace sw {
 class BodyRecord {
 public:
     enum class Type { Static = 0, Kinematic = 1, Dynamic = 2 };
-    enum class Shape { Rectangle = 0, Circle = 1, Triangles = 2, Chain = 3, Polygons = 4, Traced = 5, EditorBody = 6 };
+    enum class Shape {
+        Rectangle = 0,
+        Circle = 1,
+        Triangles = 2,
+        Chain = 3,
+        Polygons = 4,
+        Traced = 5,
+        EditorBody = 6
+    };
 
     BodyRecord(Type type, Shape shape);
     // A dynamic body under full gravity that never sleeps.

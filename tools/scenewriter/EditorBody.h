@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "tools/scenewriter/FixtureRecord.h"
 #include "tools/scenewriter/Geometry.h"
 #include "tools/scenewriter/PlistValue.h"
 #include "tools/scenewriter/PolygonText.h"
+
+#include <vector>
 
 namespace sw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tools/scenewriter/PlistValue.h"
+
 #include <cstdint>
 #include <string>
-
-#include "tools/scenewriter/PlistValue.h"
 
 namespace sw {
 
@@ -16,7 +16,7 @@ struct FixtureRecord {
     double friction = 0.5;
     double restitution = 0.1;
     bool sensor = false;
-    std::int64_t mask = 0xFFFF;     // collides with every category
+    std::int64_t mask = 0xFFFF; // collides with every category
     std::int64_t category = 0x0001;
 
     // The default settings under another shape name.

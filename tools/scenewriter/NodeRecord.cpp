@@ -12,15 +12,28 @@ NodeRecord NodeRecord::ofType(const std::string& nodeType)
     return r;
 }
 
-NodeRecord NodeRecord::gameWorld() { return ofType(nodetype::gameWorld); }
+NodeRecord NodeRecord::gameWorld()
+{
+    return ofType(nodetype::gameWorld);
+}
 
-NodeRecord NodeRecord::ui() { return ofType(nodetype::ui); }
+NodeRecord NodeRecord::ui()
+{
+    return ofType(nodetype::ui);
+}
 
-NodeRecord NodeRecord::backUi() { return ofType(nodetype::backUI); }
+NodeRecord NodeRecord::backUi()
+{
+    return ofType(nodetype::backUI);
+}
 
-NodeRecord NodeRecord::node(const std::string& name) { return ofType(nodetype::node).name(name); }
+NodeRecord NodeRecord::node(const std::string& name)
+{
+    return ofType(nodetype::node).name(name);
+}
 
-NodeRecord NodeRecord::sprite(const std::string& name, const std::string& folder, const std::string& imageFile)
+NodeRecord NodeRecord::sprite(const std::string& name, const std::string& folder,
+                              const std::string& imageFile)
 {
     NodeRecord r = ofType(nodetype::sprite).name(name);
     r.record_.set(key::imageFileName, imageFile);
@@ -28,26 +41,36 @@ NodeRecord NodeRecord::sprite(const std::string& name, const std::string& folder
     return r;
 }
 
-NodeRecord NodeRecord::sheetSprite(const std::string& name, const std::string& folder, const std::string& sheetImage,
-                                   const std::string& frameName)
+NodeRecord NodeRecord::sheetSprite(const std::string& name, const std::string& folder,
+                                   const std::string& sheetImage, const std::string& frameName)
 {
     NodeRecord r = sprite(name, folder, sheetImage);
     r.record_.set(key::spriteName, frameName);
     return r;
 }
 
-NodeRecord& NodeRecord::name(const std::string& text) { return set(key::name, PlistValue::string(text)); }
+NodeRecord& NodeRecord::name(const std::string& text)
+{
+    return set(key::name, PlistValue::string(text));
+}
 
-NodeRecord& NodeRecord::uuid(const std::string& text) { return set(key::uuid, PlistValue::string(text)); }
+NodeRecord& NodeRecord::uuid(const std::string& text)
+{
+    return set(key::uuid, PlistValue::string(text));
+}
 
 NodeRecord& NodeRecord::tags(const std::vector<std::string>& list)
 {
     PlistValue array = PlistValue::array();
-    for (const auto& tag : list) array.add(PlistValue::string(tag));
+    for (const auto& tag : list)
+        array.add(PlistValue::string(tag));
     return set(key::tags, std::move(array));
 }
 
-NodeRecord& NodeRecord::at(Point p, const DesignSpace& space) { return unitPosition(space.unitPosition(p)); }
+NodeRecord& NodeRecord::at(Point p, const DesignSpace& space)
+{
+    return unitPosition(space.unitPosition(p));
+}
 
 NodeRecord& NodeRecord::offsetFromParent(Point offset, const DesignSpace& space)
 {
@@ -70,27 +93,45 @@ NodeRecord& NodeRecord::devicePosition(Size frame, Point p, const DesignSpace& s
     return *this;
 }
 
-NodeRecord& NodeRecord::size(Size points) { return set(key::size, PlistValue::string(sizeText(points))); }
+NodeRecord& NodeRecord::size(Size points)
+{
+    return set(key::size, PlistValue::string(sizeText(points)));
+}
 
-NodeRecord& NodeRecord::color(Color c) { return set(key::colorOverlay, PlistValue::string(colorText(c))); }
+NodeRecord& NodeRecord::color(Color c)
+{
+    return set(key::colorOverlay, PlistValue::string(colorText(c)));
+}
 
-NodeRecord& NodeRecord::alpha(double zeroTo255) { return set(key::alpha, PlistValue::real(zeroTo255)); }
+NodeRecord& NodeRecord::alpha(double zeroTo255)
+{
+    return set(key::alpha, PlistValue::real(zeroTo255));
+}
 
 NodeRecord& NodeRecord::rotation(double degreesClockwise)
 {
     return set(key::rotation, PlistValue::real(degreesClockwise));
 }
 
-NodeRecord& NodeRecord::zOrder(int z) { return set(key::zOrder, PlistValue::integer(z)); }
+NodeRecord& NodeRecord::zOrder(int z)
+{
+    return set(key::zOrder, PlistValue::integer(z));
+}
 
-NodeRecord& NodeRecord::scale(double sx, double sy) { return set(key::scale, PlistValue::string(pointText({sx, sy}))); }
+NodeRecord& NodeRecord::scale(double sx, double sy)
+{
+    return set(key::scale, PlistValue::string(pointText({sx, sy})));
+}
 
 NodeRecord& NodeRecord::anchor(double ax, double ayFromTop)
 {
     return set(key::anchor, PlistValue::string(pointText({ax, ayFromTop})));
 }
 
-NodeRecord& NodeRecord::physics(const BodyRecord& body) { return set(key::nodePhysics, body.value()); }
+NodeRecord& NodeRecord::physics(const BodyRecord& body)
+{
+    return set(key::nodePhysics, body.value());
+}
 
 NodeRecord& NodeRecord::child(const NodeRecord& record)
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "tools/scenewriter/BodyRecord.h"
 #include "tools/scenewriter/DesignSpace.h"
 #include "tools/scenewriter/Geometry.h"
 #include "tools/scenewriter/PlistValue.h"
+
+#include <string>
+#include <vector>
 
 namespace sw {
 
@@ -20,10 +20,11 @@ public:
     static NodeRecord backUi();
     static NodeRecord node(const std::string& name);
     // A sprite showing the whole image `folder` + device suffix + "/" + `imageFile`.
-    static NodeRecord sprite(const std::string& name, const std::string& folder, const std::string& imageFile);
+    static NodeRecord sprite(const std::string& name, const std::string& folder,
+                             const std::string& imageFile);
     // A sprite showing frame `frameName` of the sheet whose image is `sheetImage` in `folder`.
-    static NodeRecord sheetSprite(const std::string& name, const std::string& folder, const std::string& sheetImage,
-                                  const std::string& frameName);
+    static NodeRecord sheetSprite(const std::string& name, const std::string& folder,
+                                  const std::string& sheetImage, const std::string& frameName);
 
     NodeRecord& name(const std::string& text);
     NodeRecord& uuid(const std::string& text);

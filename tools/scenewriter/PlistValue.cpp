@@ -1,8 +1,8 @@
 #include "tools/scenewriter/PlistValue.h"
 
-#include <algorithm>
-
 #include "tools/scenewriter/ValueText.h"
+
+#include <algorithm>
 
 namespace sw {
 
@@ -34,9 +34,15 @@ PlistValue PlistValue::boolean(bool value)
     return v;
 }
 
-PlistValue PlistValue::array() { return PlistValue(Type::Array); }
+PlistValue PlistValue::array()
+{
+    return PlistValue(Type::Array);
+}
 
-PlistValue PlistValue::dict() { return PlistValue(Type::Dictionary); }
+PlistValue PlistValue::dict()
+{
+    return PlistValue(Type::Dictionary);
+}
 
 PlistValue& PlistValue::set(const std::string& key, PlistValue value)
 {

@@ -47,7 +47,7 @@ private:
     Type type_;
     std::string text_;
     bool flag_ = false;
-    std::vector<std::string> keys_;   // dictionaries only, parallel to items_
+    std::vector<std::string> keys_; // dictionaries only, parallel to items_
     std::vector<PlistValue> items_;
 };
 

@@ -10,15 +10,25 @@ void appendEscaped(std::string& out, const std::string& text)
 {
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
 }
 
-void appendIndent(std::string& out, int depth) { out.append(static_cast<std::size_t>(depth), '\t'); }
+void appendIndent(std::string& out, int depth)
+{
+    out.append(static_cast<std::size_t>(depth), '\t');
+}
 
 void appendLeaf(std::string& out, const char* tag, const std::string& text)
 {
@@ -35,17 +45,26 @@ void appendValue(std::string& out, const PlistValue& v, int depth)
 {
     appendIndent(out, depth);
     switch (v.type()) {
-    case PlistValue::Type::String: appendLeaf(out, "string", v.text()); break;
-    case PlistValue::Type::Integer: appendLeaf(out, "integer", v.text()); break;
-    case PlistValue::Type::Real: appendLeaf(out, "real", v.text()); break;
-    case PlistValue::Type::Boolean: out += v.boolValue() ? "<true/>\n" : "<false/>\n"; break;
+    case PlistValue::Type::String:
+        appendLeaf(out, "string", v.text());
+        break;
+    case PlistValue::Type::Integer:
+        appendLeaf(out, "integer", v.text());
+        break;
+    case PlistValue::Type::Real:
+        appendLeaf(out, "real", v.text());
+        break;
+    case PlistValue::Type::Boolean:
+        out += v.boolValue() ? "<true/>\n" : "<false/>\n";
+        break;
     case PlistValue::Type::Array:
         if (v.items().empty()) {
             out += "<array/>\n";
             break;
         }
         out += "<array>\n";
-        for (const auto& item : v.items()) appendValue(out, item, depth + 1);
+        for (const auto& item : v.items())
+            appendValue(out, item, depth + 1);
         appendIndent(out, depth);
         out += "</array>\n";
         break;
@@ -90,6 +109,9 @@ bool writeFileBytes(const std::string& path, const std::string& bytes)
     return static_cast<bool>(file);
 }
 
-bool writePlistFile(const std::string& path, const PlistValue& root) { return writeFileBytes(path, plistXml(root)); }
+bool writePlistFile(const std::string& path, const PlistValue& root)
+{
+    return writeFileBytes(path, plistXml(root));
+}
 
 } // namespace sw

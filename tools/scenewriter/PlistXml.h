@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "tools/scenewriter/PlistValue.h"
+
+#include <string>
 
 namespace sw {
 

@@ -1,8 +1,8 @@
 #include "tools/scenewriter/PolygonText.h"
 
-#include <algorithm>
-
 #include "tools/scenewriter/ValueText.h"
+
+#include <algorithm>
 
 namespace sw {
 
@@ -23,11 +23,13 @@ PlistValue polygonList(const std::vector<Polygon>& polygonsYUp, double unit)
     for (const Polygon& yUp : polygonsYUp) {
         Polygon yDown;
         yDown.reserve(yUp.size());
-        for (const Point& p : yUp) yDown.push_back({p.x * unit, -p.y * unit});
+        for (const Point& p : yUp)
+            yDown.push_back({p.x * unit, -p.y * unit});
         // The loader negates y and reverses the list, so the y-down numbers must wind positively.
         if (doubleSignedArea(yDown) < 0.0) std::reverse(yDown.begin(), yDown.end());
         PlistValue polygon = PlistValue::array();
-        for (const Point& p : yDown) polygon.add(PlistValue::string(pointText(p)));
+        for (const Point& p : yDown)
+            polygon.add(PlistValue::string(pointText(p)));
         list.add(std::move(polygon));
     }
     return list;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "tools/scenewriter/Geometry.h"
 #include "tools/scenewriter/PlistValue.h"
+
+#include <vector>
 
 namespace sw {
 

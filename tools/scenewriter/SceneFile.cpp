@@ -24,7 +24,10 @@ SceneFile SceneFile::standard()
     return scene;
 }
 
-SceneFile& SceneFile::aspect(Aspect a) { return set(key::aspect, PlistValue::integer(static_cast<int>(a))); }
+SceneFile& SceneFile::aspect(Aspect a)
+{
+    return set(key::aspect, PlistValue::integer(static_cast<int>(a)));
+}
 
 SceneFile& SceneFile::device(const DeviceRecord& d)
 {
@@ -37,9 +40,15 @@ SceneFile& SceneFile::device(const DeviceRecord& d)
     return *this;
 }
 
-SceneFile& SceneFile::backgroundColor(Color c) { return set(key::backgroundColor, PlistValue::string(colorText(c))); }
+SceneFile& SceneFile::backgroundColor(Color c)
+{
+    return set(key::backgroundColor, PlistValue::string(colorText(c)));
+}
 
-SceneFile& SceneFile::gameWorld(Rect design) { return perDeviceRect(key::gameWorld, key::general, design); }
+SceneFile& SceneFile::gameWorld(Rect design)
+{
+    return perDeviceRect(key::gameWorld, key::general, design);
+}
 
 SceneFile& SceneFile::gameWorld(Rect design, Size frame)
 {
@@ -88,9 +97,15 @@ SceneFile& SceneFile::remove(const std::string& key)
     return *this;
 }
 
-std::string SceneFile::xml() const { return plistXml(root_); }
+std::string SceneFile::xml() const
+{
+    return plistXml(root_);
+}
 
-bool SceneFile::write(const std::string& path) const { return writePlistFile(path, root_); }
+bool SceneFile::write(const std::string& path) const
+{
+    return writePlistFile(path, root_);
+}
 
 PlistValue& SceneFile::entry(const char* key)
 {

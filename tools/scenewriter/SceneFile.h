@@ -1,19 +1,19 @@
 #pragma once
 
-#include <string>
-
 #include "tools/scenewriter/DesignSpace.h"
 #include "tools/scenewriter/Geometry.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/PlistValue.h"
+
+#include <string>
 
 namespace sw {
 
 // One device a scene file was prepared for.
 struct DeviceRecord {
     Size pixels;
-    double ratio = 1.0;       // pixels per point
-    std::string suffix;       // appended to image folders
+    double ratio = 1.0; // pixels per point
+    std::string suffix; // appended to image folders
 };
 
 // The top level of a published scene file.

@@ -29,6 +29,9 @@ SpriteSheetFile& SpriteSheetFile::frame(const SheetFrame& f)
     return *this;
 }
 
-bool SpriteSheetFile::write(const std::string& path) const { return writePlistFile(path, root_); }
+bool SpriteSheetFile::write(const std::string& path) const
+{
+    return writePlistFile(path, root_);
+}
 
 } // namespace sw

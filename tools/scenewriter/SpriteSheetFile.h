@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "tools/scenewriter/EditorBody.h"
 #include "tools/scenewriter/Geometry.h"
 #include "tools/scenewriter/PlistValue.h"
 #include "tools/scenewriter/PlistXml.h"
+
+#include <optional>
+#include <string>
 
 namespace sw {
 

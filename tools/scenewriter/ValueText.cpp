@@ -21,13 +21,25 @@ std::string numberText(double value)
     return text;
 }
 
-std::string pointText(Point p) { return "{" + numberText(p.x) + "," + numberText(p.y) + "}"; }
+std::string pointText(Point p)
+{
+    return "{" + numberText(p.x) + "," + numberText(p.y) + "}";
+}
 
-std::string sizeText(Size s) { return "{" + numberText(s.width) + "," + numberText(s.height) + "}"; }
+std::string sizeText(Size s)
+{
+    return "{" + numberText(s.width) + "," + numberText(s.height) + "}";
+}
 
-std::string rectText(Rect r) { return "{" + pointText(r.origin) + "," + sizeText(r.size) + "}"; }
+std::string rectText(Rect r)
+{
+    return "{" + pointText(r.origin) + "," + sizeText(r.size) + "}";
+}
 
-std::string colorText(Color c) { return rectText({{c.r, c.g}, {c.b, c.a}}); }
+std::string colorText(Color c)
+{
+    return rectText({{c.r, c.g}, {c.b, c.a}});
+}
 
 std::string frameSizeKey(Size frame)
 {

@@ -7,7 +7,10 @@
 namespace eng {
 
 // GL values of the engine's texture parameters.
-inline GLint glFilter(TexFilter filter) { return filter == TexFilter::Nearest ? GL_NEAREST : GL_LINEAR; }
+inline GLint glFilter(TexFilter filter)
+{
+    return filter == TexFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+}
 
 inline GLint glWrap(TexWrap wrap)
 {

@@ -10,8 +10,8 @@ LevelLayout level1Layout()
             {
                 slope({20, 600}, {400, 505}),
                 box("Box_1_3", BoxLook::Square, {150, 587.5}),
-                wall({{300, 276}, {440, 24}}),   // the floor, top at 300
-                wall({{740, 276}, {24, 144}}),   // its end stop
+                wall({{300, 276}, {440, 24}}), // the floor, top at 300
+                wall({{740, 276}, {24, 144}}), // its end stop
                 ball({92, 608}),
             }};
 }

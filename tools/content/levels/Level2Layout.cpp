@@ -11,8 +11,8 @@ LevelLayout level2Layout()
     return {"LH2-Published/Level_2.lhplist",
             {
                 slope({20, 831}, {300, 761}),
-                wall({{276, 380}, {24, 370}}),   // the shaft's left side
-                wall({{480, 380}, {120, 380}}),  // the ledge, top at 760, and the shaft's right side
+                wall({{276, 380}, {24, 370}}),  // the shaft's left side
+                wall({{480, 380}, {120, 380}}), // the ledge, top at 760, and the shaft's right side
                 box("Box_2_2", BoxLook::Plank, {390, 745.5}),
                 net("Net_1_2", {390, 420}),
                 box("Box_1_1", BoxLook::Square, {80, 110}),

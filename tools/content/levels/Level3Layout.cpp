@@ -10,8 +10,8 @@ LevelLayout level3Layout()
     return {"LH2-Published/Level_3.lhplist",
             {
                 slope({468, 761}, {748, 831}),
-                wall({{468, 380}, {24, 370}}),   // the shaft's right side
-                wall({{168, 380}, {120, 380}}),  // the ledge, top at 760, and the shaft's left side
+                wall({{468, 380}, {24, 370}}),  // the shaft's right side
+                wall({{168, 380}, {120, 380}}), // the ledge, top at 760, and the shaft's left side
                 box("Box_2_1", BoxLook::Plank, {378, 745.5}),
                 net("Net_2_2", {378, 420}),
                 whistle("whistle", {600, 819}),

@@ -1,28 +1,37 @@
 #include "tools/content/levels/LevelLayout.h"
 
+#include "tools/content/LevelArt.h"
+
 #include <cmath>
 #include <numbers>
-
-#include "tools/content/LevelArt.h"
 
 namespace content {
 namespace {
 
-sw::Size frameSize(art::Frame f) { return {art::frame(f).width, art::frame(f).height}; }
+sw::Size frameSize(art::Frame f)
+{
+    return {art::frame(f).width, art::frame(f).height};
+}
 
 art::Frame boxFrame(BoxLook look)
 {
     switch (look) {
-    case BoxLook::Plank: return art::Frame::PlankBox;
-    case BoxLook::Triangle: return art::Frame::TriangleBox;
-    case BoxLook::Square: break;
+    case BoxLook::Plank:
+        return art::Frame::PlankBox;
+    case BoxLook::Triangle:
+        return art::Frame::TriangleBox;
+    case BoxLook::Square:
+        break;
     }
     return art::Frame::SquareBox;
 }
 
 } // namespace
 
-LevelPiece ball(sw::Point centre) { return {PieceKind::Ball, "Ball", centre, frameSize(art::Frame::Ball)}; }
+LevelPiece ball(sw::Point centre)
+{
+    return {PieceKind::Ball, "Ball", centre, frameSize(art::Frame::Ball)};
+}
 
 LevelPiece wall(sw::Rect r)
 {
@@ -57,6 +66,9 @@ LevelPiece whistle(const std::string& name, sw::Point centre)
     return {PieceKind::Whistle, name, centre, frameSize(art::Frame::Whistle)};
 }
 
-std::vector<LevelLayout> levelLayouts() { return {level1Layout(), level2Layout(), level3Layout()}; }
+std::vector<LevelLayout> levelLayouts()
+{
+    return {level1Layout(), level2Layout(), level3Layout()};
+}
 
 } // namespace content

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tools/scenewriter/Geometry.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/scenewriter/Geometry.h"
 
 // What a demo level's scene holds and where, in design points (768 x 1024, y up). One small
 // table per level (LevelNLayout.cpp) so that a layout can be tuned on its own.
@@ -14,15 +14,15 @@ enum class BoxLook { Square, Plank, Triangle };
 
 struct LevelPiece {
     PieceKind kind = PieceKind::Wall;
-    std::string name;         // the node name levels look up; walls may stay unnamed
+    std::string name; // the node name levels look up; walls may stay unnamed
     sw::Point centre;
-    sw::Size size;            // points; the picture is scaled to it
-    double rotation = 0.0;    // degrees, clockwise
+    sw::Size size;         // points; the picture is scaled to it
+    double rotation = 0.0; // degrees, clockwise
     BoxLook look = BoxLook::Square;
 };
 
 struct LevelLayout {
-    std::string sceneFile;    // the path the level loads, under the pack's folder
+    std::string sceneFile; // the path the level loads, under the pack's folder
     std::vector<LevelPiece> pieces;
 };
 
