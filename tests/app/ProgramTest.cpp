@@ -95,7 +95,7 @@ TEST_F(ProgramTest, AHeadlessScreenshotIsTheLastFrameAsPng)
 TEST_F(ProgramTest, AWindowedRunOpensAWindowAndWritesItsLastFrame)
 {
     const std::string xvfb = findProgram("Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed: the windowed run needs it (package xvfb)";
+    ASSERT_FALSE(xvfb.empty()) << "Xvfb is not installed (bash scripts/deps installs it)";
     const VirtualDisplay display(xvfb);
     ASSERT_TRUE(display.ready()) << "Xvfb did not start";
     const std::string shot = data / "window.png";

@@ -81,8 +81,8 @@ TEST_F(PlistTextTest, NumbersIgnoreTheUserLocale)
     // A locale writing decimal commas must not turn "0.5" into 0.
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is missing (bash scripts/deps makes it)";
     const double value = PlistText::create("0.5")->doubleValue();
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_DOUBLE_EQ(value, 0.5);

@@ -75,10 +75,9 @@ ProbeRun runProbe(const std::string& display, const std::string& screenshot)
 TEST(WindowSmokeTest, WindowOpensTakesAClickAsATouchAndWritesAScreenshot)
 {
     const std::string xvfb = findProgram("Xvfb");
-    if (xvfb.empty())
-        GTEST_SKIP() << "Xvfb is not installed: the windowed smoke test needs it (package xvfb)";
-    if (findProgram("xdotool").empty())
-        GTEST_SKIP() << "xdotool is not installed: the windowed smoke test needs it (package xdotool)";
+    ASSERT_FALSE(xvfb.empty()) << "Xvfb is not installed (bash scripts/deps installs it)";
+    ASSERT_FALSE(findProgram("xdotool").empty())
+        << "xdotool is not installed (bash scripts/deps installs it)";
     VirtualDisplay display(xvfb);
     ASSERT_TRUE(display.ready()) << "Xvfb did not start";
 

@@ -9,8 +9,6 @@
 #include <sstream>
 #include <string>
 #include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,8 +30,8 @@ class VirtualDisplay {
 public:
     explicit VirtualDisplay(const std::string& xvfb)
     {
-        // Servers of tests running side by side have been seen to share a number and to take each
-        // other's clients down when one stops: one test server at a time, held until it is gone.
+        // One test server at a time: the windowed tests are few, and a machine running the whole
+        // suite in parallel has no cores to spare for several servers.
         lock_ = open("/tmp/ballnet-xvfb.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0666);
         if (lock_ >= 0) flock(lock_, LOCK_EX);
         start(xvfb);
@@ -71,31 +69,28 @@ private:
             _exit(127);
         }
         close(fds[1]);
-        // Xvfb writes the display number once it accepts connections; the limit ends a stuck start.
-        pollfd ready{fds[0], POLLIN, 0};
-        char text[16] = {};
-        if (pid_ > 0 && poll(&ready, 1, kStartLimitMs) > 0 && read(fds[0], text, sizeof text - 1) > 0)
-            number_ = std::atoi(text);
+        if (pid_ > 0) number_ = readDisplayNumber(fds[0]);
         close(fds[0]);
-        if (number_ >= 0 && !waitForSocket()) number_ = -1;
     }
 
-    // The number can come before the socket takes connections; try until one succeeds.
-    bool waitForSocket() const
+    // Xvfb writes "N\n" once it takes connections, the number and the newline in two writes. It
+    // dies when the second write finds the pipe closed, so the line is read to its end; the limit
+    // ends a stuck start.
+    static int readDisplayNumber(int fd)
     {
-        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number_);
+        std::string line;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartLimitMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            path.copy(address.sun_path, sizeof address.sun_path - 1);
-            const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-            close(fd);
-            if (connected) return true;
-            usleep(20000);
+        while (line.find('\n') == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd readable{fd, POLLIN, 0};
+            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return -1;
+            char text[16];
+            const ssize_t got = read(fd, text, sizeof text);
+            if (got <= 0) return -1; // the server ended before it was ready
+            line.append(text, static_cast<std::size_t>(got));
         }
-        return false;
+        return std::atoi(line.c_str());
     }
 
     static constexpr int kStartLimitMs = 20000;
