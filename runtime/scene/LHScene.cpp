@@ -73,23 +73,6 @@ LHScene::LHScene() = default;
 LHScene::~LHScene()
 {
     releaseListeners();
-    currentDevice_ = nullptr;
-    for (eng::Ref* shape : physicsBoundaryShapes_)
-        shape->release();
-    physicsBoundaryShapes_.clear();
-    delete collisionHandling_;
-    collisionHandling_ = nullptr;
-    for (LHDevice* device : devices_)
-        delete device;
-    devices_.clear();
-    if (tracedFixturesInfo_) tracedFixturesInfo_->release();
-    editorBodyInfo_.clear();
-    cachedBackUINode_ = nullptr;
-    cachedGameWorldNode_ = nullptr;
-    cachedUINode_ = nullptr;
-    if (assetInfoCache_) assetInfoCache_->release();
-    for (eng::Node* node : lateLoadingNodes_)
-        node->release();
 }
 
 bool LHScene::initWithContentOfFile(const std::string& file)
@@ -123,10 +106,7 @@ bool LHScene::initWithContentOfFile(const std::string& file)
     setPosition(eng::Vec2());
     setName(file);
 
-    if (eng::PlistDict* traced = dict.dictForKey(LHSceneKey::TracedFixtures).plist()) {
-        traced->retain();
-        tracedFixturesInfo_ = traced;
-    }
+    tracedFixturesInfo_ = dict.dictForKey(LHSceneKey::TracedFixtures).plist();
     const eng::Color3B background = dict.colorForKey(LHSceneKey::BackgroundColor);
     eng::Director::instance().setClearColor(eng::Color4F::fromBytes(background));
 
@@ -136,7 +116,7 @@ bool LHScene::initWithContentOfFile(const std::string& file)
     loadPhysicsBoundariesFromDictionary(dict);
     performLateLoading();
     // Map scenes may have no game world, hence no physics world to listen to.
-    if (getGameWorldNode()) collisionHandling_ = new LHBox2dCollisionHandling(this);
+    if (getGameWorldNode()) collisionHandling_ = std::make_unique<LHBox2dCollisionHandling>(this);
     loading_ = false;
     return true;
 }
@@ -150,14 +130,14 @@ bool LHScene::loadDevices(LHDictionary file)
             eng::log(LHMessages::DeviceRecordNotDictionary, i);
             continue;
         }
-        devices_.push_back(new LHDevice(record));
+        devices_.push_back(std::make_unique<LHDevice>(record));
     }
     return !devices_.empty();
 }
 
 void LHScene::applyDevice(int aspect)
 {
-    currentDevice_ = LHDevice::currentDeviceFromArray(devices_);
+    currentDevice_ = LHDevice::currentDeviceFromArray(deviceList());
     const float ratio = currentDevice_->getRatio();
     eng::Size size(currentDevice_->getSize().width / ratio, currentDevice_->getSize().height / ratio);
     eng::Director& director = eng::Director::instance();
@@ -190,6 +170,14 @@ std::string LHScene::perDeviceRectText(LHDictionary file, const char* key) const
     if (!entries) return {};
     const std::string frameKey = LHDevice::frameSizeKey(LHDevice::currentFrameSize());
     return entries.stringForKey(entries.hasKey(frameKey) ? frameKey : std::string(LHSceneKey::General));
+}
+
+std::vector<LHDevice*> LHScene::deviceList() const
+{
+    std::vector<LHDevice*> list;
+    for (const std::unique_ptr<LHDevice>& device : devices_)
+        list.push_back(device.get());
+    return list;
 }
 
 void LHScene::loadGameWorldInfoFromDictionary(LHDictionary file)
@@ -235,10 +223,8 @@ void LHScene::createPhysicsBoundarySectionFrom(eng::Vec2 from, eng::Vec2 to, con
     LHGameWorldNode* gameWorld = getGameWorldNode();
     LHNode* holder = LHNode::createWithName(name);
     if (!gameWorld || !holder) return;
-    if (LHBodyShape* shape = LHBodyShape::createWithName(name, from, to, holder, this)) {
-        shape->retain();
+    if (LHBodyShape* shape = LHBodyShape::createWithName(name, from, to, holder, this))
         physicsBoundaryShapes_.push_back(shape);
-    }
     gameWorld->addChild(holder);
 }
 
@@ -260,15 +246,13 @@ eng::Node* LHScene::getBackUINode()
 std::string LHScene::getCurrentDeviceSuffix() const
 {
     if (currentDevice_) return currentDevice_->getSuffix();
-    const LHDevice* device = LHDevice::currentDeviceFromArray(devices_);
+    const LHDevice* device = LHDevice::currentDeviceFromArray(deviceList());
     return device ? device->getSuffix() : std::string();
 }
 
 void LHScene::addLateLoadingNode(eng::Node* node)
 {
-    if (!node) return;
-    node->retain();
-    lateLoadingNodes_.push_back(node);
+    if (node) lateLoadingNodes_.push_back(node);
 }
 
 void LHScene::performLateLoading()
@@ -277,8 +261,6 @@ void LHScene::performLateLoading()
     for (std::size_t i = 0; i < lateLoadingNodes_.size(); ++i) {
         if (LHNodeProtocol* p = LHGetNodeProtocol(lateLoadingNodes_[i])) p->lateLoading();
     }
-    for (eng::Node* node : lateLoadingNodes_)
-        node->release();
     lateLoadingNodes_.clear();
 }
 
@@ -310,7 +292,7 @@ void LHScene::setEditorBodyInfoForSpriteName(const std::string& frameName, const
 
 eng::PlistDict* LHScene::assetInfoForFile(const std::string& assetName)
 {
-    if (!assetInfoCache_) assetInfoCache_ = eng::PlistDict::make();
+    if (!assetInfoCache_) assetInfoCache_ = eng::RefPtr<eng::PlistDict>::adopt(eng::PlistDict::make());
     if (eng::PlistDict* cached = assetInfoCache_->dictForKey(assetName)) return cached;
     const std::string path =
         LHUtils::removeLastPathComponent(getName()) + assetName + LHSceneKey::AssetExtension;
