@@ -29,13 +29,31 @@
 
 namespace {
 
+bool standsIn(const eng::Node* node, const eng::Node* root)
+{
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+
+// A cached layer is alive (its link clears the cache when it goes), so it can be asked
+// whether it still stands in the scene.
 template <class Layer> Layer* firstOfType(LHScene* scene, Layer*& cache)
 {
+    if (cache && !standsIn(cache, scene)) cache = nullptr;
     if (!cache) {
         const std::vector<Layer*> found = scene->template getChildrenOfType<Layer>();
-        if (!found.empty()) cache = found.front();
+        if (!found.empty()) {
+            cache = found.front();
+            cache->linkToScene(scene);
+        }
     }
     return cache;
+}
+
+template <class Layer> void forgetIf(Layer*& cache, const LHSceneLayerLink* layer)
+{
+    if (cache && static_cast<LHSceneLayerLink*>(cache) == layer) cache = nullptr;
 }
 
 bool isStill(const eng::Vec2& delta)
@@ -73,6 +91,9 @@ LHScene::LHScene() = default;
 LHScene::~LHScene()
 {
     releaseListeners();
+    for (LHSceneLayerLink* layer :
+         std::initializer_list<LHSceneLayerLink*>{cachedBackUINode_, cachedGameWorldNode_, cachedUINode_})
+        if (layer) layer->linkToScene(nullptr);
 }
 
 bool LHScene::initWithContentOfFile(const std::string& file)
@@ -97,10 +118,6 @@ bool LHScene::initWithContentOfFile(const std::string& file)
     if (!initWithPhysics()) return false;
 
     loading_ = true;
-    cachedBackUINode_ = nullptr;
-    cachedGameWorldNode_ = nullptr;
-    cachedUINode_ = nullptr;
-
     loadGenericInfoFromDictionary(dict);
     setContentSize(sceneSize_);
     setPosition(eng::Vec2());
@@ -241,6 +258,13 @@ eng::Node* LHScene::getUINode()
 eng::Node* LHScene::getBackUINode()
 {
     return firstOfType(this, cachedBackUINode_);
+}
+
+void LHScene::forgetLayer(LHSceneLayerLink* layer)
+{
+    forgetIf(cachedBackUINode_, layer);
+    forgetIf(cachedGameWorldNode_, layer);
+    forgetIf(cachedUINode_, layer);
 }
 
 std::string LHScene::getCurrentDeviceSuffix() const

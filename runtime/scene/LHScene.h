@@ -32,6 +32,7 @@ class LHBox2dCollisionHandling;
 class LHContactInfo;
 class LHDevice;
 class LHRopeJointNode;
+class LHSceneLayerLink;
 class LHUINode;
 
 // The live scene a published scene file becomes; base of every level scene and of the map.
@@ -90,10 +91,13 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The first layer of that kind in the tree (pre-order), cached once found; null when none.
+    // The first layer of that kind in the tree (pre-order), cached once found; a cached layer
+    // that has left the scene is looked for again. Null when none.
     LHGameWorldNode* getGameWorldNode();
     eng::Node* getUINode();
     eng::Node* getBackUINode();
+    // A cached layer is being destroyed; its link calls this.
+    void forgetLayer(LHSceneLayerLink* layer);
     // Points: top-left corner, width and a negative height.
     eng::Rect getGameWorldRect() const { return gameWorldRect_; }
 
@@ -154,6 +158,7 @@ private:
     void pinchFromTouches(const std::vector<eng::Touch*>& touches);
     void releaseListeners();
 
+    // Linked to this scene (LHSceneLayerLink): cleared when the layer is destroyed.
     LHBackUINode* cachedBackUINode_ = nullptr;
     LHGameWorldNode* cachedGameWorldNode_ = nullptr;
     LHUINode* cachedUINode_ = nullptr;
