@@ -80,11 +80,7 @@ MapLayer* MapLayer::createScene()
     return map;
 }
 
-MapLayer::~MapLayer()
-{
-    for (eng::Touch* touch : map_Touches)
-        touch->release();
-}
+MapLayer::~MapLayer() = default;
 
 void MapLayer::update(float) {}
 
@@ -246,7 +242,6 @@ bool MapLayer::leaveTo(eng::Scene* next)
 void MapLayer::holdTouch(eng::Touch* touch)
 {
     if (std::find(map_Touches.begin(), map_Touches.end(), touch) != map_Touches.end()) return;
-    touch->retain();
     map_Touches.push_back(touch);
 }
 
@@ -255,5 +250,4 @@ void MapLayer::dropTouch(eng::Touch* touch)
     const auto it = std::find(map_Touches.begin(), map_Touches.end(), touch);
     if (it == map_Touches.end()) return;
     map_Touches.erase(it);
-    touch->release();
 }

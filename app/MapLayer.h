@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LevelRegistry.h"
+#include "engine/core/RefPtr.h"
 #include "runtime/scene/LHScene.h"
 
 #include <array>
@@ -61,7 +62,7 @@ private:
     void holdTouch(eng::Touch* touch);
     void dropTouch(eng::Touch* touch);
 
-    std::vector<eng::Touch*> map_Touches; // retained
+    std::vector<eng::RefPtr<eng::Touch>> map_Touches;
     eng::Rect pan_Bounds;
     float scale_X = 0.0f;
     float scale_Y = 0.0f;

@@ -24,14 +24,10 @@ bool RepeatForever::init(ActionInterval* action)
         return false;
     }
     inner_ = action;
-    inner_->retain();
     return true;
 }
 
-RepeatForever::~RepeatForever()
-{
-    if (inner_) inner_->release();
-}
+RepeatForever::~RepeatForever() = default;
 
 void RepeatForever::startWithTarget(Node* target)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/core/RefPtr.h"
 
 namespace eng {
 
@@ -21,7 +22,7 @@ public:
     ActionInterval* getInnerAction() const { return inner_; }
 
 private:
-    ActionInterval* inner_ = nullptr;
+    RefPtr<ActionInterval> inner_;
 };
 
 } // namespace eng

@@ -14,17 +14,10 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
     double total = 0.0;
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;
-        action->retain();
         parts_.push_back({action, total, false, false});
         total += action->getDuration();
     }
     return initWithDuration(static_cast<float>(total));
-}
-
-Sequence::~Sequence()
-{
-    for (Part& part : parts_)
-        part.action->release();
 }
 
 void Sequence::startWithTarget(Node* target)

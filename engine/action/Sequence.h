@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/ActionInterval.h"
+#include "engine/core/RefPtr.h"
 
 #include <initializer_list>
 #include <vector>
@@ -18,7 +19,6 @@ public:
     }
     // Null entries are skipped.
     bool init(const std::vector<FiniteTimeAction*>& actions);
-    ~Sequence() override;
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -26,7 +26,7 @@ public:
 
 private:
     struct Part {
-        FiniteTimeAction* action;
+        RefPtr<FiniteTimeAction> action;
         double start;
         bool started;
         bool finished;

@@ -16,17 +16,10 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions)
     float longest = 0.0f;
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;
-        action->retain();
         parts_.push_back({action, false});
         longest = std::max(longest, action->getDuration());
     }
     return initWithDuration(longest);
-}
-
-Spawn::~Spawn()
-{
-    for (Part& part : parts_)
-        part.action->release();
 }
 
 void Spawn::startWithTarget(Node* target)

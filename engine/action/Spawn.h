@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/ActionInterval.h"
+#include "engine/core/RefPtr.h"
 
 #include <initializer_list>
 #include <vector>
@@ -17,7 +18,6 @@ public:
     }
     // Null entries are skipped.
     bool init(const std::vector<FiniteTimeAction*>& actions);
-    ~Spawn() override;
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -25,7 +25,7 @@ public:
 
 private:
     struct Part {
-        FiniteTimeAction* action;
+        RefPtr<FiniteTimeAction> action;
         bool finished;
     };
 

@@ -7,17 +7,10 @@
 
 namespace eng {
 
-TransitionScene::~TransitionScene()
-{
-    if (inScene_) inScene_->release();
-    if (outScene_) outScene_->release();
-}
-
 bool TransitionScene::initWithDuration(float duration, Scene* inScene)
 {
     if (!inScene || !Scene::init()) return false;
     inScene_ = inScene;
-    inScene_->retain();
     duration_ = std::max(duration, 0.0f);
     return true;
 }
@@ -31,8 +24,6 @@ float TransitionScene::getProgress() const
 
 void TransitionScene::begin(Scene* outgoing)
 {
-    if (outgoing) outgoing->retain();
-    if (outScene_) outScene_->release();
     outScene_ = outgoing;
 }
 

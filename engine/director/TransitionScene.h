@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -10,8 +11,6 @@ namespace eng {
 // scene enters the stage when the transition starts and gets onEnterTransitionDidFinish at its end.
 class TransitionScene : public Scene {
 public:
-    ~TransitionScene() override;
-
     Scene* getInScene() const { return inScene_; }
     Scene* getOutScene() const { return outScene_; }
     float getDuration() const { return duration_; }
@@ -39,8 +38,8 @@ private:
     // Asks the director to hand over to the incoming scene.
     void finish();
 
-    Scene* inScene_ = nullptr;
-    Scene* outScene_ = nullptr;
+    RefPtr<Scene> inScene_;
+    RefPtr<Scene> outScene_;
     float duration_ = 0.0f;
     double elapsed_ = 0.0;
     bool finished_ = false;

@@ -1,6 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RetainedSnapshot.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventListenerMouse.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
@@ -33,27 +34,6 @@ void numberInDrawOrder(const Node* node, DrawOrder& order, std::size_t& next)
     for (; child != children.end(); ++child)
         numberInDrawOrder(*child, order, next);
 }
-
-// Keeps the listeners of one dispatch alive while callbacks add and remove others.
-class Snapshot {
-public:
-    explicit Snapshot(std::vector<EventListener*> listeners) : listeners_(std::move(listeners))
-    {
-        for (EventListener* listener : listeners_)
-            listener->retain();
-    }
-    ~Snapshot()
-    {
-        for (EventListener* listener : listeners_)
-            listener->release();
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    const std::vector<EventListener*>& listeners() const { return listeners_; }
-
-private:
-    std::vector<EventListener*> listeners_;
-};
 
 void callOneByOne(EventListenerTouchOneByOne* listener, TouchPhase phase, Touch* touch, Event* event)
 {
@@ -277,13 +257,12 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
 
     if (!touches.empty()) {
         // Kept alive through the callbacks even if an ended touch is forgotten below.
-        for (Touch* touch : touches)
-            touch->retain();
-        Snapshot snapshot(orderedListeners());
+        const RetainedSnapshot<Touch> keptTouches(touches);
+        const RetainedSnapshot<EventListener> snapshot(orderedListeners());
         std::vector<Touch*> unswallowed = touches;
 
         for (Touch* touch : touches) {
-            for (EventListener* listener : snapshot.listeners()) {
+            for (EventListener* listener : snapshot) {
                 if (listener->kind_ != EventListener::Kind::TouchOneByOne || !canReceive(listener)) continue;
                 auto* oneByOne = static_cast<EventListenerTouchOneByOne*>(listener);
                 EventTouch event(phase, {touch});
@@ -309,7 +288,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
         }
 
         if (!unswallowed.empty()) {
-            for (EventListener* listener : snapshot.listeners()) {
+            for (EventListener* listener : snapshot) {
                 if (listener->kind_ != EventListener::Kind::TouchAllAtOnce || !canReceive(listener)) continue;
                 EventTouch event(phase, unswallowed);
                 event.setCurrentTarget(listener->node_);
@@ -317,8 +296,6 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
                               &event);
             }
         }
-        for (Touch* touch : touches)
-            touch->release();
     }
 
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
@@ -341,8 +318,8 @@ void EventDispatcher::dispatchMouseScroll(float scrollX, float scrollY, const Ve
 {
     if (!enabled_) return;
     EventMouse event(scrollX, scrollY, Director::instance().convertToGL(viewPoint));
-    Snapshot snapshot(orderedListeners());
-    for (EventListener* listener : snapshot.listeners()) {
+    const RetainedSnapshot<EventListener> snapshot(orderedListeners());
+    for (EventListener* listener : snapshot) {
         if (listener->kind_ != EventListener::Kind::Mouse || !canReceive(listener)) continue;
         auto* mouse = static_cast<EventListenerMouse*>(listener);
         event.setCurrentTarget(listener->node_);

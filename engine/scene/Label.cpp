@@ -66,11 +66,6 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     return true;
 }
 
-Label::~Label()
-{
-    if (texture_) texture_->release();
-}
-
 void Label::setString(const std::string& text)
 {
     if (text == text_) return;
@@ -118,7 +113,6 @@ void Label::renderText()
     }
     everRendered_ = true;
     if (image.empty()) {
-        if (texture_) texture_->release();
         texture_ = nullptr;
         setContentSize(Size());
         return;
@@ -126,9 +120,8 @@ void Label::renderText()
     const Size size(static_cast<float>(image.width) / scale, static_cast<float>(image.height) / scale);
     if (texture_) {
         texture_->updateImage(image.width, image.height, std::move(image.rgba));
-    } else if ((texture_ = Texture2D::createWithImage(kTextureName, image.width, image.height,
-                                                      std::move(image.rgba)))) {
-        texture_->retain();
+    } else {
+        texture_ = Texture2D::createWithImage(kTextureName, image.width, image.height, std::move(image.rgba));
     }
     setContentSize(size);
 }

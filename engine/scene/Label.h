@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Texture2D.h"
 
 #include <string>
 
 namespace eng {
-
-class Texture2D;
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 
@@ -39,8 +39,6 @@ public:
     void visit(Renderer* renderer, const Mat4& parentTransform, bool parentDirty) override;
     void draw(Renderer* renderer, const Mat4& transform) override;
 
-    ~Label() override;
-
 private:
     void updateContentSize();
     void renderText();
@@ -50,10 +48,10 @@ private:
     float fontSize_ = 0.0f;
     Color4B textColor_{255, 255, 255, 255};
     TextHAlignment alignment_ = TextHAlignment::LEFT;
-    Texture2D* texture_ = nullptr; // retained; null while nothing is rendered
-    bool rendered_ = false;        // the glyphs match the text
-    bool everRendered_ = false;    // the size is the rendered one, not an estimate
-    bool fontFailed_ = false;      // no font renders: keep the estimate, log no more
+    RefPtr<Texture2D> texture_; // null while nothing is rendered
+    bool rendered_ = false;     // the glyphs match the text
+    bool everRendered_ = false; // the size is the rendered one, not an estimate
+    bool fontFailed_ = false;   // no font renders: keep the estimate, log no more
 };
 
 } // namespace eng

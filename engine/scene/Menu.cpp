@@ -62,7 +62,6 @@ void Menu::onEnter()
     Layer::onEnter();
     if (listener_) return;
     listener_ = EventListenerTouchOneByOne::create();
-    listener_->retain();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* touch, Event*) { return touchBegan(touch->getLocation()); };
     listener_->onTouchMoved = [this](Touch* touch, Event*) { touchMoved(touch->getLocation()); };
@@ -83,7 +82,6 @@ bool Menu::touchBegan(const Vec2& location)
     if (!enabled_ || tracked_ || !isVisibleOnStage()) return false;
     MenuItem* item = itemAt(location);
     if (!item) return false;
-    item->retain();
     tracked_ = item;
     item->selected();
     return true;
@@ -100,17 +98,14 @@ void Menu::touchMoved(const Vec2& location)
 void Menu::touchEnded(const Vec2& location)
 {
     if (!tracked_) return;
-    MenuItem* item = tracked_;
-    tracked_ = nullptr;
+    const RefPtr<MenuItem> item = std::move(tracked_);
     const bool over = item->getParent() == this && itemAt(location) == item;
     item->unselected();
     if (over) {
         // The callback may take this menu off the stage or destroy it.
-        retain();
+        const RefPtr<Menu> alive(this);
         item->activate();
-        release();
     }
-    item->release();
 }
 
 void Menu::touchCancelled()
@@ -121,17 +116,14 @@ void Menu::touchCancelled()
 void Menu::releaseTracked()
 {
     if (!tracked_) return;
-    MenuItem* item = tracked_;
-    tracked_ = nullptr;
+    const RefPtr<MenuItem> item = std::move(tracked_);
     item->unselected();
-    item->release();
 }
 
 void Menu::removeListener()
 {
     if (!listener_) return;
     Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
-    listener_->release();
     listener_ = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Layer.h"
 
 #include <vector>
@@ -42,8 +43,8 @@ private:
     void removeListener();
 
     bool enabled_ = true;
-    MenuItem* tracked_ = nullptr;                    // retained while a touch that began on it lasts
-    EventListenerTouchOneByOne* listener_ = nullptr; // retained while on stage
+    RefPtr<MenuItem> tracked_;                    // while a touch that began on it lasts
+    RefPtr<EventListenerTouchOneByOne> listener_; // while on stage
 };
 
 } // namespace eng

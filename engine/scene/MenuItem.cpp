@@ -1,5 +1,7 @@
 #include "engine/scene/MenuItem.h"
 
+#include "engine/core/RefPtr.h"
+
 namespace eng {
 
 MenuItem* MenuItem::create(Callback callback)
@@ -30,10 +32,9 @@ void MenuItem::activate()
 {
     if (!enabled_ || !callback_) return;
     // The callback may remove this item; keep it and its callback alive until it returns.
-    retain();
+    const RefPtr<MenuItem> alive(this);
     Callback callback = callback_;
     callback(this);
-    release();
 }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/RetainedSnapshot.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
@@ -35,27 +36,6 @@ EventDispatcher& dispatcher()
 {
     return *Director::getInstance()->getEventDispatcher();
 }
-
-// Children retained for the length of a traversal, so that callbacks may remove them.
-class Snapshot {
-public:
-    explicit Snapshot(const std::vector<Node*>& children) : nodes_(children)
-    {
-        for (Node* node : nodes_)
-            node->retain();
-    }
-    ~Snapshot()
-    {
-        for (Node* node : nodes_)
-            node->release();
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    const std::vector<Node*>& nodes() const { return nodes_; }
-
-private:
-    std::vector<Node*> nodes_;
-};
 
 } // namespace
 
@@ -231,8 +211,8 @@ void Node::removeFromParentAndCleanup(bool cleanup)
 
 void Node::removeAllChildren()
 {
-    Snapshot snapshot(children_);
-    for (Node* child : snapshot.nodes())
+    const RetainedSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot)
         if (child->parent_ == this) removeChild(child, true);
 }
 
@@ -311,16 +291,16 @@ void Node::onEnter()
     transitionFinished_ = false;
     running_ = true;
     resume();
-    Snapshot snapshot(children_);
-    for (Node* child : snapshot.nodes())
+    const RetainedSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot)
         if (child->parent_ == this && !child->running_) child->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish()
 {
     transitionFinished_ = true;
-    Snapshot snapshot(children_);
-    for (Node* child : snapshot.nodes())
+    const RetainedSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot)
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
 }
 
@@ -328,8 +308,8 @@ void Node::onExit()
 {
     running_ = false;
     transitionFinished_ = false;
-    Snapshot snapshot(children_);
-    for (Node* child : snapshot.nodes())
+    const RetainedSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot)
         if (child->parent_ == this && child->running_) child->onExit();
 }
 
@@ -337,8 +317,8 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    Snapshot snapshot(children_);
-    for (Node* child : snapshot.nodes())
+    const RetainedSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot)
         if (child->parent_ == this) child->cleanup();
 }
 
@@ -356,8 +336,8 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, bool parentDir
     if (!renderer || !visible_) return;
     const Mat4 transform = parentTransform * Mat4::fromAffine(getNodeToParentTransform());
     sortAllChildren();
-    Snapshot snapshot(children_);
-    const std::vector<Node*>& children = snapshot.nodes();
+    const RetainedSnapshot<Node> snapshot(children_);
+    const std::vector<Node*>& children = snapshot.objects();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->localZ_ < 0; ++i)
         if (children[i]->parent_ == this) children[i]->visit(renderer, transform, true);

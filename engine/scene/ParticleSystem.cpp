@@ -81,11 +81,6 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile)
     return autoreleased(system);
 }
 
-ParticleSystem::~ParticleSystem()
-{
-    if (texture_) texture_->release();
-}
-
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
     const PlistDict* dict = FileUtils::instance().readPlist(plistFile); // logs when missing or malformed
@@ -120,7 +115,6 @@ bool ParticleSystem::initWithDictionary(const PlistDict* dict, const std::string
     if (const PlistText* file = dict->textForKey(kTextureFile); file && !file->text().empty()) {
         // A missing image logs its line and leaves the particles untextured.
         texture_ = TextureCache::instance().addImageBeside(sourcePath, file->text());
-        if (texture_) texture_->retain();
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Texture2D.h"
 
 #include <random>
 #include <string>
@@ -10,7 +12,6 @@
 namespace eng {
 
 class PlistDict;
-class Texture2D;
 
 // A gravity-mode emitter read from a particle property list. Keys read (all optional but
 // "maxParticles"; missing ones are 0):
@@ -70,8 +71,6 @@ public:
     void update(float dt) override;
     void draw(Renderer* renderer, const Mat4& transform) override;
 
-    ~ParticleSystem() override;
-
 private:
     struct Range {
         float base = 0.0f;
@@ -93,7 +92,7 @@ private:
     Vec2 gravity_;
     Vec2 sourceVariance_;
     BlendFunc blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    Texture2D* texture_ = nullptr; // retained; null draws untextured quads
+    RefPtr<Texture2D> texture_; // null draws untextured quads
 
     std::vector<Particle> particles_;
     bool active_ = true;

@@ -35,16 +35,10 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite)
 bool ProgressTimer::initWithSprite(Sprite* sprite)
 {
     if (!sprite || !init()) return false;
-    sprite->retain();
     sprite_ = sprite;
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(sprite->getContentSize());
     return true;
-}
-
-ProgressTimer::~ProgressTimer()
-{
-    if (sprite_) sprite_->release();
 }
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace eng {
-
-class Sprite;
 
 // Draws part of a sprite: a bar that grows with the percentage. Anchor (0.5, 0.5).
 // The midpoint is where the bar starts (0: left/bottom, 1: right/top, 0.5: the centre);
@@ -34,10 +34,8 @@ public:
 
     void draw(Renderer* renderer, const Mat4& transform) override;
 
-    ~ProgressTimer() override;
-
 private:
-    Sprite* sprite_ = nullptr; // retained, not a child
+    RefPtr<Sprite> sprite_; // not a child
     Type type_ = Type::Bar;
     Vec2 midpoint_{0.0f, 0.0f};
     Vec2 barChangeRate_{1.0f, 0.0f};

@@ -53,11 +53,6 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
     return makeSprite([&](Sprite& s) { return s.initWithTexture(texture); });
 }
 
-Sprite::~Sprite()
-{
-    if (texture_) texture_->release();
-}
-
 bool Sprite::init()
 {
     if (!Node::init()) return false;
@@ -106,8 +101,6 @@ void Sprite::setTexture(const std::string& file)
 void Sprite::setTexture(Texture2D* texture)
 {
     if (texture == texture_) return;
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
     texture_ = texture;
     if (texture_ && rect_.size == Size()) setTextureRect(Rect(Vec2(), texture_->getContentSize()));
 }

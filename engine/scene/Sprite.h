@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Vertex.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Texture2D.h"
 
 #include <array>
 #include <string>
@@ -10,7 +12,6 @@
 namespace eng {
 
 class SpriteFrame;
-class Texture2D;
 
 // A textured quad. Anchor (0.5, 0.5); content size from the image or the frame.
 class Sprite : public Node {
@@ -55,12 +56,10 @@ public:
 
     void draw(Renderer* renderer, const Mat4& transform) override;
 
-    ~Sprite() override;
-
 private:
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize, const Vec2& offset);
 
-    Texture2D* texture_ = nullptr; // retained
+    RefPtr<Texture2D> texture_;
     Rect rect_;
     bool rectRotated_ = false;
     Vec2 offset_; // points, of the trimmed rectangle from the centre of the content

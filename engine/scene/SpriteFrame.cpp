@@ -27,16 +27,10 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture)
     return create(texture, Rect(Vec2(), size), false, Vec2(), size);
 }
 
-SpriteFrame::~SpriteFrame()
-{
-    if (texture_) texture_->release();
-}
-
 bool SpriteFrame::init(Texture2D* texture, const Rect& rectInPixels, bool rotated, const Vec2& offsetInPixels,
                        const Size& originalSizeInPixels)
 {
     if (!texture || rectInPixels.size.width < 0.0f || rectInPixels.size.height < 0.0f) return false;
-    texture->retain();
     texture_ = texture;
     rect_ = rectInPixels;
     rotated_ = rotated;

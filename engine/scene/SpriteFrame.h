@@ -2,10 +2,10 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/Texture2D.h"
 
 namespace eng {
-
-class Texture2D;
 
 // A rectangle of a texture, in pixels, as a sprite sheet describes it.
 class SpriteFrame : public Ref {
@@ -30,10 +30,9 @@ public:
     Size getOriginalSize() const;
 
     SpriteFrame() = default;
-    ~SpriteFrame() override;
 
 private:
-    Texture2D* texture_ = nullptr; // retained
+    RefPtr<Texture2D> texture_;
     Rect rect_;
     bool rotated_ = false;
     Vec2 offset_;

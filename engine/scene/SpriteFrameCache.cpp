@@ -152,17 +152,15 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
 {
     if (!frame || frames_.count(name)) return;
-    frame->retain();
     frames_[name] = frame;
 }
 
 void SpriteFrameCache::reset()
 {
-    auto frames = std::move(frames_);
+    // The frames go once the cache is empty: a frame's destructor may ask it again.
+    const auto frames = std::move(frames_);
     frames_.clear();
     loadedSheets_.clear();
-    for (auto& entry : frames)
-        entry.second->release();
 }
 
 } // namespace eng

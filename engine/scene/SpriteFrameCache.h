@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -35,7 +37,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
-    std::map<std::string, SpriteFrame*> frames_; // retained
+    std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::set<std::string> loadedSheets_;
 };
 

@@ -37,7 +37,6 @@ Texture2D* TextureCache::addImage(const std::string& path)
         log(kUnreadableImage, fullPath.c_str());
         return nullptr;
     }
-    texture->retain();
     textures_[fullPath] = texture;
     return texture;
 }
@@ -65,10 +64,8 @@ Texture2D* TextureCache::getTextureForKey(const std::string& path) const
 void TextureCache::removeAll()
 {
     // Sprites and frames that still show a texture hold their own reference.
-    auto textures = std::move(textures_);
+    const auto textures = std::move(textures_);
     textures_.clear();
-    for (auto& entry : textures)
-        entry.second->release();
 }
 
 } // namespace eng

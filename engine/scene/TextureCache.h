@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+
 #include <map>
 #include <string>
 
@@ -29,7 +31,7 @@ public:
 
 private:
     TextureCache() = default;
-    std::map<std::string, Texture2D*> textures_; // by full path, retained
+    std::map<std::string, RefPtr<Texture2D>> textures_; // by full path
 };
 
 } // namespace eng

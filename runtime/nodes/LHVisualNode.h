@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Mat4.h"
+#include "engine/core/RetainedSnapshot.h"
 #include "engine/scene/Node.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -27,14 +28,14 @@ public:
         EngineNode::setPosition(position);
         updatePhysicsTransform();
         for (eng::Node* child : childSnapshot())
-            child->setPosition(child->getPosition());
+            if (child->getParent() == this) child->setPosition(child->getPosition());
     }
     void setRotation(float degreesCW) override
     {
         EngineNode::setRotation(degreesCW);
         updatePhysicsTransform();
         for (eng::Node* child : childSnapshot())
-            child->setRotation(child->getRotation());
+            if (child->getParent() == this) child->setRotation(child->getRotation());
     }
     // Rescales the body's fixtures to the node's new world scale.
     void setScaleX(float sx) override
@@ -42,14 +43,14 @@ public:
         EngineNode::setScaleX(sx);
         updatePhysicsScale();
         for (eng::Node* child : childSnapshot())
-            child->setScaleX(child->getScaleX());
+            if (child->getParent() == this) child->setScaleX(child->getScaleX());
     }
     void setScaleY(float sy) override
     {
         EngineNode::setScaleY(sy);
         updatePhysicsScale();
         for (eng::Node* child : childSnapshot())
-            child->setScaleY(child->getScaleY());
+            if (child->getParent() == this) child->setScaleY(child->getScaleY());
     }
     // Children re-apply only X: each visual child then rescales its body on both axes.
     void setScale(float sx, float sy) override
@@ -57,7 +58,7 @@ public:
         EngineNode::setScale(sx, sy);
         updatePhysicsScale();
         for (eng::Node* child : childSnapshot())
-            child->setScaleX(child->getScaleX());
+            if (child->getParent() == this) child->setScaleX(child->getScaleX());
     }
 
     // The node alone, leaving the body where it is (the body-to-node sync uses these).
@@ -76,5 +77,9 @@ protected:
     ~LHVisualNode() override { shouldRemoveBody(); }
 
 private:
-    std::vector<eng::Node*> childSnapshot() const { return this->getChildren(); }
+    // Retained like the engine's own traversals: a child's setter may remove its siblings.
+    eng::RetainedSnapshot<eng::Node> childSnapshot() const
+    {
+        return eng::RetainedSnapshot<eng::Node>(this->getChildren());
+    }
 };

@@ -130,7 +130,7 @@ b2World* LHGameWorldNode::getBox2dWorld()
 void LHGameWorldNode::step(float dt)
 {
     // A contact callback may remove this node from the scene; it must outlive the frame's step.
-    retain();
+    const eng::RefPtr<LHGameWorldNode> alive(this);
     b2World* world = getBox2dWorld();
     float remaining = dt;
     int count = 0;
@@ -146,7 +146,6 @@ void LHGameWorldNode::step(float dt)
         afterStep(dt);
     }
     world->ClearForces();
-    release();
 }
 
 void LHGameWorldNode::afterStep(float)

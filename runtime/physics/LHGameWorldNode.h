@@ -4,6 +4,7 @@
 #include "runtime/data/LHDictionary.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/physics/LHContactInfo.h"
+#include "runtime/scene/LHSceneLayerLink.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ class b2World;
 // The layer that holds the playing field. It owns the scene's physics world, steps it every
 // frame in fixed sub-steps and hands the contacts of each sub-step to the scene's callbacks
 // right after it. The camera moves and scales this node only.
-class LHGameWorldNode : public eng::Node, public LHNodeProtocol {
+class LHGameWorldNode : public eng::Node, public LHNodeProtocol, public LHSceneLayerLink {
 public:
     // The factory's entry for "LHGameWorldNode" records; the node adds itself to `parent`.
     static LHGameWorldNode* nodeWithDictionary(LHDictionary record, eng::Node* parent);

@@ -4,9 +4,10 @@
 #include "runtime/data/LHDictionary.h"
 #include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/nodes/LHNodeProtocol.h"
+#include "runtime/scene/LHSceneLayerLink.h"
 
 // A layer over or behind the playing field; it stays fixed at (0, 0) in the scene.
-class LHLayerNode : public eng::Node, public LHNodeProtocol {
+class LHLayerNode : public eng::Node, public LHNodeProtocol, public LHSceneLayerLink {
 public:
     // Generic info, attach to `parent`, the origin, children.
     virtual bool initWithDictionary(LHDictionary record, eng::Node* parent);

@@ -1,6 +1,7 @@
 #include "runtime/physics/LHPhysicsProtocol.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RetainedSnapshot.h"
 #include "engine/data/PlistObject.h"
 #include "engine/scene/Node.h"
 #include "runtime/box2d/LHBox2dGeometry.h"
@@ -73,11 +74,7 @@ float rescaled(float value, float previous, float current, bool skip)
 
 LHPhysicsProtocol::LHPhysicsProtocol() = default;
 
-LHPhysicsProtocol::~LHPhysicsProtocol()
-{
-    releaseShapes();
-    body_ = nullptr;
-}
+LHPhysicsProtocol::~LHPhysicsProtocol() = default;
 
 b2Body* LHPhysicsProtocol::LHGetBox2dBody(eng::Node* node)
 {
@@ -220,15 +217,11 @@ void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics
 
 void LHPhysicsProtocol::addShape(LHBodyShape* shape)
 {
-    if (!shape) return;
-    shape->retain();
-    subShapes_.push_back(shape);
+    if (shape) subShapes_.push_back(shape);
 }
 
 void LHPhysicsProtocol::releaseShapes()
 {
-    for (LHBodyShape* shape : subShapes_)
-        shape->release();
     subShapes_.clear();
 }
 
@@ -378,13 +371,9 @@ void LHPhysicsProtocol::removeBody()
     }
     // The joint nodes leave the tree first; kept alive until Box2D has told them their joints are
     // gone with the body.
-    const std::vector<eng::Node*> joints = jointList();
-    for (eng::Node* jointNode : joints)
-        jointNode->retain();
+    const eng::RetainedSnapshot<eng::Node> joints(jointList());
     removeAllAttachedJoints();
     world->DestroyBody(body_);
-    for (eng::Node* jointNode : joints)
-        jointNode->release();
     body_ = nullptr;
     scheduledForRemoval_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/RefPtr.h"
 #include "engine/data/Value.h"
 #include "runtime/data/LHDictionary.h"
 
@@ -79,7 +80,7 @@ public:
     bool isScheduledForRemoval() const { return scheduledForRemoval_; }
     // The world scale at which the fixtures were last sized.
     const eng::Vec2& getPreviousScale() const { return previousScale_; }
-    const std::vector<LHBodyShape*>& getSubShapes() const { return subShapes_; }
+    const std::vector<eng::RefPtr<LHBodyShape>>& getSubShapes() const { return subShapes_; }
 
 protected:
     // Geometry that some node kinds give their bodies, in node points with y up: the triangle
@@ -101,8 +102,8 @@ private:
     bool scheduledForRemoval_ = false;
     eng::Vec2 previousScale_;
     b2Body* body_ = nullptr;
-    // Retained; the shapes are the user data of the body's fixtures.
-    std::vector<LHBodyShape*> subShapes_;
+    // The shapes are the user data of the body's fixtures.
+    std::vector<eng::RefPtr<LHBodyShape>> subShapes_;
 };
 
 // `node`'s coordinates to those of the game-world, UI or back-UI layer above it.

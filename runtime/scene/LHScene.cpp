@@ -29,13 +29,31 @@
 
 namespace {
 
+bool standsIn(const eng::Node* node, const eng::Node* root)
+{
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+
+// A cached layer is alive (its link clears the cache when it goes), so it can be asked
+// whether it still stands in the scene.
 template <class Layer> Layer* firstOfType(LHScene* scene, Layer*& cache)
 {
+    if (cache && !standsIn(cache, scene)) cache = nullptr;
     if (!cache) {
         const std::vector<Layer*> found = scene->template getChildrenOfType<Layer>();
-        if (!found.empty()) cache = found.front();
+        if (!found.empty()) {
+            cache = found.front();
+            cache->linkToScene(scene);
+        }
     }
     return cache;
+}
+
+template <class Layer> void forgetIf(Layer*& cache, const LHSceneLayerLink* layer)
+{
+    if (cache && static_cast<LHSceneLayerLink*>(cache) == layer) cache = nullptr;
 }
 
 bool isStill(const eng::Vec2& delta)
@@ -73,23 +91,9 @@ LHScene::LHScene() = default;
 LHScene::~LHScene()
 {
     releaseListeners();
-    currentDevice_ = nullptr;
-    for (eng::Ref* shape : physicsBoundaryShapes_)
-        shape->release();
-    physicsBoundaryShapes_.clear();
-    delete collisionHandling_;
-    collisionHandling_ = nullptr;
-    for (LHDevice* device : devices_)
-        delete device;
-    devices_.clear();
-    if (tracedFixturesInfo_) tracedFixturesInfo_->release();
-    editorBodyInfo_.clear();
-    cachedBackUINode_ = nullptr;
-    cachedGameWorldNode_ = nullptr;
-    cachedUINode_ = nullptr;
-    if (assetInfoCache_) assetInfoCache_->release();
-    for (eng::Node* node : lateLoadingNodes_)
-        node->release();
+    for (LHSceneLayerLink* layer :
+         std::initializer_list<LHSceneLayerLink*>{cachedBackUINode_, cachedGameWorldNode_, cachedUINode_})
+        if (layer) layer->linkToScene(nullptr);
 }
 
 bool LHScene::initWithContentOfFile(const std::string& file)
@@ -114,19 +118,12 @@ bool LHScene::initWithContentOfFile(const std::string& file)
     if (!initWithPhysics()) return false;
 
     loading_ = true;
-    cachedBackUINode_ = nullptr;
-    cachedGameWorldNode_ = nullptr;
-    cachedUINode_ = nullptr;
-
     loadGenericInfoFromDictionary(dict);
     setContentSize(sceneSize_);
     setPosition(eng::Vec2());
     setName(file);
 
-    if (eng::PlistDict* traced = dict.dictForKey(LHSceneKey::TracedFixtures).plist()) {
-        traced->retain();
-        tracedFixturesInfo_ = traced;
-    }
+    tracedFixturesInfo_ = dict.dictForKey(LHSceneKey::TracedFixtures).plist();
     const eng::Color3B background = dict.colorForKey(LHSceneKey::BackgroundColor);
     eng::Director::instance().setClearColor(eng::Color4F::fromBytes(background));
 
@@ -136,7 +133,7 @@ bool LHScene::initWithContentOfFile(const std::string& file)
     loadPhysicsBoundariesFromDictionary(dict);
     performLateLoading();
     // Map scenes may have no game world, hence no physics world to listen to.
-    if (getGameWorldNode()) collisionHandling_ = new LHBox2dCollisionHandling(this);
+    if (getGameWorldNode()) collisionHandling_ = std::make_unique<LHBox2dCollisionHandling>(this);
     loading_ = false;
     return true;
 }
@@ -150,14 +147,14 @@ bool LHScene::loadDevices(LHDictionary file)
             eng::log(LHMessages::DeviceRecordNotDictionary, i);
             continue;
         }
-        devices_.push_back(new LHDevice(record));
+        devices_.push_back(std::make_unique<LHDevice>(record));
     }
     return !devices_.empty();
 }
 
 void LHScene::applyDevice(int aspect)
 {
-    currentDevice_ = LHDevice::currentDeviceFromArray(devices_);
+    currentDevice_ = LHDevice::currentDeviceFromArray(deviceList());
     const float ratio = currentDevice_->getRatio();
     eng::Size size(currentDevice_->getSize().width / ratio, currentDevice_->getSize().height / ratio);
     eng::Director& director = eng::Director::instance();
@@ -190,6 +187,14 @@ std::string LHScene::perDeviceRectText(LHDictionary file, const char* key) const
     if (!entries) return {};
     const std::string frameKey = LHDevice::frameSizeKey(LHDevice::currentFrameSize());
     return entries.stringForKey(entries.hasKey(frameKey) ? frameKey : std::string(LHSceneKey::General));
+}
+
+std::vector<LHDevice*> LHScene::deviceList() const
+{
+    std::vector<LHDevice*> list;
+    for (const std::unique_ptr<LHDevice>& device : devices_)
+        list.push_back(device.get());
+    return list;
 }
 
 void LHScene::loadGameWorldInfoFromDictionary(LHDictionary file)
@@ -235,10 +240,8 @@ void LHScene::createPhysicsBoundarySectionFrom(eng::Vec2 from, eng::Vec2 to, con
     LHGameWorldNode* gameWorld = getGameWorldNode();
     LHNode* holder = LHNode::createWithName(name);
     if (!gameWorld || !holder) return;
-    if (LHBodyShape* shape = LHBodyShape::createWithName(name, from, to, holder, this)) {
-        shape->retain();
+    if (LHBodyShape* shape = LHBodyShape::createWithName(name, from, to, holder, this))
         physicsBoundaryShapes_.push_back(shape);
-    }
     gameWorld->addChild(holder);
 }
 
@@ -257,18 +260,23 @@ eng::Node* LHScene::getBackUINode()
     return firstOfType(this, cachedBackUINode_);
 }
 
+void LHScene::forgetLayer(LHSceneLayerLink* layer)
+{
+    forgetIf(cachedBackUINode_, layer);
+    forgetIf(cachedGameWorldNode_, layer);
+    forgetIf(cachedUINode_, layer);
+}
+
 std::string LHScene::getCurrentDeviceSuffix() const
 {
     if (currentDevice_) return currentDevice_->getSuffix();
-    const LHDevice* device = LHDevice::currentDeviceFromArray(devices_);
+    const LHDevice* device = LHDevice::currentDeviceFromArray(deviceList());
     return device ? device->getSuffix() : std::string();
 }
 
 void LHScene::addLateLoadingNode(eng::Node* node)
 {
-    if (!node) return;
-    node->retain();
-    lateLoadingNodes_.push_back(node);
+    if (node) lateLoadingNodes_.push_back(node);
 }
 
 void LHScene::performLateLoading()
@@ -277,8 +285,6 @@ void LHScene::performLateLoading()
     for (std::size_t i = 0; i < lateLoadingNodes_.size(); ++i) {
         if (LHNodeProtocol* p = LHGetNodeProtocol(lateLoadingNodes_[i])) p->lateLoading();
     }
-    for (eng::Node* node : lateLoadingNodes_)
-        node->release();
     lateLoadingNodes_.clear();
 }
 
@@ -310,7 +316,7 @@ void LHScene::setEditorBodyInfoForSpriteName(const std::string& frameName, const
 
 eng::PlistDict* LHScene::assetInfoForFile(const std::string& assetName)
 {
-    if (!assetInfoCache_) assetInfoCache_ = eng::PlistDict::make();
+    if (!assetInfoCache_) assetInfoCache_ = eng::RefPtr<eng::PlistDict>::adopt(eng::PlistDict::make());
     if (eng::PlistDict* cached = assetInfoCache_->dictForKey(assetName)) return cached;
     const std::string path =
         LHUtils::removeLastPathComponent(getName()) + assetName + LHSceneKey::AssetExtension;

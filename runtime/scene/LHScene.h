@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/RefPtr.h"
 #include "engine/data/Value.h"
 #include "engine/scene/Scene.h"
 #include "runtime/data/LHDictionary.h"
@@ -10,6 +11,7 @@
 
 #include <box2d/b2_math.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,12 @@ class Touch;
 class b2World;
 class LHAnimation;
 class LHBackUINode;
+class LHBodyShape;
 class LHBox2dCollisionHandling;
 class LHContactInfo;
 class LHDevice;
 class LHRopeJointNode;
+class LHSceneLayerLink;
 class LHUINode;
 
 // The live scene a published scene file becomes; base of every level scene and of the map.
@@ -87,10 +91,13 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The first layer of that kind in the tree (pre-order), cached once found; null when none.
+    // The first layer of that kind in the tree (pre-order), cached once found; a cached layer
+    // that has left the scene is looked for again. Null when none.
     LHGameWorldNode* getGameWorldNode();
     eng::Node* getUINode();
     eng::Node* getBackUINode();
+    // A cached layer is being destroyed; its link calls this.
+    void forgetLayer(LHSceneLayerLink* layer);
     // Points: top-left corner, width and a negative height.
     eng::Rect getGameWorldRect() const { return gameWorldRect_; }
 
@@ -147,26 +154,28 @@ private:
     void applyDevice(int aspect);
     // The unit rectangle text of a per-device dictionary: the frame-size entry, else "general".
     std::string perDeviceRectText(LHDictionary file, const char* key) const;
+    std::vector<LHDevice*> deviceList() const;
     void pinchFromTouches(const std::vector<eng::Touch*>& touches);
     void releaseListeners();
 
+    // Linked to this scene (LHSceneLayerLink): cleared when the layer is destroyed.
     LHBackUINode* cachedBackUINode_ = nullptr;
     LHGameWorldNode* cachedGameWorldNode_ = nullptr;
     LHUINode* cachedUINode_ = nullptr;
-    std::vector<LHDevice*> devices_; // owned
-    LHDevice* currentDevice_ = nullptr;
+    std::vector<std::unique_ptr<LHDevice>> devices_;
+    LHDevice* currentDevice_ = nullptr; // one of devices_
     eng::Size designResolutionSize_;
     eng::Vec2 designOffset_;
     eng::Size sceneSize_;
     eng::Rect gameWorldRect_;
     eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
     eng::EventListenerMouse* mouseListener_ = nullptr;
-    eng::PlistDict* tracedFixturesInfo_ = nullptr; // retained
+    eng::RefPtr<eng::PlistDict> tracedFixturesInfo_;
     std::map<std::string, std::map<std::string, eng::Value>> editorBodyInfo_;
-    eng::PlistDict* assetInfoCache_ = nullptr; // owned
-    std::vector<eng::Node*> lateLoadingNodes_; // retained
+    eng::RefPtr<eng::PlistDict> assetInfoCache_;
+    std::vector<eng::RefPtr<eng::Node>> lateLoadingNodes_;
     bool loading_ = false;
-    LHBox2dCollisionHandling* collisionHandling_ = nullptr; // owned
-    std::vector<eng::Ref*> physicsBoundaryShapes_;          // retained LHBodyShape objects
+    std::unique_ptr<LHBox2dCollisionHandling> collisionHandling_;
+    std::vector<eng::RefPtr<LHBodyShape>> physicsBoundaryShapes_;
     float lastPinchDistance_ = 0.0f;
 };

@@ -1,6 +1,8 @@
 #include "runtime/nodes/LHNode.h"
 
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Mat4.h"
+#include "engine/core/RefPtr.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
@@ -26,6 +28,33 @@ b2Vec2 halfExtents(b2Body* body)
     }
     return extent;
 }
+
+// Moved, it takes `victim` out of their common parent.
+class SiblingRemover : public eng::Node {
+public:
+    using eng::Node::setPosition;
+    void setPosition(const eng::Vec2& position) override
+    {
+        eng::Node::setPosition(position);
+        if (victim) victim->removeFromParent();
+        victim = nullptr;
+    }
+    eng::Node* victim = nullptr;
+};
+
+// Counts the moves it gets and says when it is gone.
+class MoveCounter : public eng::Node {
+public:
+    using eng::Node::setPosition;
+    ~MoveCounter() override { *destroyed = true; }
+    void setPosition(const eng::Vec2& position) override
+    {
+        eng::Node::setPosition(position);
+        ++*moves;
+    }
+    int* moves = nullptr;
+    bool* destroyed = nullptr;
+};
 
 class LHNodeTest : public PhysicsSceneTest {
 protected:
@@ -70,6 +99,27 @@ TEST_F(LHNodeTest, MovingAParentMovesTheBodiesOfItsChildrenAtOnce)
     EXPECT_NEAR(p.x * 32, expected.x, 1e-3);
     EXPECT_NEAR(p.y * 32, expected.y, 1e-3);
     EXPECT_TRUE(body("box")->IsAwake());
+}
+
+TEST_F(LHNodeTest, AChildThatRemovesItsSiblingWhileTheParentMovesLeavesTheMoveSafe)
+{
+    const eng::RefPtr<LHNode> parent(LHNode::createWithName("parent"));
+    auto* remover = eng::createWith<SiblingRemover>();
+    auto* sibling = eng::createWith<MoveCounter>();
+    bool siblingDestroyed = false;
+    int siblingMoves = 0;
+    sibling->destroyed = &siblingDestroyed;
+    sibling->moves = &siblingMoves;
+    parent->addChild(remover);
+    parent->addChild(sibling);
+    remover->victim = sibling;
+    eng::AutoreleasePool::current().drain();
+
+    parent->setPosition(eng::Vec2(10, 20));
+
+    EXPECT_EQ(siblingMoves, 0) << "a child taken out during the move is not moved";
+    EXPECT_TRUE(siblingDestroyed) << "kept only for the length of the move";
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
 }
 
 TEST_F(LHNodeTest, RotatingAParentTurnsTheBodiesOfItsChildren)
