@@ -1,7 +1,9 @@
 #include "runtime/nodes/LHNodeFactory.h"
 
+#include "runtime/nodes/LHBezier.h"
 #include "runtime/nodes/LHNode.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHShape.h"
 #include "runtime/nodes/LHSprite.h"
 #include "runtime/physics/LHBackUINode.h"
 #include "runtime/physics/LHGameWorldNode.h"
@@ -37,6 +39,8 @@ void LHNodeFactory::registerRuntimeKinds()
     registerType(LHNodeType::UINode, creatorOf<LHUINode>());
     registerType(LHNodeType::Sprite, creatorOf<LHSprite>());
     registerType(LHNodeType::Node, creatorOf<LHNode>());
+    registerType(LHNodeType::Bezier, creatorOf<LHBezier>());
+    registerType(LHNodeType::TexturedShape, creatorOf<LHShape>());
 }
 
 void LHNodeFactory::registerType(const std::string& nodeType, LHNodeCreator creator, LHLoading loading)
