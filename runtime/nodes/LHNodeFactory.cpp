@@ -1,5 +1,6 @@
 #include "runtime/nodes/LHNodeFactory.h"
 
+#include "runtime/nodes/LHAsset.h"
 #include "runtime/nodes/LHBezier.h"
 #include "runtime/nodes/LHNode.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
@@ -7,6 +8,7 @@
 #include "runtime/nodes/LHSprite.h"
 #include "runtime/physics/LHBackUINode.h"
 #include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHGravityArea.h"
 #include "runtime/physics/LHUINode.h"
 
 namespace {
@@ -41,6 +43,8 @@ void LHNodeFactory::registerRuntimeKinds()
     registerType(LHNodeType::Node, creatorOf<LHNode>());
     registerType(LHNodeType::Bezier, creatorOf<LHBezier>());
     registerType(LHNodeType::TexturedShape, creatorOf<LHShape>());
+    registerType(LHNodeType::Asset, creatorOf<LHAsset>());
+    registerType(LHNodeType::AreaGravity, creatorOf<LHGravityArea>());
 }
 
 void LHNodeFactory::registerType(const std::string& nodeType, LHNodeCreator creator, LHLoading loading)

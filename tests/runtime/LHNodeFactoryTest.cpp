@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Types, RuntimeKinds,
                                            KindCase{"LHBackUINode", &LHNodeProtocol::isBackUINode},
                                            KindCase{"LHNode", &LHNodeProtocol::isNode},
                                            KindCase{"LHBezier", &LHNodeProtocol::isBezier},
-                                           KindCase{"LHTexturedShape", &LHNodeProtocol::isShape}));
+                                           KindCase{"LHTexturedShape", &LHNodeProtocol::isShape},
+                                           KindCase{"LHAsset", &LHNodeProtocol::isAsset},
+                                           KindCase{"LHAreaGravity", &LHNodeProtocol::isGravityArea}));
 
 TEST_F(LHNodeFactoryTest, JointKindsJoinTheTreeAndLoadLateInFileOrder)
 {
