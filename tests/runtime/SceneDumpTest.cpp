@@ -77,12 +77,65 @@ TEST_F(SceneDumpTest, RunsTheFramesItIsAskedFor)
     EXPECT_LT(std::stod(fields[13]), 20.0);
 }
 
-TEST_F(SceneDumpTest, LoadErrorsGoToStandardErrorWithStatusOne)
+TEST_F(SceneDumpTest, AMissingSceneNamesEveryPathTriedWithStatusOne)
 {
     EXPECT_EQ(dump({"LH2-Published/none.lhplist", "--assets", root_.string()}), 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find("Could not load level file LH2-Published/none.lhplist"), std::string::npos);
+    EXPECT_NE(err.str().find("no scene file LH2-Published/none.lhplist; tried " +
+                             (root_ / "LH2-Published/none.lhplist").string()),
+              std::string::npos)
+        << err.str();
 }
+
+TEST_F(SceneDumpTest, LoadErrorsGoToStandardErrorWithStatusOne)
+{
+    writeFile("LH2-Published/bad.lhplist", "not a property list");
+    EXPECT_EQ(dump({"LH2-Published/bad.lhplist", "--assets", root_.string()}), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("Could not load level file LH2-Published/bad.lhplist. The file located at " +
+                             (root_ / "LH2-Published/bad.lhplist").string() + " does not appear to be valid"),
+              std::string::npos)
+        << err.str();
+}
+
+TEST_F(SceneDumpTest, HelpPrintsTheUsageAndSucceeds)
+{
+    EXPECT_EQ(dump({"--help"}), 0);
+    EXPECT_EQ(out.str(), std::string(SceneDump::Usage) + "\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+struct PathCase {
+    const char* name;
+    bool fullScenePath; // the scene named by its full path rather than from the asset folder
+    bool withAssets;
+};
+
+class SceneDumpPaths : public SceneDumpTest, public ::testing::WithParamInterface<PathCase> {};
+
+// A published scene lives in "LH2-Published" inside the asset folder, as the game has it: found
+// from its own path, or from the folder, with the images beside the folder.
+TEST_P(SceneDumpPaths, APublishedSceneFindsItsImagesInTheFolderAboveIt)
+{
+    writePng("images/ball.png", 20, 20);
+    sw::SceneFile file;
+    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
+    file.child(NodeRecord::sprite("ball", "images", "ball.png").at({100, 100}));
+    writeFile("LH2-Published/map.lhplist", file.xml());
+    std::vector<std::string> args{GetParam().fullScenePath ? (root_ / "LH2-Published/map.lhplist").string()
+                                                           : "LH2-Published/map.lhplist"};
+    if (GetParam().withAssets) args.insert(args.end(), {"--assets", root_.string()});
+    ASSERT_EQ(dump(args), 0) << err.str();
+    EXPECT_EQ(err.str().find("cannot find"), std::string::npos) << err.str();
+    ASSERT_EQ(linesOf(out.str()).size(), 1u) << out.str();
+    EXPECT_EQ(linesOf(out.str())[0].substr(0, 15), "0\tball\tLHSprite");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SceneDumpPaths,
+                         ::testing::Values(PathCase{"FullPathWithoutAssets", true, false},
+                                           PathCase{"FullPathWithAssets", true, true},
+                                           PathCase{"FromTheAssetFolder", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ArgsCase {
     std::vector<std::string> args;
