@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{{"LH2-Published/dump.lhplist", "--frame", "768by1024"}, 2},
                       ArgsCase{{"LH2-Published/dump.lhplist", "--frames", "-1"}, 2},
                       ArgsCase{{"LH2-Published/dump.lhplist", "--bogus"}, 2},
+                      ArgsCase{{"LH2-Published/dump.lhplist", "--screenshot"}, 2},
                       ArgsCase{{"LH2-Published/dump.lhplist", "--assets", "ROOT", "--frame", "1536x2048"},
                                0}));
 
