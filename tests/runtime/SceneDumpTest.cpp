@@ -1,8 +1,12 @@
 #include "tools/scene-dump/SceneDump.h"
 
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tools/scenewriter/AssetFile.h"
+#include "tools/scenewriter/BezierRecord.h"
+#include "tools/scenewriter/GravityAreaRecord.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SceneFile.h"
+#include "tools/scenewriter/ShapeRecord.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -105,6 +109,27 @@ TEST_F(SceneDumpTest, HelpPrintsTheUsageAndSucceeds)
     EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(SceneDumpTest, TheVisualKindsShowWithTheirClassNames)
+{
+    writeFile("LH2-Published/crate.plist", sw::AssetFile().child(NodeRecord::node("lid")).xml());
+    sw::SceneFile file;
+    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
+    file.child(NodeRecord::gameWorld()
+                   .child(sw::ShapeRecord("shape").node().at({100, 100}))
+                   .child(sw::BezierRecord("path").point({{0, 0}}).point({{50, 0}}).node().at({200, 100}))
+                   .child(sw::AssetFile::instance("crate", "crate").at({300, 100}))
+                   .child(sw::GravityAreaRecord::radial("area", 100, 10).node().at({400, 100})));
+    writeFile("LH2-Published/kinds.lhplist", file.xml());
+    ASSERT_EQ(dump({"LH2-Published/kinds.lhplist", "--assets", root_.string()}), 0) << err.str();
+    const std::vector<std::string> lines = linesOf(out.str());
+    ASSERT_EQ(lines.size(), 6u) << out.str();
+    EXPECT_TRUE(lines[1].starts_with("1\tshape\tLHShape\t")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("1\tpath\tLHBezier\t")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("1\tcrate\tLHAsset\t")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with("2\tlid\tLHNode\t")) << lines[4];
+    EXPECT_TRUE(lines[5].starts_with("1\tarea\tLHGravityArea\t")) << lines[5];
+}
+
 struct PathCase {
     const char* name;
     bool fullScenePath; // the scene named by its full path rather than from the asset folder
@@ -128,7 +153,7 @@ TEST_P(SceneDumpPaths, APublishedSceneFindsItsImagesInTheFolderAboveIt)
     ASSERT_EQ(dump(args), 0) << err.str();
     EXPECT_EQ(err.str().find("cannot find"), std::string::npos) << err.str();
     ASSERT_EQ(linesOf(out.str()).size(), 1u) << out.str();
-    EXPECT_EQ(linesOf(out.str())[0].substr(0, 15), "0\tball\tLHSprite");
+    EXPECT_TRUE(linesOf(out.str())[0].starts_with("0\tball\tLHSprite\t")) << out.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SceneDumpPaths,
