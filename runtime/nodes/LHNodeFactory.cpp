@@ -1,10 +1,14 @@
 #include "runtime/nodes/LHNodeFactory.h"
 
+#include "runtime/nodes/LHAsset.h"
+#include "runtime/nodes/LHBezier.h"
 #include "runtime/nodes/LHNode.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHShape.h"
 #include "runtime/nodes/LHSprite.h"
 #include "runtime/physics/LHBackUINode.h"
 #include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHGravityArea.h"
 #include "runtime/physics/LHUINode.h"
 
 namespace {
@@ -37,6 +41,10 @@ void LHNodeFactory::registerRuntimeKinds()
     registerType(LHNodeType::UINode, creatorOf<LHUINode>());
     registerType(LHNodeType::Sprite, creatorOf<LHSprite>());
     registerType(LHNodeType::Node, creatorOf<LHNode>());
+    registerType(LHNodeType::Bezier, creatorOf<LHBezier>());
+    registerType(LHNodeType::TexturedShape, creatorOf<LHShape>());
+    registerType(LHNodeType::Asset, creatorOf<LHAsset>());
+    registerType(LHNodeType::AreaGravity, creatorOf<LHGravityArea>());
 }
 
 void LHNodeFactory::registerType(const std::string& nodeType, LHNodeCreator creator, LHLoading loading)

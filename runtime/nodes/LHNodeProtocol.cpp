@@ -37,11 +37,16 @@ bool isJointKind(const LHNodeProtocol* p)
                  p->isPulleyJointNode() || p->isGearJointNode());
 }
 
-// Layers whose children are placed in design-resolution points plus the design offset.
-bool isTopLevelParent(eng::Node* parent)
+// The scene and its own layers (the first of each kind) place their children in
+// design-resolution points plus the design offset; a second layer of a kind is a nested node.
+bool isTopLevelParent(eng::Node* parent, LHScene* scene)
 {
     const LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(parent);
-    return p && (p->isScene() || p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
+    if (!p || !scene) return false;
+    // The kind first, so that scenes without some layer are not searched for it at every node.
+    return parent == scene || (p->isGameWorldNode() && parent == scene->getGameWorldNode()) ||
+           (p->isUINode() && parent == scene->getUINode()) ||
+           (p->isBackUINode() && parent == scene->getBackUINode());
 }
 
 } // namespace
@@ -202,11 +207,11 @@ eng::Vec2 LHNodeProtocol::positionForNode(eng::Node* node, eng::Vec2 unitPositio
 {
     if (!node) return {};
     // Outside a scene there is no design resolution: it counts as zero, like the offset.
-    const LHScene* scene = LHScene::sceneOf(node);
+    LHScene* scene = LHScene::sceneOf(node);
     const eng::Size design = scene ? scene->getDesignResolutionSize() : eng::Size();
     const eng::Vec2 offset = scene ? scene->getDesignOffset() : eng::Vec2();
     eng::Node* parent = node->getParent();
-    if (!parent || isTopLevelParent(parent)) {
+    if (!parent || isTopLevelParent(parent, scene)) {
         return {design.width * unitPosition.x + offset.x,
                 design.height - design.height * unitPosition.y + offset.y};
     }

@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(Types, RuntimeKinds,
                          ::testing::Values(KindCase{"LHGameWorldNode", &LHNodeProtocol::isGameWorldNode},
                                            KindCase{"LHUINode", &LHNodeProtocol::isUINode},
                                            KindCase{"LHBackUINode", &LHNodeProtocol::isBackUINode},
-                                           KindCase{"LHNode", &LHNodeProtocol::isNode}));
+                                           KindCase{"LHNode", &LHNodeProtocol::isNode},
+                                           KindCase{"LHBezier", &LHNodeProtocol::isBezier},
+                                           KindCase{"LHTexturedShape", &LHNodeProtocol::isShape},
+                                           KindCase{"LHAsset", &LHNodeProtocol::isAsset},
+                                           KindCase{"LHAreaGravity", &LHNodeProtocol::isGravityArea}));
 
 TEST_F(LHNodeFactoryTest, JointKindsJoinTheTreeAndLoadLateInFileOrder)
 {

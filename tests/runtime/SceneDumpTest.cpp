@@ -1,8 +1,12 @@
 #include "tools/scene-dump/SceneDump.h"
 
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tools/scenewriter/AssetFile.h"
+#include "tools/scenewriter/BezierRecord.h"
+#include "tools/scenewriter/GravityAreaRecord.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SceneFile.h"
+#include "tools/scenewriter/ShapeRecord.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -77,12 +81,86 @@ TEST_F(SceneDumpTest, RunsTheFramesItIsAskedFor)
     EXPECT_LT(std::stod(fields[13]), 20.0);
 }
 
-TEST_F(SceneDumpTest, LoadErrorsGoToStandardErrorWithStatusOne)
+TEST_F(SceneDumpTest, AMissingSceneNamesEveryPathTriedWithStatusOne)
 {
     EXPECT_EQ(dump({"LH2-Published/none.lhplist", "--assets", root_.string()}), 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find("Could not load level file LH2-Published/none.lhplist"), std::string::npos);
+    EXPECT_NE(err.str().find("no scene file LH2-Published/none.lhplist; tried " +
+                             (root_ / "LH2-Published/none.lhplist").string()),
+              std::string::npos)
+        << err.str();
 }
+
+TEST_F(SceneDumpTest, LoadErrorsGoToStandardErrorWithStatusOne)
+{
+    writeFile("LH2-Published/bad.lhplist", "not a property list");
+    EXPECT_EQ(dump({"LH2-Published/bad.lhplist", "--assets", root_.string()}), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("Could not load level file LH2-Published/bad.lhplist. The file located at " +
+                             (root_ / "LH2-Published/bad.lhplist").string() + " does not appear to be valid"),
+              std::string::npos)
+        << err.str();
+}
+
+TEST_F(SceneDumpTest, HelpPrintsTheUsageAndSucceeds)
+{
+    EXPECT_EQ(dump({"--help"}), 0);
+    EXPECT_EQ(out.str(), std::string(SceneDump::Usage) + "\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(SceneDumpTest, TheVisualKindsShowWithTheirClassNames)
+{
+    writeFile("LH2-Published/crate.plist", sw::AssetFile().child(NodeRecord::node("lid")).xml());
+    sw::SceneFile file;
+    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
+    file.child(NodeRecord::gameWorld()
+                   .child(sw::ShapeRecord("shape").node().at({100, 100}))
+                   .child(sw::BezierRecord("path").point({{0, 0}}).point({{50, 0}}).node().at({200, 100}))
+                   .child(sw::AssetFile::instance("crate", "crate").at({300, 100}))
+                   .child(sw::GravityAreaRecord::radial("area", 100, 10).node().at({400, 100})));
+    writeFile("LH2-Published/kinds.lhplist", file.xml());
+    ASSERT_EQ(dump({"LH2-Published/kinds.lhplist", "--assets", root_.string()}), 0) << err.str();
+    const std::vector<std::string> lines = linesOf(out.str());
+    ASSERT_EQ(lines.size(), 6u) << out.str();
+    EXPECT_TRUE(lines[1].starts_with("1\tshape\tLHShape\t")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("1\tpath\tLHBezier\t")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("1\tcrate\tLHAsset\t")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with("2\tlid\tLHNode\t")) << lines[4];
+    EXPECT_TRUE(lines[5].starts_with("1\tarea\tLHGravityArea\t")) << lines[5];
+}
+
+struct PathCase {
+    const char* name;
+    bool fullScenePath; // the scene named by its full path rather than from the asset folder
+    bool withAssets;
+};
+
+class SceneDumpPaths : public SceneDumpTest, public ::testing::WithParamInterface<PathCase> {};
+
+// A published scene lives in "LH2-Published" inside the asset folder, as the game has it: found
+// from its own path, or from the folder, with the images beside the folder.
+TEST_P(SceneDumpPaths, APublishedSceneFindsItsImagesInTheFolderAboveIt)
+{
+    writePng("images/ball.png", 20, 20);
+    sw::SceneFile file;
+    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
+    file.child(NodeRecord::sprite("ball", "images", "ball.png").at({100, 100}));
+    writeFile("LH2-Published/map.lhplist", file.xml());
+    std::vector<std::string> args{GetParam().fullScenePath ? (root_ / "LH2-Published/map.lhplist").string()
+                                                           : "LH2-Published/map.lhplist"};
+    if (GetParam().withAssets) args.insert(args.end(), {"--assets", root_.string()});
+    ASSERT_EQ(dump(args), 0) << err.str();
+    EXPECT_EQ(err.str().find("cannot find"), std::string::npos) << err.str();
+    ASSERT_EQ(linesOf(out.str()).size(), 1u) << out.str();
+    EXPECT_TRUE(linesOf(out.str())[0].starts_with("0\tball\tLHSprite\t")) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SceneDumpPaths,
+                         ::testing::Values(PathCase{"FullPathWithoutAssets", true, false},
+                                           PathCase{"FullPathWithAssets", true, true},
+                                           PathCase{"FromTheAssetFolder", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ArgsCase {
     std::vector<std::string> args;
@@ -110,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{{"LH2-Published/dump.lhplist", "--frame", "768by1024"}, 2},
                       ArgsCase{{"LH2-Published/dump.lhplist", "--frames", "-1"}, 2},
                       ArgsCase{{"LH2-Published/dump.lhplist", "--bogus"}, 2},
+                      ArgsCase{{"LH2-Published/dump.lhplist", "--screenshot"}, 2},
                       ArgsCase{{"LH2-Published/dump.lhplist", "--assets", "ROOT", "--frame", "1536x2048"},
                                0}));
 

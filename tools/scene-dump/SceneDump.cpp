@@ -4,9 +4,12 @@
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/platform/SdlView.h"
+#include "engine/render/gl/GLRenderer.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/scene/LHScene.h"
+#include "tools/scene-dump/ScenePath.h"
 
 #include <box2d/box2d.h>
 #include <charconv>
@@ -128,6 +131,11 @@ bool SceneDump::parseArguments(const std::vector<std::string>& args, SceneDumpOp
                 error = "bad frame count " + args[i];
                 return false;
             }
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshotFile = args[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
         } else if (!arg.empty() && arg[0] != '-' && options.sceneFile.empty()) {
             options.sceneFile = arg;
         } else {
@@ -157,29 +165,74 @@ int SceneDump::run(const std::vector<std::string>& args, std::ostream& out, std:
         err << "scene-dump: " << error << '\n' << Usage << '\n';
         return 2;
     }
+    if (options.help) {
+        out << Usage << '\n';
+        return 0;
+    }
+    ScenePath path;
+    if (!path.resolve(options.sceneFile, options.assetFolder)) {
+        err << "scene-dump: no scene file " << options.sceneFile << "; tried";
+        for (const std::string& tried : path.tried())
+            err << ' ' << tried;
+        err << '\n';
+        return 1;
+    }
     // Everything the engine and the loader say goes to standard error; standard output is the dump.
     const eng::LogCapture capture(true);
-    eng::FileUtils::instance().setAssetRoot(options.assetFolder);
+    eng::FileUtils::instance().setAssetRoot(path.assetRoot());
     eng::Director& director = eng::Director::instance();
+    int status = 0;
+    if (!options.screenshotFile.empty() && !startOffscreenView(error)) {
+        err << "scene-dump: " << error << '\n';
+        director.reset();
+        return 1;
+    }
     if (options.hasFrameSize)
         director.getOpenGLView()->setFrameSize(options.frameSize.width, options.frameSize.height);
 
-    LHScene* scene = LHScene::createWithContentOfFile(options.sceneFile);
-    int status = 0;
+    LHScene* scene = LHScene::createWithContentOfFile(path.sceneName());
     std::vector<std::string> lines;
     if (scene) {
         director.runWithScene(scene);
         for (int i = 0; i < options.frames; ++i)
             director.tick(FrameSeconds);
         lines = linesFor(scene);
+        if (!options.screenshotFile.empty() &&
+            !screenshot(options.screenshotFile, options.frames == 0, error)) {
+            status = 1;
+        }
     } else {
         status = 1;
     }
     for (const eng::LogEntry& entry : capture.entries())
         err << entry.text << '\n';
-    if (!scene) err << "scene-dump: could not load " << options.sceneFile << '\n';
+    if (!scene) err << "scene-dump: could not load " << path.tried().back() << '\n';
+    if (!error.empty()) err << "scene-dump: " << error << '\n';
     for (const std::string& line : lines)
         out << line << '\n';
     director.reset();
     return status;
+}
+
+bool SceneDump::startOffscreenView(std::string& error)
+{
+    eng::SdlView* view = eng::SdlView::create("scene-dump", eng::SdlView::Mode::Offscreen, error);
+    if (!view) return false;
+    eng::Director& director = eng::Director::instance();
+    director.setOpenGLView(view);
+    // The GL context is current once the view exists; the renderer must come after it.
+    director.setRenderer(std::make_unique<eng::GLRenderer>());
+    return true;
+}
+
+bool SceneDump::screenshot(const std::string& file, bool drawFrame, std::string& error)
+{
+    eng::Director& director = eng::Director::instance();
+    if (drawFrame) director.tick(FrameSeconds);
+    const auto* gl = dynamic_cast<const eng::GLRenderer*>(director.getRenderer());
+    if (!gl) {
+        error = "no GL renderer to draw " + file + " with";
+        return false;
+    }
+    return gl->writeScreenshot(file, error);
 }

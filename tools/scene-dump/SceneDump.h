@@ -18,6 +18,9 @@ struct SceneDumpOptions {
     eng::Size frameSize;
     // Frames of 1/60 s run after loading.
     int frames = 0;
+    // PNG of the scene drawn offscreen with GL after the frames; "" for none.
+    std::string screenshotFile;
+    bool help = false;
 };
 
 // The scene inspector: loads a scene file headless, runs frames, and lists every protocol node
@@ -26,12 +29,22 @@ struct SceneDumpOptions {
 class SceneDump {
 public:
     static constexpr const char* Usage =
-        "usage: scene-dump <scene file> [--assets <folder>] [--frame <width>x<height>] [--frames <count>]";
+        "usage: scene-dump <scene file> [--assets <folder>] [--frame <width>x<height>] [--frames <count>]\n"
+        "                  [--screenshot <png file>] [--help]\n"
+        "A scene inside a \"LH2-Published\" folder finds its images in the folder above it unless\n"
+        "--assets names the asset folder.";
 
     // False, with the reason in `error`, for arguments it cannot take.
     static bool parseArguments(const std::vector<std::string>& args, SceneDumpOptions& options,
                                std::string& error);
     static std::vector<std::string> linesFor(LHScene* scene);
-    // The whole program; answers the exit status: 0, 1 when the scene does not load, 2 for bad arguments.
+    // The whole program; answers the exit status: 0 (also for --help), 1 when the scene does not
+    // load or the screenshot cannot be made, 2 for bad arguments.
     static int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+private:
+    // An SDL offscreen view drawn by the GL renderer, in place of the headless one.
+    static bool startOffscreenView(std::string& error);
+    // Writes the last frame drawn (drawing one first when asked) as a PNG file.
+    static bool screenshot(const std::string& file, bool drawFrame, std::string& error);
 };

@@ -5,6 +5,7 @@
 #include "engine/data/PlistReader.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/render/PngWriter.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "runtime/nodes/LHNodeFactory.h"
@@ -12,7 +13,6 @@
 #include "tools/scenewriter/PlistXml.h"
 #include "tools/scenewriter/SceneFile.h"
 
-#include <stb/stb_image_write.h>
 #include <unistd.h>
 #include <vector>
 
@@ -58,8 +58,10 @@ void SceneTestFixture::writePng(const std::string& relativePath, int width, int 
 {
     const std::filesystem::path path = root_ / relativePath;
     std::filesystem::create_directories(path.parent_path());
-    const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4, 200);
-    stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4);
+    const eng::Image image{width, height,
+                           std::vector<unsigned char>(static_cast<std::size_t>(width) * height * 4, 200)};
+    std::string error;
+    if (!eng::writePng(path.string(), image, error)) ADD_FAILURE() << error;
 }
 
 LHScene* SceneTestFixture::load(const sw::SceneFile& file, const std::string& relativePath)

@@ -1,0 +1,121 @@
+#include "runtime/nodes/LHShape.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
+#include "runtime/data/LHArray.h"
+#include "runtime/nodes/LHDrawNode.h"
+#include "runtime/nodes/LHNodeCreation.h"
+#include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHVisualMessages.h"
+#include "runtime/nodes/LHVisualRecordKeys.h"
+#include "runtime/scene/LHScene.h"
+#include "runtime/util/LHUtils.h"
+
+namespace {
+
+eng::Vec2 flipped(eng::Vec2 p)
+{
+    return {p.x, -p.y};
+}
+
+eng::Color4F colorOf(eng::Color3B c, float alpha255)
+{
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha255 / 255.0f};
+}
+
+// The image of a "relativeImagePath": its last component in the folder named just before it.
+eng::Texture2D* textureFor(const std::string& relativePath, LHScene* scene)
+{
+    const std::string file = LHUtils::getLastPathComponent(relativePath);
+    std::string folder = LHUtils::getLastPathComponent(LHUtils::removeLastPathComponent(relativePath));
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    const std::string suffix = scene ? scene->getCurrentDeviceSuffix() : std::string();
+    return eng::TextureCache::instance().addImage(LHUtils::getImagePathWithFilename(file, folder, suffix));
+}
+
+} // namespace
+
+LHShape* LHShape::nodeWithDictionary(LHDictionary record, eng::Node* parent)
+{
+    return createNode<LHShape>([&](LHShape* shape) { return shape->initWithDictionary(record, parent); });
+}
+
+bool LHShape::isLHShape(eng::Node* node)
+{
+    return dynamic_cast<LHShape*>(node) != nullptr;
+}
+
+bool LHShape::initWithDictionary(LHDictionary record, eng::Node* parent)
+{
+    if (!eng::Node::init()) return false;
+    LHScene* scene = LHScene::sceneOf(parent);
+    loadGenericInfoFromDictionary(record);
+    loadShapeFromDictionary(record, scene);
+    if (parent) parent->addChild(this);
+    loadTransformationInfoFromDictionary(record);
+    loadPhysicsFromDictionary(record.dictForKey(LHKey::NodePhysics), scene);
+    loadChildrenFromDictionary(record);
+    return true;
+}
+
+void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
+{
+    tileTexture_ = record.boolForKey(LHKey::TileTexture);
+    tileScale_ = record.sizeForKey(LHKey::TileScale);
+    const eng::Size size = getContentSize();
+
+    drawNode_ = LHDrawNode::create();
+    addChild(drawNode_);
+    // Triangles are given around the centre of the content.
+    drawNode_->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
+
+    eng::Texture2D* texture = nullptr;
+    if (record.hasKey(LHKey::RelativeImagePath)) {
+        texture = textureFor(record.stringForKey(LHKey::RelativeImagePath), scene);
+        if (texture) {
+            // Shared with every other user of the cached texture, as the editor's files expect.
+            if (tileTexture_)
+                texture->setWrap(eng::TexWrap::Repeat, eng::TexWrap::Repeat);
+            else
+                texture->setTexParameters(eng::TexFilter::Nearest, eng::TexFilter::Nearest,
+                                          eng::TexWrap::Repeat, eng::TexWrap::Repeat);
+            drawNode_->setTexture(texture);
+        }
+    }
+    const eng::Color4F fill =
+        colorOf(record.colorForKey(LHKey::ColorOverlay), record.floatForKey(LHKey::Alpha));
+
+    const LHArray outline = record.arrayForKey(LHKey::Points);
+    for (std::size_t i = 0; i < outline.count(); ++i)
+        outlinePoints_.push_back(flipped(outline.dictAtIndex(i).pointForKey(LHKey::Point)));
+
+    const LHArray vertices = record.arrayForKey(LHKey::Triangles);
+    const std::size_t leftOver = vertices.count() % 3;
+    if (leftOver != 0) {
+        eng::log(LHVisualMessages::ShapeIncompleteTriangle, getName().c_str(), vertices.count(), leftOver);
+    }
+    const std::size_t whole = vertices.count() - leftOver;
+    const float textureWidth = texture ? static_cast<float>(texture->getPixelsWide()) : 0.0f;
+    const float textureHeight = texture ? static_cast<float>(texture->getPixelsHigh()) : 0.0f;
+    std::vector<eng::Vec2> positions;
+    std::vector<eng::Vec2> texCoords;
+    std::vector<eng::Color4F> colors;
+    for (std::size_t i = 0; i < whole; ++i) {
+        const LHDictionary vertex = vertices.dictAtIndex(i);
+        const eng::Vec2 position = flipped(vertex.pointForKey(LHKey::Point));
+        eng::Vec2 uv = vertex.pointForKey(LHKey::Uv);
+        if (!texture) {
+            uv = eng::Vec2();
+        } else if (tileTexture_) {
+            uv = eng::Vec2(position.x / textureWidth * tileScale_.width,
+                           -(position.y / textureHeight) * tileScale_.height);
+        }
+        positions.push_back(position);
+        texCoords.push_back(uv);
+        colors.push_back(texture ? colorOf(vertex.colorForKey(LHKey::Color), vertex.floatForKey(LHKey::Alpha))
+                                 : fill);
+    }
+    trianglePoints_ = positions;
+    drawNode_->setShapeTriangles(positions, texCoords, colors);
+}

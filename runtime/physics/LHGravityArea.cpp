@@ -1,0 +1,92 @@
+#include "runtime/physics/LHGravityArea.h"
+
+#include "engine/core/Log.h"
+#include "engine/director/Director.h"
+#include "runtime/nodes/LHNodeCreation.h"
+#include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHVisualMessages.h"
+#include "runtime/nodes/LHVisualRecordKeys.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/scene/LHScene.h"
+
+#include <box2d/box2d.h>
+#include <cmath>
+
+namespace {
+
+constexpr int kRadialType = 1;
+
+} // namespace
+
+LHGravityArea* LHGravityArea::nodeWithDictionary(LHDictionary record, eng::Node* parent)
+{
+    return createNode<LHGravityArea>(
+        [&](LHGravityArea* area) { return area->initWithDictionary(record, parent); });
+}
+
+bool LHGravityArea::initWithDictionary(LHDictionary record, eng::Node* parent)
+{
+    if (!eng::Node::init()) return false;
+    loadGenericInfoFromDictionary(record);
+    if (parent) parent->addChild(this);
+    loadTransformationInfoFromDictionary(record);
+    // The record's scale is folded into the size; the node itself stays unscaled.
+    setScaleX(1.0f);
+    setScaleY(1.0f);
+    const eng::Size size = record.sizeForKey(LHKey::Size);
+    const eng::Vec2 scale =
+        record.hasKey(LHKey::Scale) ? record.pointForKey(LHKey::Scale) : eng::Vec2(1.0f, 1.0f);
+    setContentSize(eng::Size(size.width * scale.x, size.height * scale.y));
+    direction_ = record.hasKey(LHKey::Direction) ? record.pointForKey(LHKey::Direction) : eng::Vec2();
+    force_ = record.floatForKey(LHKey::Force);
+    radial_ = record.intForKey(LHKey::Type) == kRadialType;
+    return true;
+}
+
+eng::Rect LHGravityArea::globalRect() const
+{
+    const eng::Vec2 a = convertToWorldSpaceAR(eng::Vec2());
+    const eng::Size& size = getContentSize();
+    const double x = static_cast<double>(a.x) - static_cast<double>(size.width) / 2.0;
+    const double y = static_cast<double>(a.y) - static_cast<double>(size.height) / 2.0;
+    return eng::Rect(static_cast<float>(x), static_cast<float>(y), size.width, size.height);
+}
+
+void LHGravityArea::visit(eng::Renderer* renderer, const eng::Mat4& parentTransform, bool parentDirty)
+{
+    // Pushes under a pause would pile up in the velocities and all land on resume.
+    if (!eng::Director::instance().isPaused()) pushBodies();
+    if (renderer) eng::Node::visit(renderer, parentTransform, parentDirty);
+}
+
+void LHGravityArea::pushBodies()
+{
+    LHScene* scene = LHScene::sceneOf(this);
+    LHGameWorldNode* gameWorld = scene ? scene->getGameWorldNode() : nullptr;
+    if (!gameWorld) {
+        if (!toldNoGameWorld_) eng::log(LHVisualMessages::GravityAreaWithoutGameWorld, getName().c_str());
+        toldNoGameWorld_ = true;
+        return;
+    }
+    b2World* world = gameWorld->getBox2dWorld();
+    if (!world) return;
+    const float ptm = LHScene::getPtm();
+    const eng::Size& size = getContentSize();
+    const b2Vec2 centre = LHScene::metersFromPoint(convertToWorldSpaceAR(eng::Vec2()));
+    const float radius = (size.width / 2.0f) / ptm;
+    const eng::Rect rect = globalRect();
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        const b2Vec2 p = body->GetPosition();
+        if (radial_) {
+            const float d = b2Distance(p, centre);
+            if (!(d < radius)) continue;
+            const float magnitude = ((radius - d) / radius) * (-force_ / ptm);
+            const float angle = std::atan2(p.y - centre.y, p.x - centre.x);
+            body->ApplyLinearImpulse(b2Vec2(magnitude * std::cos(angle), magnitude * std::sin(angle)), p,
+                                     true);
+        } else if (rect.containsPoint(eng::Vec2(p.x * ptm, p.y * ptm))) {
+            const float k = force_ / ptm;
+            body->ApplyLinearImpulse(b2Vec2(direction_.x * k, direction_.y * k), p, true);
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#include "tools/scenewriter/BezierRecord.h"
+
+#include "tools/scenewriter/SceneKeys.h"
+#include "tools/scenewriter/ValueText.h"
+#include "tools/scenewriter/VisualKeys.h"
+
+namespace sw {
+
+namespace {
+
+PlistValue yDown(Point p)
+{
+    return PlistValue::string(pointText({p.x, -p.y}));
+}
+
+} // namespace
+
+BezierRecord::BezierRecord(const std::string& name) : record_(NodeRecord::ofType(nodetype::bezier).name(name))
+{
+    record_.set(key::points, PlistValue::array());
+}
+
+BezierRecord& BezierRecord::point(const BezierPoint& p)
+{
+    PlistValue entry = PlistValue::dict();
+    entry.set(key::mainPoint, yDown(p.main));
+    entry.set(key::control1, yDown(p.in.value_or(p.main)));
+    entry.set(key::hasControl1, PlistValue::boolean(p.in.has_value()));
+    entry.set(key::control2, yDown(p.out.value_or(p.main)));
+    entry.set(key::hasControl2, PlistValue::boolean(p.out.has_value()));
+    PlistValue list = *record_.value().find(key::points);
+    list.add(std::move(entry));
+    record_.set(key::points, std::move(list));
+    return *this;
+}
+
+BezierRecord& BezierRecord::closed(bool closed)
+{
+    record_.set(key::closed, PlistValue::boolean(closed));
+    return *this;
+}
+
+} // namespace sw
