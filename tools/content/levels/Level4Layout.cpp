@@ -10,12 +10,12 @@ LevelLayout level4Layout()
 {
     return {"LH2-Published/Level_4.lhplist",
             {
-                slope({150, 520}, {560, 530}),
-                box("Box_1_2", BoxLook::Square, {530, 561.5}),
+                slope({150, 520}, {560, 528}),
+                box("Box_1_2", BoxLook::Square, {530, 559.5}),
                 net("Net_2_2", {600, 430}),
                 whistle("whistle", {600, 470}),
                 bomb("Bomb", {150, 800}),
-                ball({470, 552.5}),
+                ball({470, 550.5}),
             }};
 }
 

@@ -2,9 +2,10 @@
 
 namespace content {
 
-// The ball rolls left along the top floor, over a shaft plugged by the crates "Box_2_6" and
-// "Box_2_7", and off the floor's left end to the bottom. "Bomb" throws the crates up out of
-// the shaft: the ball drops down it and rolls down to the ring's marker point (150, 200), and
+// The ball creeps left down a gentle slope and rolls along the top floor, over a shaft plugged
+// by the crates "Box_2_6" and "Box_2_7", and off the floor's left end to the bottom. "Bomb",
+// tapped while the ball is on its way to the shaft, throws the crates up out of it for a
+// moment: the ball drops down the shaft and rolls to the ring's marker point (150, 200), and
 // the ring puts it out at (500, 550) over a shelf that rolls it left. Tapping "Box_3_1" opens
 // the shelf over "Net_1_2" for three stars; otherwise the ball crosses the plank, takes
 // "whistle", which costs a star, and drops off the shelf onto a slope into the net's side.
@@ -12,7 +13,7 @@ LevelLayout level8Layout()
 {
     return {"LH2-Published/Level_8.lhplist",
             {
-                slope({680, 720}, {768, 800}),
+                slope({680, 720}, {768, 730}),
                 wall({{530, 620}, {20, 100}}), // the shaft's sides, ledges at their feet
                 wall({{660, 620}, {20, 100}}),
                 wall({{530, 596}, {40, 24}}),
@@ -31,7 +32,7 @@ LevelLayout level8Layout()
                 slope({90, 440}, {230, 400}),
                 net("Net_1_2", {330, 380}),
                 bomb("Bomb", {600, 990}),
-                ball({740, 814}),
+                ball({740, 751}),
             }};
 }
 
