@@ -45,8 +45,9 @@ struct LevelDescription {
     bool hasFallTest = true;
     // The fall switches the HUD buttons off at once, not only when the failed panel opens.
     bool fallDisablesHud = false;
-    // The level's taps run only while playing (not after the goal).
-    bool tapsOnlyWhilePlaying = true;
+    // The level's own taps also act under the pause and level-failed panels (what they start
+    // waits for the director); otherwise only the panel's buttons take touches there.
+    bool tapsUnderPanels = false;
 
     // Which panels lay the dim sprite under their board.
     bool pauseDim = true;

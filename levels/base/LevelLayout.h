@@ -67,4 +67,11 @@ inline constexpr eng::Vec2 ParkAt{1000.0f, 1000.0f};
 // A fading box leaves over this time.
 inline constexpr float BoxFade = 0.3f;
 
+// The teleport ring: the ball shrinks and spins after a short delay, jumps to the exit when the
+// jump timer fires, and grows back after the same delay.
+inline constexpr float RingDelay = 0.1f;
+inline constexpr float RingStep = 0.5f;
+inline constexpr float RingSpin = -350.0f;
+inline constexpr float RingJumpDelay = 0.5f;
+
 } // namespace LevelLayout

@@ -130,6 +130,7 @@ void LevelScene::resetFlags()
     level_State = 0;
     is_Level_Failed = 0;
     star_Penalty = 0;
+    board_.resetFlags();
     for (auto& mechanic : mechanics_)
         mechanic->resetFlags();
 }
@@ -191,27 +192,30 @@ eng::Vec2 LevelScene::touchLocation(const std::vector<eng::Touch*>& touches)
 
 void LevelScene::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event)
 {
-    // Under a pause or level-failed panel only the panel's buttons act: nothing reaches the
-    // level, not even the rope cutting of the base.
-    if (touches.empty() || eng::Director::instance().isPaused()) return;
+    if (touches.empty() || ignoresTouches()) return;
     const eng::Vec2 location = touchLocation(touches);
-    if (!description_.tapsOnlyWhilePlaying || level_State == 0) {
-        for (auto& mechanic : mechanics_)
-            mechanic->tap(*this, location);
-    }
+    for (auto& mechanic : mechanics_)
+        mechanic->tap(*this, location);
     if (level_State == 2) pressCompleteButtons(location);
     LHScene::onTouchesBegan(touches, event);
 }
 
+bool LevelScene::ignoresTouches() const
+{
+    // Under a pause or level-failed panel, levels without taps there leave every touch to the
+    // panel's buttons: nothing reaches the level, not even the rope cutting of the base.
+    return !description_.tapsUnderPanels && eng::Director::instance().isPaused();
+}
+
 void LevelScene::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event)
 {
-    if (touches.empty() || eng::Director::instance().isPaused()) return;
+    if (touches.empty() || ignoresTouches()) return;
     LHScene::onTouchesMoved(touches, event);
 }
 
 void LevelScene::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event)
 {
-    if (touches.empty() || eng::Director::instance().isPaused()) return;
+    if (touches.empty() || ignoresTouches()) return;
     const eng::Vec2 location = touchLocation(touches);
     eng::log(LevelTexts::TouchEnded, static_cast<double>(location.x), static_cast<double>(location.y));
     LHScene::onTouchesEnded(touches, event);
@@ -332,6 +336,9 @@ bool LevelScene::leaveFor(const LevelTransition& how, const std::function<eng::S
         return false;
     }
     leaving_ = true;
+    // A failed panel that opened during the fade would pause the director under it and the fade
+    // would never end. The level's other pending steps are left as they are.
+    unschedule(kLevelFaildKey);
     eng::Scene* transition = nullptr;
     if (how.kind == LevelTransition::Kind::SlideInFromTop) {
         transition = eng::TransitionSlideInT::create(how.seconds, next);

@@ -3,6 +3,7 @@
 #include "app/DesignSpace.h"
 #include "engine/core/Geometry.h"
 #include "levels/base/CompletePanel.h"
+#include "levels/base/LevelBoard.h"
 #include "levels/base/LevelDescription.h"
 #include "levels/base/LevelHud.h"
 #include "levels/base/LevelMechanic.h"
@@ -51,6 +52,12 @@ public:
     // The named node of the scene file as a sprite; null, with one log line, when it is missing
     // or is not a sprite.
     LHSprite* lookUpSprite(const std::string& name);
+    // The flags and looked-up nodes the level's mechanics share.
+    LevelBoard& board() { return board_; }
+    const LevelBoard& board() const { return board_; }
+    // Whether a tap mechanic with this rule answers now.
+    bool takesTaps(TapWhen when) const { return when == TapWhen::AnyState || level_State == 0; }
+    int number() const { return description_.number; }
     // The "Ball"; null when the scene file has none.
     LHSprite* ball() const { return ball_Node; }
     // Plays a sound effect while sound is on.
@@ -94,6 +101,7 @@ private:
     void resetFlags();
     void buildMechanics();
     void fallTest();
+    bool ignoresTouches() const;
     // The first touch in the game-world node's space.
     eng::Vec2 touchLocation(const std::vector<eng::Touch*>& touches);
     void pressCompleteButtons(eng::Vec2 location);
@@ -112,6 +120,7 @@ private:
     int is_Level_Failed = 0; // 1 once the fall test fired
     int star_Penalty = 0;    // 1: two stars instead of three
     LHSprite* ball_Node = nullptr;
+    LevelBoard board_{*this};
     std::vector<std::unique_ptr<LevelMechanic>> mechanics_;
     LevelHud hud_;
     CompletePanel complete_;

@@ -17,6 +17,7 @@ inline constexpr const char* NumberedBoxTouch = "Box[%d] Touch";
 inline constexpr const char* BoxTouch = "Box Touch";
 inline constexpr const char* MoveNode = "Move_node";
 inline constexpr const char* YouWin = "You Win...";
+inline constexpr const char* BallMove = "is_Ball_move";
 
 // Engine log: buttons. The replay button writes the level-map text, as the game always did.
 inline constexpr const char* PauseClick = "call_Pause_btn_Click()...";
@@ -30,6 +31,7 @@ inline constexpr const char* NextCurrentLevel = "CURRENT_LEVEL===%d";
 inline constexpr const char* NodeMissing = "WARNING: level %d has no node named %s; what uses it is skipped";
 inline constexpr const char* NodeNotSprite =
     "WARNING: level %d node %s is not a sprite; what uses it is skipped";
+inline constexpr const char* NoBodyToPush = "WARNING: level %d node %s has no body; its push is skipped";
 inline constexpr const char* NoSceneToShow = "WARNING: level %d could not build the scene to go to; staying";
 
 // The node every level plays with.
@@ -40,6 +42,7 @@ inline constexpr const char* StartSound = "whistle.mp3";
 inline constexpr const char* TapSound = "button_tap.mp3";
 inline constexpr const char* ButtonSound = "Button.mp3";
 inline constexpr const char* PopupSound = "Popup.mp3";
+inline constexpr const char* BlastSound = "blast.mp3";
 
 // HUD and panel images.
 inline constexpr const char* PauseButtonImage = "Pause_btn.png";
@@ -64,5 +67,7 @@ inline constexpr const char* CelebrationEffect2 = "Levev_complit_2.plist";
 inline constexpr const char* SquareEffect = "squre.plist";
 inline constexpr const char* RectangleEffect = "recteangle.plist";
 inline constexpr const char* TriangleEffect = "Tryangle.plist";
+inline constexpr const char* SquareEffect2 = "sequre_2.plist";
+inline constexpr const char* BlastEffect = "BombBlas.plist";
 
 } // namespace LevelTexts

@@ -4,29 +4,37 @@
 #include "engine/core/Log.h"
 #include "levels/base/LevelScene.h"
 #include "levels/base/LevelTexts.h"
+#include "levels/mechanics/Parking.h"
 #include "runtime/nodes/LHSprite.h"
 
 void BoxTap::build(LevelScene& level)
 {
-    box_Nodes.clear();
     for (const BoxSpec& box : spec_.boxes)
-        box_Nodes.push_back(level.lookUpSprite(box.node));
-    box_Tapped.assign(box_Nodes.size(), Untouched);
+        level.board().node(box.node);
+    box_Tapped.assign(spec_.boxes.size(), Untouched);
 }
 
 void BoxTap::resetFlags()
 {
     for (int& flag : box_Tapped) {
-        // A box that already left its parent must never be touched again.
+        // A box that already left play must never be touched again.
         if (flag != Gone) flag = Untouched;
     }
 }
 
+bool BoxTap::gateHolds(const LevelScene& level) const
+{
+    return !spec_.gate || level.board().flag(spec_.gate->flag) == spec_.gate->value;
+}
+
 void BoxTap::tap(LevelScene& level, eng::Vec2 point)
 {
-    for (std::size_t i = 0; i < box_Nodes.size(); ++i) {
-        LHSprite* box = box_Nodes[i];
-        if (!box || box_Tapped[i] != Untouched || !box->getBoundingBox().containsPoint(point)) continue;
+    if (!level.takesTaps(spec_.taps)) return;
+    for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
+        const BoxSpec& spec = spec_.boxes[i];
+        LHSprite* box = level.board().node(spec.node);
+        if (!box || box_Tapped[i] != Untouched || !gateHolds(level)) continue;
+        if (!box->getBoundingBox().containsPoint(point)) continue;
         if (spec_.numberedLog) {
             eng::log(LevelTexts::NumberedBoxTouch, static_cast<int>(i + 1));
         } else {
@@ -34,11 +42,11 @@ void BoxTap::tap(LevelScene& level, eng::Vec2 point)
         }
         box_Tapped[i] = Tapped;
         if (spec_.leave == BoxLeave::FadeAndPark) box->runAction(eng::FadeOut::create(LevelLayout::BoxFade));
-        if (spec_.boxes[i].playsSound) level.playSound(LevelTexts::TapSound);
-        level.showEffect(spec_.boxes[i].effect, box->getPosition(), spec_.effectZ);
+        if (spec.playsSound) level.playSound(LevelTexts::TapSound);
+        level.showEffect(spec.effect, box->getPosition(), spec_.effectZ);
         if (spec_.leave == BoxLeave::AtOnce) {
             box_Tapped[i] = Gone;
-            box->removeFromParent();
+            level.board().removeNode(spec.node);
         } else {
             level.requestMoveNode(spec_.moveNodeDelay);
         }
@@ -47,13 +55,13 @@ void BoxTap::tap(LevelScene& level, eng::Vec2 point)
 
 void BoxTap::moveNodes(LevelScene& level)
 {
-    for (std::size_t i = 0; i < box_Nodes.size(); ++i) {
+    for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
         if (box_Tapped[i] != Tapped) continue;
         box_Tapped[i] = Gone;
         if (spec_.leave == BoxLeave::FadeAndPark) {
-            box_Nodes[i]->setPosition(level.designPoint(LevelLayout::ParkAt));
+            if (LHSprite* box = level.board().node(spec_.boxes[i].node)) park(level, *box);
         } else {
-            box_Nodes[i]->removeFromParent();
+            level.board().removeNode(spec_.boxes[i].node);
         }
     }
 }

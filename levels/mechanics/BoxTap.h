@@ -5,10 +5,9 @@
 
 #include <vector>
 
-class LHSprite;
-
 // Tapped boxes show their effect and leave play: at once, or with the next Move_node (removed,
-// or faded and parked off-screen). One touch taps every untapped box under it.
+// or faded and parked off-screen). One touch taps every untapped box under it. The boxes are
+// the level board's nodes, so a box another mechanic cleared is never touched again.
 class BoxTap : public LevelMechanic {
 public:
     explicit BoxTap(BoxTapSpec spec) : spec_(std::move(spec)) {}
@@ -22,7 +21,8 @@ private:
     // box_Tapped values.
     enum Flag { Untouched = 0, Tapped = 1, Gone = 2 };
 
+    bool gateHolds(const LevelScene& level) const;
+
     BoxTapSpec spec_;
-    std::vector<LHSprite*> box_Nodes; // null where the scene file has no such sprite
     std::vector<int> box_Tapped;
 };

@@ -1,8 +1,11 @@
 #include "levels/mechanics/MechanicFactory.h"
 
+#include "levels/mechanics/Bomb.h"
 #include "levels/mechanics/BoxTap.h"
 #include "levels/mechanics/GoalNet.h"
+#include "levels/mechanics/HiddenMarker.h"
 #include "levels/mechanics/MarkerGoal.h"
+#include "levels/mechanics/TeleportRing.h"
 #include "levels/mechanics/WhistlePickup.h"
 
 namespace {
@@ -23,6 +26,15 @@ struct Maker {
     std::unique_ptr<LevelMechanic> operator()(const MarkerGoalSpec& s) const
     {
         return std::make_unique<MarkerGoal>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const BombSpec& s) const { return std::make_unique<Bomb>(s); }
+    std::unique_ptr<LevelMechanic> operator()(const TeleportRingSpec& s) const
+    {
+        return std::make_unique<TeleportRing>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const HiddenMarkerSpec& s) const
+    {
+        return std::make_unique<HiddenMarker>(s);
     }
 };
 

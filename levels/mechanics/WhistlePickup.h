@@ -5,10 +5,8 @@
 
 #include <vector>
 
-class LHSprite;
-
 // Any delivered begin contact while the ball's box overlaps a whistle's picks the whistle up:
-// its text, a star effect, and the whistle leaves (removed or parked). No sound.
+// its text, a star effect, and the whistle leaves (removed, or parked). No sound.
 class WhistlePickup : public LevelMechanic {
 public:
     explicit WhistlePickup(WhistlePickupSpec spec) : spec_(std::move(spec)) {}
@@ -19,6 +17,5 @@ public:
 
 private:
     WhistlePickupSpec spec_;
-    std::vector<LHSprite*> whistle_Nodes;
     std::vector<int> whistle_Taken;
 };

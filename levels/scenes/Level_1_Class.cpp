@@ -15,7 +15,8 @@ const LevelDescription& Level_1_Class::description()
             BoxTapSpec{.boxes = {{"Box_1_3", LevelTexts::SquareEffect}},
                        .leave = BoxLeave::AtOnce,
                        .numberedLog = false,
-                       .effectZ = LevelLayout::LowEffectZ},
+                       .effectZ = LevelLayout::LowEffectZ,
+                       .taps = TapWhen::AnyState},
             MarkerGoalSpec{.image = LevelTexts::StarImage,
                            .markerAt = {600.0f, 345.0f},
                            .effectAt = {550.0f, 350.0f},
@@ -23,7 +24,6 @@ const LevelDescription& Level_1_Class::description()
         };
         d.resetFlagsInInitialiser = true;
         d.hasFallTest = false;
-        d.tapsOnlyWhilePlaying = false;
         d.pauseDim = false;
         d.completeDim = false;
         d.celebration = false;

@@ -188,6 +188,7 @@ TEST_F(DemoPack, NamesTheGameAsksForArePresent)
         "Popup.mp3",
         "whistle.mp3",
         "button_tap.mp3",
+        "blast.mp3",
         // effects
         "Star_collect.plist",
         "Levev_complit_new.plist",
@@ -196,10 +197,18 @@ TEST_F(DemoPack, NamesTheGameAsksForArePresent)
         "recteangle.plist",
         "Tryangle.plist",
         "Done_Plist.plist",
+        "sequre_2.plist",
+        "BombBlas.plist",
         // levels
         "LH2-Published/Level_1.lhplist",
         "LH2-Published/Level_2.lhplist",
         "LH2-Published/Level_3.lhplist",
+        "LH2-Published/Level_4.lhplist",
+        "LH2-Published/Level_5.lhplist",
+        "LH2-Published/Level_6.lhplist",
+        "LH2-Published/Level_7.lhplist",
+        "LH2-Published/Level_8.lhplist",
+        "LH2-Published/Level_9.lhplist",
     };
     const content::PackPlan plan = content::contentPlan();
     for (const char* name : names) {
@@ -244,7 +253,7 @@ TEST_F(DemoPack, SoundsAreMonoSixteenBitPcm)
         EXPECT_EQ(littleEndian(bytes, 4, 4), 36u + data) << p;
         ++sounds;
     }
-    EXPECT_EQ(sounds, 6);
+    EXPECT_EQ(sounds, 7);
 }
 
 TEST_F(DemoPack, ParticleFilesNameATextureOfThePack)

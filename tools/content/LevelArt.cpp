@@ -16,8 +16,8 @@ namespace {
 namespace p = palette;
 
 const FrameSpec frames[] = {
-    {"ball", 48, 48},         {"box_square", 64, 64}, {"box_plank", 180, 30},
-    {"box_triangle", 64, 64}, {"net", 180, 80},       {"whistle", 48, 48},
+    {"ball", 48, 48}, {"box_square", 64, 64}, {"box_plank", 180, 30}, {"box_triangle", 64, 64},
+    {"net", 180, 80}, {"whistle", 48, 48},    {"bomb", 56, 56},
 };
 
 std::optional<sw::EditorBody> triangleBody(double pixelsPerPoint)
@@ -52,6 +52,7 @@ std::vector<SheetPiece> sheetPieces()
         piece(Frame::TriangleBox, motif::woodenTriangle, triangleBody),
         piece(Frame::Net, motif::net, netBody),
         piece(Frame::Whistle, motif::whistle),
+        piece(Frame::Bomb, motif::bomb),
     };
 }
 

@@ -22,7 +22,7 @@ inline constexpr const char* levelLocked = "level_locked.png";
 inline constexpr const char* levelOpen = "level_open.png";
 inline constexpr double levelIconSize = 48.0;
 
-enum class Frame { Ball, SquareBox, PlankBox, TriangleBox, Net, Whistle };
+enum class Frame { Ball, SquareBox, PlankBox, TriangleBox, Net, Whistle, Bomb };
 struct FrameSpec {
     const char* name;
     double width;

@@ -53,6 +53,15 @@ NodeRecord pieceNode(const LevelPiece& piece)
         return sheetSprite(piece, art::Frame::Whistle)
             .physics(BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(sensor));
     }
+    case PieceKind::Bomb:
+        return sheetSprite(piece, art::Frame::Bomb)
+            .physics(BodyRecord::fixed(BodyRecord::Shape::Circle).fixture(surface("bomb", 0.6, 0.0)));
+    case PieceKind::Crate: {
+        FixtureRecord light = surface("crate", 0.6, 0.0);
+        light.density = piece.density;
+        return sheetSprite(piece, art::Frame::PlankBox)
+            .physics(BodyRecord::dynamic(BodyRecord::Shape::Rectangle).fixture(light));
+    }
     }
     return NodeRecord::node(piece.name);
 }

@@ -87,6 +87,17 @@ void whistle(Canvas& c)
     c.fillRing(w * 0.18, h * 0.3, h * 0.14, h * 0.08, palette::greyDark);
 }
 
+void bomb(Canvas& c)
+{
+    const double w = c.width(), h = c.height();
+    const double r = std::min(w, h) * 0.38;
+    c.fillCircle(w / 2, h * 0.58, r, palette::black);
+    c.fillCircle(w / 2 - r * 0.35, h * 0.58 - r * 0.35, r * 0.2, palette::shine);
+    c.fillRect(w * 0.42, h * 0.1, w * 0.16, h * 0.14, palette::greyDark);
+    c.line({w * 0.5, h * 0.12}, {w * 0.7, h * 0.02}, 3, palette::woodDark);
+    c.fillCircle(w * 0.72, h * 0.04, h * 0.05, palette::orange);
+}
+
 void sky(Canvas& c)
 {
     c.verticalGradient(palette::skyTop, palette::skyBottom);

@@ -16,6 +16,7 @@ void board(Canvas& c, Rgba face, Rgba edge);
 void star(Canvas& c, Rgba face, Rgba edge);
 void net(Canvas& c);
 void whistle(Canvas& c);
+void bomb(Canvas& c);
 void sky(Canvas& c);
 
 } // namespace content::motif

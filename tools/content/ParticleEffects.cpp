@@ -42,6 +42,8 @@ const std::vector<Effect>& effects()
         {"squre.plist", burst({200, 140, 70, 255}, 30, 160, 18)},
         {"recteangle.plist", burst({220, 160, 90, 255}, 40, 180, 16)},
         {"Tryangle.plist", burst({180, 120, 60, 255}, 30, 150, 20)},
+        {"sequre_2.plist", burst({210, 150, 80, 255}, 30, 170, 18)},
+        {"BombBlas.plist", burst({255, 150, 40, 255}, 80, 260, 30)},
         {"Star_collect.plist", burst({255, 220, 60, 255}, 40, 120, 22)},
         {"Done_Plist.plist", burst({120, 255, 120, 255}, 60, 220, 26)},
         {"Levev_complit_new.plist", fountain({255, 120, 200, 255})},

@@ -32,6 +32,7 @@ const std::vector<SoundSpec>& sounds()
         {"whistle.mp3", {{Wave::Sine, 1800, 2200, 0.25, 0.4}, {Wave::Sine, 2200, 1900, 0.35, 0.4}}},
         {"Popup.mp3", {{Wave::Sine, 400, 800, 0.12, 0.5}, {Wave::Sine, 800, 1000, 0.1, 0.4}}},
         {"button_tap.mp3", {{Wave::Noise, 0, 0, 0.05, 0.5}, {Wave::Sine, 300, 150, 0.1, 0.5}}},
+        {"blast.mp3", {{Wave::Noise, 0, 0, 0.3, 0.7}, {Wave::Sine, 120, 40, 0.3, 0.6}}},
     };
     return list;
 }

@@ -66,9 +66,20 @@ LevelPiece whistle(const std::string& name, sw::Point centre)
     return {PieceKind::Whistle, name, centre, frameSize(art::Frame::Whistle)};
 }
 
+LevelPiece bomb(const std::string& name, sw::Point centre)
+{
+    return {PieceKind::Bomb, name, centre, frameSize(art::Frame::Bomb)};
+}
+
+LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density)
+{
+    return {PieceKind::Crate, name, centre, size, 0.0, BoxLook::Plank, density};
+}
+
 std::vector<LevelLayout> levelLayouts()
 {
-    return {level1Layout(), level2Layout(), level3Layout()};
+    return {level1Layout(), level2Layout(), level3Layout(), level4Layout(), level5Layout(),
+            level6Layout(), level7Layout(), level8Layout(), level9Layout()};
 }
 
 } // namespace content

@@ -9,7 +9,7 @@
 // table per level (LevelNLayout.cpp) so that a layout can be tuned on its own.
 namespace content {
 
-enum class PieceKind { Ball, Wall, Box, Net, Whistle };
+enum class PieceKind { Ball, Wall, Box, Net, Whistle, Bomb, Crate };
 enum class BoxLook { Square, Plank, Triangle };
 
 struct LevelPiece {
@@ -19,6 +19,7 @@ struct LevelPiece {
     sw::Size size;         // points; the picture is scaled to it
     double rotation = 0.0; // degrees, clockwise
     BoxLook look = BoxLook::Square;
+    double density = 1.0; // crates: light enough for a bomb to lift
 };
 
 struct LevelLayout {
@@ -38,10 +39,20 @@ LevelPiece box(const std::string& name, BoxLook look, sw::Point centre);
 LevelPiece net(const std::string& name, sw::Point centre);
 // A whistle (48 x 48) with a sensor body, centred on `centre`.
 LevelPiece whistle(const std::string& name, sw::Point centre);
+// A bomb (56 x 56) with a static body, centred on `centre`.
+LevelPiece bomb(const std::string& name, sw::Point centre);
+// A box that falls and that a bomb pushes: a dynamic rectangle of `size` and `density`.
+LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density);
 
 LevelLayout level1Layout();
 LevelLayout level2Layout();
 LevelLayout level3Layout();
+LevelLayout level4Layout();
+LevelLayout level5Layout();
+LevelLayout level6Layout();
+LevelLayout level7Layout();
+LevelLayout level8Layout();
+LevelLayout level9Layout();
 
 // Every demo level, in level order.
 std::vector<LevelLayout> levelLayouts();

@@ -1,0 +1,54 @@
+#include "levels/mechanics/Bomb.h"
+
+#include "engine/core/Log.h"
+#include "levels/base/LevelScene.h"
+#include "levels/base/LevelTexts.h"
+#include "runtime/nodes/LHSprite.h"
+
+#include <box2d/box2d.h>
+
+void Bomb::build(LevelScene& level)
+{
+    LevelBoard& board = level.board();
+    board.node(spec_.node);
+    for (const PushSpec& push : spec_.pushes) {
+        LHSprite* target = board.node(push.node);
+        if (target && !target->getBox2dBody())
+            eng::log(LevelTexts::NoBodyToPush, level.number(), push.node.c_str());
+    }
+    for (const std::string& name : spec_.clears)
+        board.node(name);
+}
+
+void Bomb::tap(LevelScene& level, eng::Vec2 point)
+{
+    if (!level.takesTaps(spec_.taps)) return;
+    LevelBoard& board = level.board();
+    LHSprite* bomb = board.node(spec_.node);
+    if (!bomb || board.flag(spec_.usedFlag) != 0) return;
+    if (spec_.gate && board.flag(spec_.gate->flag) != spec_.gate->value) return;
+    if (!bomb->getBoundingBox().containsPoint(point)) return;
+    board.setFlag(spec_.usedFlag, 1);
+    level.playSound(LevelTexts::BlastSound);
+    push(level);
+    level.showEffect(LevelTexts::BlastEffect, bomb->getPosition(), LevelLayout::LowEffectZ);
+    // A cleared node that a tap already took away is not removed again.
+    for (const std::string& name : spec_.clears)
+        board.removeNode(name);
+    board.removeNode(spec_.node);
+}
+
+void Bomb::push(LevelScene& level) const
+{
+    for (const PushSpec& push : spec_.pushes) {
+        LHSprite* target = level.board().node(push.node);
+        b2Body* body = target ? target->getBox2dBody() : nullptr;
+        if (!body) continue;
+        const b2Vec2 vector(push.vector.x, push.vector.y);
+        if (push.kind == PushSpec::Kind::Impulse) {
+            body->ApplyLinearImpulse(vector, body->GetWorldCenter(), true);
+        } else {
+            body->ApplyForceToCenter(vector, true);
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "levels/base/LevelMechanic.h"
+#include "levels/mechanics/MechanicSpecs.h"
+
+namespace eng {
+class Sprite;
+}
+
+// The teleport ring. A delivered begin contact while the ball's box overlaps the ring marker's
+// starts a passage: the ball shrinks and spins, is_Ball_move puts it at the exit, and it grows
+// back. A new passage starts only once the last one has ended, so late shrinks never fight the
+// grow; a ring with a once-flag takes the ball a single time.
+class TeleportRing : public LevelMechanic {
+public:
+    explicit TeleportRing(TeleportRingSpec spec) : spec_(std::move(spec)) {}
+
+    void build(LevelScene& level) override;
+    void beginContact(LevelScene& level, const LHContactInfo& contact) override;
+
+    eng::Sprite* marker() const { return marker_Sprite; }
+    bool inPassage() const { return inPassage_; }
+
+private:
+    void is_Ball_move(LevelScene& level);
+
+    TeleportRingSpec spec_;
+    eng::Sprite* marker_Sprite = nullptr; // null when its image is missing
+    bool inPassage_ = false;
+};
