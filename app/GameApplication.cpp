@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/LoadingScreen.h"
 #include "app/StoredKeys.h"
+#include "app/StoredProgress.h"
 #include "engine/core/Log.h"
 #include "engine/data/Settings.h"
 #include "engine/director/Director.h"
@@ -30,6 +31,7 @@ bool GameApplication::applicationDidFinishLaunching()
         store.setInt(kKeyDefaultLevel, DEFAULT_LEVEL);
         store.flush();
     }
+    StoredProgress::heal();
     CURRENT_LEVEL = store.getInt(kKeyCurrentLevel, 0);
     DEFAULT_LEVEL = store.getInt(kKeyDefaultLevel, 0);
 

@@ -1,6 +1,6 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/audio/RecordingAudio.h"
+#include "engine/audio/SilentAudio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 std::unique_ptr<Audio>& current()
 {
-    static std::unique_ptr<Audio> audio = std::make_unique<RecordingAudio>();
+    static std::unique_ptr<Audio> audio = std::make_unique<SilentAudio>();
     return audio;
 }
 } // namespace
@@ -22,7 +22,7 @@ Audio& Audio::instance()
 
 void Audio::setInstance(std::unique_ptr<Audio> audio)
 {
-    current() = audio ? std::move(audio) : std::make_unique<RecordingAudio>();
+    current() = audio ? std::move(audio) : std::make_unique<SilentAudio>();
 }
 
 float Audio::clampVolume(float volume)

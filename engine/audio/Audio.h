@@ -6,13 +6,13 @@
 namespace eng {
 
 // What the game asks of sound: one background music track with a volume, and effects.
-// The process has one instance; by default it is a RecordingAudio.
+// The process has one instance; by default it is a SilentAudio.
 class Audio {
 public:
     virtual ~Audio() = default;
 
     static Audio& instance();
-    // Takes ownership; null restores a fresh RecordingAudio.
+    // Takes ownership; null restores a fresh SilentAudio.
     static void setInstance(std::unique_ptr<Audio> audio);
     static void reset() { setInstance(nullptr); }
 

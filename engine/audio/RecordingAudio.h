@@ -6,7 +6,7 @@
 
 namespace eng {
 
-// Audio for tests and silent runs: plays nothing, keeps every call.
+// Audio for tests: plays nothing, keeps every call.
 class RecordingAudio : public Audio {
 public:
     struct Effect {

@@ -73,6 +73,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     return {};
 }
 
+std::string FileUtils::firstPathForFilename(const std::string& name) const
+{
+    if (name.empty() || fs::path(name).is_absolute()) return name;
+    return under(assetRoot_, name).string();
+}
+
 std::string FileUtils::getStringFromFile(const std::string& name) const
 {
     std::string text;

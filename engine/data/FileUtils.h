@@ -24,6 +24,9 @@ public:
 
     // Path of the first regular file found, or "" when there is none.
     std::string fullPathForFilename(const std::string& name) const;
+    // Where `name` is looked for first (the name itself when absolute, else under the asset
+    // root), whether or not a file is there: what a "not found" message names.
+    std::string firstPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     // The whole file; "" / empty when it is missing or unreadable.
     std::string getStringFromFile(const std::string& name) const;

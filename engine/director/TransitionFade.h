@@ -12,6 +12,8 @@ class TransitionFade : public TransitionScene {
 public:
     // Null when `scene` is null (the director then logs the refused replacement once).
     static TransitionFade* create(float duration, Scene* scene);
+    // Node's init() stays visible beside this one.
+    using TransitionScene::init;
     bool init(float duration, Scene* scene);
 
     // Opacity of the black cover, 0 to 255.

@@ -9,6 +9,8 @@ class TransitionSlideInT : public TransitionScene {
 public:
     // Null when `scene` is null (the director then logs the refused replacement once).
     static TransitionSlideInT* create(float duration, Scene* scene);
+    // Node's init() stays visible beside this one.
+    using TransitionScene::init;
     bool init(float duration, Scene* scene);
 
 protected:

@@ -10,9 +10,55 @@ constexpr float kWeldSquared = (0.5f * b2_linearSlop) * (0.5f * b2_linearSlop);
 // Box2D asserts a polygon area above the float epsilon; keep a margin for rounding.
 constexpr float kMinimumArea = 2.0f * b2_epsilon;
 
-bool isFinite(const b2Vec2& v)
+bool isWithin(float value, float limit)
 {
-    return std::isfinite(v.x) && std::isfinite(v.y);
+    return value >= -limit && value <= limit;
+}
+
+int fixtureCount(const b2Body* body)
+{
+    int n = 0;
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        ++n;
+    return n;
+}
+
+int fixtureCount(const b2World* world)
+{
+    int n = 0;
+    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+        n += fixtureCount(body);
+    return n;
+}
+
+void addMass(const b2MassData& data, float& mass, b2Vec2& weightedCentre, float& inertia)
+{
+    mass += data.mass;
+    weightedCentre += data.mass * data.center;
+    inertia += data.I;
+}
+
+// b2Body::ResetMassData's arithmetic, in its order (the new fixture heads the list), up to the
+// inertia it asserts to be positive.
+bool keepsRotationalInertia(const b2Body* body, const b2FixtureDef& definition)
+{
+    if (body->GetType() != b2_dynamicBody || body->IsFixedRotation() || definition.density == 0.0f)
+        return true;
+    float mass = 0.0f;
+    b2Vec2 centre(0.0f, 0.0f);
+    float inertia = 0.0f;
+    b2MassData data;
+    definition.shape->ComputeMass(&data, definition.density);
+    addMass(data, mass, centre, inertia);
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->GetDensity() == 0.0f) continue;
+        f->GetMassData(&data);
+        addMass(data, mass, centre, inertia);
+    }
+    if (mass > 0.0f) centre *= 1.0f / mass;
+    if (!(inertia > 0.0f)) return true;
+    inertia -= mass * b2Dot(centre, centre);
+    return inertia > 0.0f;
 }
 
 // Gift wrapping as Box2D does it, so that both agree on what is left.
@@ -48,6 +94,8 @@ int convexHull(const b2Vec2* ps, int n, b2Vec2* hull)
         ih = ie;
         if (ie == i0) break;
     }
+    // Box2D's own walk would go on past n points and abort.
+    if (ih != i0) return 0;
     for (int i = 0; i < m; ++i)
         hull[i] = ps[indices[i]];
     return m;
@@ -88,9 +136,8 @@ bool isLoop(const b2ChainShape& chain)
     return chain.m_count >= 4 && chain.m_vertices[0] == chain.m_vertices[chain.m_count - 1];
 }
 
-void createChainFixture(b2Body* body, b2FixtureDef& definition, const std::vector<b2Vec2>& points)
+void setChain(b2ChainShape& chain, const std::vector<b2Vec2>& points)
 {
-    b2ChainShape chain;
     const int n = static_cast<int>(points.size());
     if (n >= 4 && points.front() == points.back()) {
         chain.CreateLoop(points.data(), n - 1);
@@ -98,12 +145,34 @@ void createChainFixture(b2Body* body, b2FixtureDef& definition, const std::vecto
         chain.CreateChain(points.data(), n, points.front(), points.back());
         setCapGhosts(chain);
     }
-    definition.shape = &chain;
-    body->CreateFixture(&definition);
-    definition.shape = nullptr;
 }
 
 } // namespace
+
+bool LHBox2dGeometry::isWithinWorld(const b2Vec2& point)
+{
+    return isWithin(point.x, kMaximumCoordinate) && isWithin(point.y, kMaximumCoordinate);
+}
+
+bool LHBox2dGeometry::isBeyondWorld(const b2Vec2& point)
+{
+    return std::fabs(point.x) > kMaximumCoordinate || std::fabs(point.y) > kMaximumCoordinate;
+}
+
+float LHBox2dGeometry::boundedDensity(float density)
+{
+    if (!(density > 0.0f)) return 0.0f;
+    return density < kMaximumDensity ? density : kMaximumDensity;
+}
+
+LHBox2dGeometry::FixtureOutcome LHBox2dGeometry::createFixture(b2Body* body, const b2FixtureDef& definition)
+{
+    if (fixtureCount(body) >= kMaximumFixturesPerBody) return FixtureOutcome::BodyFull;
+    if (fixtureCount(body->GetWorld()) >= kMaximumFixturesPerWorld) return FixtureOutcome::WorldFull;
+    if (!keepsRotationalInertia(body, definition)) return FixtureOutcome::NoRotationalInertia;
+    body->CreateFixture(&definition);
+    return FixtureOutcome::Made;
+}
 
 bool LHBox2dGeometry::isPolygonAcceptable(const b2Vec2* points, int count)
 {
@@ -113,7 +182,7 @@ bool LHBox2dGeometry::isPolygonAcceptable(const b2Vec2* points, int count)
     int unique = 0;
     for (int i = 0; i < count; ++i) {
         const b2Vec2 v = points[i];
-        if (!isFinite(v)) return false;
+        if (!isWithinWorld(v)) return false;
         bool far = true;
         for (int j = 0; j < unique && far; ++j)
             far = b2DistanceSquared(v, ps[j]) >= kWeldSquared;
@@ -138,7 +207,7 @@ bool LHBox2dGeometry::setBox(b2PolygonShape& shape, float halfWidth, float halfH
     const float hx = std::fabs(halfWidth);
     const float hy = std::fabs(halfHeight);
     if (!(2.0f * hx >= kMinimumExtent && 2.0f * hy >= kMinimumExtent)) return false;
-    if (!std::isfinite(hx) || !std::isfinite(hy)) return false;
+    if (!isWithinWorld(b2Vec2(hx, hy))) return false;
     shape.SetAsBox(hx, hy);
     return true;
 }
@@ -146,7 +215,8 @@ bool LHBox2dGeometry::setBox(b2PolygonShape& shape, float halfWidth, float halfH
 bool LHBox2dGeometry::setCircle(b2CircleShape& shape, float radius, const b2Vec2& centre)
 {
     const float r = std::fabs(radius);
-    if (!(2.0f * r >= kMinimumExtent) || !std::isfinite(r) || !isFinite(centre)) return false;
+    if (!(2.0f * r >= kMinimumExtent) || !isWithin(r, kMaximumCoordinate)) return false;
+    if (!isWithinWorld(centre + b2Vec2(r, r)) || !isWithinWorld(centre - b2Vec2(r, r))) return false;
     shape.m_radius = r;
     shape.m_p = centre;
     return true;
@@ -154,7 +224,8 @@ bool LHBox2dGeometry::setCircle(b2CircleShape& shape, float radius, const b2Vec2
 
 bool LHBox2dGeometry::setTwoSidedEdge(b2EdgeShape& shape, const b2Vec2& from, const b2Vec2& to)
 {
-    if (!isFinite(from) || !isFinite(to) || !(b2DistanceSquared(from, to) > kSlopSquared)) return false;
+    if (!isWithinWorld(from) || !isWithinWorld(to) || !(b2DistanceSquared(from, to) > kSlopSquared))
+        return false;
     shape.SetTwoSided(from, to);
     return true;
 }
@@ -164,7 +235,7 @@ std::vector<b2Vec2> LHBox2dGeometry::chainPoints(const std::vector<b2Vec2>& poin
     std::vector<b2Vec2> kept;
     kept.reserve(points.size() + 1);
     for (const b2Vec2& p : points) {
-        if (!isFinite(p)) continue;
+        if (!isWithinWorld(p)) continue;
         if (kept.empty() || b2DistanceSquared(p, kept.back()) > kSlopSquared) kept.push_back(p);
     }
     if (closed && !kept.empty() && b2DistanceSquared(kept.back(), kept.front()) > kSlopSquared) {
@@ -173,14 +244,23 @@ std::vector<b2Vec2> LHBox2dGeometry::chainPoints(const std::vector<b2Vec2>& poin
     return kept;
 }
 
-int LHBox2dGeometry::createTwoSidedChain(b2Body* body, b2FixtureDef& definition,
-                                         const std::vector<b2Vec2>& points)
+LHBox2dGeometry::FixtureOutcome LHBox2dGeometry::createTwoSidedChain(b2Body* body, b2FixtureDef& definition,
+                                                                     const std::vector<b2Vec2>& points)
 {
-    if (!body || points.size() < 2) return 0;
-    createChainFixture(body, definition, points);
+    // Room for the pair is checked before the first is made; chains have no mass.
+    if (fixtureCount(body) + 1 >= kMaximumFixturesPerBody) return FixtureOutcome::BodyFull;
+    if (fixtureCount(body->GetWorld()) + 1 >= kMaximumFixturesPerWorld) return FixtureOutcome::WorldFull;
+    b2ChainShape forward;
+    setChain(forward, points);
+    definition.shape = &forward;
+    body->CreateFixture(&definition);
     const std::vector<b2Vec2> reversed(points.rbegin(), points.rend());
-    createChainFixture(body, definition, reversed);
-    return 2;
+    b2ChainShape backward;
+    setChain(backward, reversed);
+    definition.shape = &backward;
+    body->CreateFixture(&definition);
+    definition.shape = nullptr;
+    return FixtureOutcome::Made;
 }
 
 void LHBox2dGeometry::scaleChain(b2ChainShape& chain, float fx, float fy)

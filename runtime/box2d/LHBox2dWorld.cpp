@@ -43,3 +43,12 @@ void LHBox2dWorld::forgetNode(eng::Node* node)
         }
     }
 }
+
+bool LHBox2dWorld::firstFixtureLimitNotice(b2World* world)
+{
+    if (!isLive(world)) return false;
+    auto* ours = static_cast<LHBox2dWorld*>(world);
+    const bool first = !ours->fixtureLimitNoticed_;
+    ours->fixtureLimitNoticed_ = true;
+    return first;
+}

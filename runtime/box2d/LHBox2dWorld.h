@@ -24,8 +24,11 @@ public:
     // Clears the user data of every body in every live world that names `node`, which is going:
     // bodies the node does not own (a boundary's) must not keep a pointer to it.
     static void forgetNode(eng::Node* node);
+    // True the first time it is asked for a live world: the fixture limit is reported once.
+    static bool firstFixtureLimitNotice(b2World* world);
 
 private:
     LHScene* scene_;
+    bool fixtureLimitNoticed_ = false;
     LHBox2dDestructionListener destructionListener_;
 };

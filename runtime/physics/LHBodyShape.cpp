@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "runtime/box2d/LHBox2dGeometry.h"
 #include "runtime/box2d/LHBox2dUserData.h"
+#include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/data/LHTextForms.h"
 #include "runtime/physics/LHPhysicsMessages.h"
 #include "runtime/physics/LHPhysicsRecord.h"
@@ -43,14 +44,16 @@ template <class T> T* created(T* shape, bool ok)
 
 } // namespace
 
-void LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record)
+bool LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record)
 {
-    definition.density = Key::floatFor(record, Key::Density);
+    const float density = Key::floatFor(record, Key::Density);
+    definition.density = LHBox2dGeometry::boundedDensity(density);
     definition.friction = Key::floatFor(record, Key::Friction);
     definition.restitution = Key::floatFor(record, Key::Restitution);
     definition.isSensor = Key::boolFor(record, Key::Sensor);
     definition.filter.maskBits = static_cast<std::uint16_t>(Key::intFor(record, Key::Mask) & 0xFFFF);
     definition.filter.categoryBits = static_cast<std::uint16_t>(Key::intFor(record, Key::Category) & 0xFFFF);
+    return density > LHBox2dGeometry::kMaximumDensity;
 }
 
 LHBodyShape* LHBodyShape::createWithValueMap(const eng::ValueMap& record, b2Body* body, eng::Node* node,
@@ -130,11 +133,13 @@ bool LHBodyShape::initWithValueMap(const eng::ValueMap& record, b2Body* body, en
     const eng::Vec2 c = centreValue ? pointOf(*centreValue) : eng::Vec2();
     const b2Vec2 centre = metres(c.x / pixelsPerPoint * sx, -(c.y / pixelsPerPoint * sy));
     b2CircleShape circle;
+    if (reachesBeyondWorld(node, {centre + b2Vec2(radius, radius), centre - b2Vec2(radius, radius)}))
+        return true;
     if (!LHBox2dGeometry::setCircle(circle, radius, centre)) {
         eng::log(LHPhysicsMessages::CircleTooSmall, shapeName_.c_str(), nodeName(node).c_str(), radius);
         return true;
     }
-    createFixture(body, record, circle);
+    createFixture(body, node, record, circle);
     return true;
 }
 
@@ -144,11 +149,12 @@ bool LHBodyShape::initCircleWithDictionary(const eng::ValueMap& record, b2Body* 
     readNameAndID(record);
     const float radius = bodySize.width / 2.0f;
     b2CircleShape circle;
+    if (reachesBeyondWorld(node, {b2Vec2(radius, radius)})) return true;
     if (!LHBox2dGeometry::setCircle(circle, radius, b2Vec2(0.0f, 0.0f))) {
         eng::log(LHPhysicsMessages::CircleTooSmall, shapeName_.c_str(), nodeName(node).c_str(), radius);
         return true;
     }
-    createFixture(body, record, circle);
+    createFixture(body, node, record, circle);
     return true;
 }
 
@@ -157,12 +163,13 @@ bool LHBodyShape::initRectangleWithDictionary(const eng::ValueMap& record, b2Bod
 {
     readNameAndID(record);
     b2PolygonShape box;
+    if (reachesBeyondWorld(node, {b2Vec2(bodySize.width / 2.0f, bodySize.height / 2.0f)})) return true;
     if (!LHBox2dGeometry::setBox(box, bodySize.width / 2.0f, bodySize.height / 2.0f)) {
         eng::log(LHPhysicsMessages::BoxTooSmall, shapeName_.c_str(), nodeName(node).c_str(), bodySize.width,
                  bodySize.height);
         return true;
     }
-    createFixture(body, record, box);
+    createFixture(body, node, record, box);
     return true;
 }
 
@@ -187,11 +194,12 @@ bool LHBodyShape::initWithDictionaryAndTriangles(const eng::ValueMap& record,
             corners[k] = metres(p.x * sx, p.y * sy);
         }
         b2PolygonShape triangle;
+        if (reachesBeyondWorld(node, {corners[0], corners[1], corners[2]})) continue;
         if (!LHBox2dGeometry::setPolygon(triangle, corners, 3)) {
             eng::log(LHPhysicsMessages::PolygonDegenerate, shapeName_.c_str(), nodeName(node).c_str(), 3);
             continue;
         }
-        createFixture(body, record, triangle);
+        createFixture(body, node, record, triangle);
     }
     return true;
 }
@@ -233,6 +241,8 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const eng::ValueMap& record,
     for (const eng::Vec2& p : points)
         scaled.push_back(metres(p.x * sx, p.y * sy));
 
+    // Points beyond the world are left out of the chain, said once.
+    reachesBeyondWorld(node, scaled);
     const std::vector<b2Vec2> kept = LHBox2dGeometry::chainPoints(scaled, closed);
     if (kept.size() < 2 || !body) {
         eng::log(LHPhysicsMessages::ChainTooShort, shapeName_.c_str(), nodeName(node).c_str());
@@ -241,7 +251,7 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const eng::ValueMap& record,
     b2FixtureDef definition;
     LHSetupFixtureDef(definition, record);
     LHBox2dUserData::setObject(definition, this);
-    LHBox2dGeometry::createTwoSidedChain(body, definition, kept);
+    report(LHBox2dGeometry::createTwoSidedChain(body, definition, kept), body, node);
     return true;
 }
 
@@ -284,14 +294,55 @@ void LHBodyShape::readNameAndID(const eng::ValueMap& record)
     shapeID_ = Key::intFor(record, Key::ShapeID);
 }
 
-void LHBodyShape::createFixture(b2Body* body, const eng::ValueMap& record, const b2Shape& shape)
+bool LHBodyShape::reachesBeyondWorld(eng::Node* node, const std::vector<b2Vec2>& points) const
+{
+    for (const b2Vec2& p : points) {
+        if (LHBox2dGeometry::isBeyondWorld(p)) {
+            eng::log(LHPhysicsMessages::ShapeBeyondWorld, shapeName_.c_str(), nodeName(node).c_str(),
+                     LHBox2dGeometry::kMaximumCoordinate);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LHBodyShape::createFixture(b2Body* body, eng::Node* node, const eng::ValueMap& record,
+                                const b2Shape& shape)
 {
     if (!body) return;
     b2FixtureDef definition;
-    LHSetupFixtureDef(definition, record);
+    if (LHSetupFixtureDef(definition, record) && !densityReported_) {
+        eng::log(LHPhysicsMessages::DensityClamped, shapeName_.c_str(), nodeName(node).c_str(),
+                 Key::floatFor(record, Key::Density), LHBox2dGeometry::kMaximumDensity);
+        densityReported_ = true;
+    }
     definition.shape = &shape;
     LHBox2dUserData::setObject(definition, this);
-    body->CreateFixture(&definition);
+    report(LHBox2dGeometry::createFixture(body, definition), body, node);
+}
+
+void LHBodyShape::report(LHBox2dGeometry::FixtureOutcome outcome, b2Body* body, eng::Node* node)
+{
+    using Outcome = LHBox2dGeometry::FixtureOutcome;
+    switch (outcome) {
+    case Outcome::Made:
+        break;
+    case Outcome::BodyFull:
+        if (!bodyLimitReported_) {
+            eng::log(LHPhysicsMessages::BodyFixtureLimit, nodeName(node).c_str(),
+                     LHBox2dGeometry::kMaximumFixturesPerBody);
+        }
+        bodyLimitReported_ = true;
+        break;
+    case Outcome::WorldFull:
+        if (LHBox2dWorld::firstFixtureLimitNotice(body->GetWorld())) {
+            eng::log(LHPhysicsMessages::WorldFixtureLimit, LHBox2dGeometry::kMaximumFixturesPerWorld);
+        }
+        break;
+    case Outcome::NoRotationalInertia:
+        eng::log(LHPhysicsMessages::FixtureWithoutInertia, shapeName_.c_str(), nodeName(node).c_str());
+        break;
+    }
 }
 
 bool LHBodyShape::createPolygonFixture(b2Body* body, const eng::ValueMap& record, eng::Node* node,
@@ -309,6 +360,7 @@ bool LHBodyShape::createPolygonFixture(b2Body* body, const eng::ValueMap& record
         const b2Vec2 m = metres(p.x / pixelsPerPoint * sx, -(p.y / pixelsPerPoint * sy));
         points[static_cast<std::size_t>(mirrored ? n - 1 - k : k)] = m;
     }
+    if (reachesBeyondWorld(node, points)) return false;
     if (!LHValidateCentroid(points.data(), n)) return false;
 
     b2PolygonShape shape;
@@ -316,6 +368,6 @@ bool LHBodyShape::createPolygonFixture(b2Body* body, const eng::ValueMap& record
         eng::log(LHPhysicsMessages::PolygonDegenerate, shapeName_.c_str(), nodeName(node).c_str(), n);
         return false;
     }
-    createFixture(body, record, shape);
+    createFixture(body, node, record, shape);
     return true;
 }

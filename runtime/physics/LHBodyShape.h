@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Value.h"
+#include "runtime/box2d/LHBox2dGeometry.h"
 
 #include <box2d/box2d.h>
 #include <string>
@@ -76,16 +77,25 @@ public:
 
 private:
     void readNameAndID(const eng::ValueMap& record);
+    // True, with a log line, when a point lies beyond the world Box2D can simulate (NaN is not
+    // beyond: the shape's own test refuses it).
+    bool reachesBeyondWorld(eng::Node* node, const std::vector<b2Vec2>& points) const;
     // Makes one fixture of `shape` on `body` from the record's settings, reporting this shape.
-    void createFixture(b2Body* body, const eng::ValueMap& record, const b2Shape& shape);
+    void createFixture(b2Body* body, eng::Node* node, const eng::ValueMap& record, const b2Shape& shape);
+    // The log line of a fixture not made; a full body is said once per shape, as is a clamped
+    // density.
+    void report(LHBox2dGeometry::FixtureOutcome outcome, b2Body* body, eng::Node* node);
     // One polygon of point texts (points, y down) scaled, reversed and tested; false when skipped.
     bool createPolygonFixture(b2Body* body, const eng::ValueMap& record, eng::Node* node,
                               const eng::ValueVector& polygon, float sx, float sy, float pixelsPerPoint);
 
     std::string shapeName_;
     int shapeID_ = 0;
+    bool bodyLimitReported_ = false;
+    bool densityReported_ = false;
 };
 
 // Fills a fixture definition from a fixture record: density, friction, restitution, sensor,
-// mask and category bits (low 16 bits); everything else keeps Box2D's defaults.
-void LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record);
+// mask and category bits (low 16 bits); everything else keeps Box2D's defaults. The density is
+// bounded to what Box2D can take; true when the record's was above the largest.
+bool LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record);

@@ -20,12 +20,23 @@ inline constexpr const char* PolygonDegenerate =
     "WARNING: shape \"%s\" of node \"%s\": degenerate polygon of %d points; no fixture";
 inline constexpr const char* ChainTooShort =
     "WARNING: shape \"%s\" of node \"%s\": chain with fewer than two distinct points; no fixture";
+inline constexpr const char* ShapeBeyondWorld =
+    "WARNING: shape \"%s\" of node \"%s\": reaches beyond %g m; no fixture";
+inline constexpr const char* DensityClamped =
+    "WARNING: shape \"%s\" of node \"%s\": density %g kg/m^2 is above %g; clamped";
+inline constexpr const char* FixtureWithoutInertia =
+    "WARNING: shape \"%s\" of node \"%s\": fixture too small for its distance from the body origin; no "
+    "fixture";
+inline constexpr const char* BodyFixtureLimit =
+    "WARNING: node \"%s\": its body holds %d fixtures, the most allowed; further fixtures skipped";
+inline constexpr const char* WorldFixtureLimit =
+    "WARNING: the physics world holds %d fixtures, the most allowed; further fixtures skipped";
 inline constexpr const char* EdgeTooShort =
     "WARNING: boundary \"%s\" is shorter than the linear slop; no fixture";
 inline constexpr const char* RescaledPolygonDegenerate =
     "WARNING: node \"%s\": rescaled polygon would be degenerate; fixture left at its old size";
 inline constexpr const char* BodyPoseInvalid =
-    "WARNING: node \"%s\": body position or angle is not finite; no body";
+    "WARNING: node \"%s\": body position or angle is not finite or beyond %g m; no body";
 inline constexpr const char* WorldLocked = "WARNING: node \"%s\": physics world is inside a step; %s skipped";
 
 } // namespace LHPhysicsMessages

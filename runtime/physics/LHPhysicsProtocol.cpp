@@ -122,8 +122,9 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
     definition.position = LHScene::metersFromPoint(position);
     definition.angle = bodyAngleOf(node);
     LHBox2dUserData::setNode(definition, node);
-    if (!definition.position.IsValid() || !std::isfinite(definition.angle)) {
-        eng::log(LHPhysicsMessages::BodyPoseInvalid, nameOf(node).c_str());
+    if (!LHBox2dGeometry::isWithinWorld(definition.position) || !std::isfinite(definition.angle)) {
+        eng::log(LHPhysicsMessages::BodyPoseInvalid, nameOf(node).c_str(),
+                 LHBox2dGeometry::kMaximumCoordinate);
         return;
     }
 

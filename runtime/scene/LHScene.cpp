@@ -98,9 +98,10 @@ LHScene::~LHScene()
 
 bool LHScene::initWithContentOfFile(const std::string& file)
 {
-    const std::string fullPath = eng::FileUtils::instance().fullPathForFilename(file);
+    const eng::FileUtils& files = eng::FileUtils::instance();
+    const std::string fullPath = files.fullPathForFilename(file);
     if (fullPath.empty()) {
-        eng::print(LHMessages::LevelFileMissing, file.c_str(), fullPath.c_str());
+        eng::print(LHMessages::LevelFileMissing, file.c_str(), files.firstPathForFilename(file).c_str());
         return false;
     }
     const LHDictionary dict = eng::PlistReader::readFile(fullPath);

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/app/ShellFixture.h"
 
+#include <climits>
 #include <optional>
 
 namespace {
@@ -77,17 +78,20 @@ TEST_P(GameApplicationLaunch, WritesTheFirstRunDefaultsOnlyOnceAndReadsTheProgre
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GameApplicationLaunch,
-    ::testing::Values(LaunchCase{"FirstLaunch", {}, {true, 1, 1}, 1, 1},
-                      LaunchCase{"LaterLaunch", {true, 7, 7}, {true, 7, 7}, 7, 7},
-                      LaunchCase{"LaterLaunchApart", {true, 12, 9}, {true, 12, 9}, 12, 9},
-                      LaunchCase{"FlagFalseIsAFirstLaunch", {false, 7, 7}, {true, 1, 1}, 1, 1},
-                      LaunchCase{
-                          "LevelsWithoutFlagAreOverwritten", {std::nullopt, 30, 30}, {true, 1, 1}, 1, 1},
-                      LaunchCase{"FlagWithoutLevelsReadsZero",
-                                 {true, std::nullopt, std::nullopt},
-                                 {true, std::nullopt, std::nullopt},
-                                 0,
-                                 0}),
+    ::testing::Values(
+        LaunchCase{"FirstLaunch", {}, {true, 1, 1}, 1, 1},
+        LaunchCase{"LaterLaunch", {true, 7, 7}, {true, 7, 7}, 7, 7},
+        LaunchCase{"LaterLaunchApartTakesTheHigher", {true, 9, 12}, {true, 12, 12}, 12, 12},
+        LaunchCase{"LaterLaunchCurrentAheadTakesTheHigher", {true, 12, 9}, {true, 12, 12}, 12, 12},
+        LaunchCase{"ZeroIsHealedToLevelOne", {true, 0, 0}, {true, 1, 1}, 1, 1},
+        LaunchCase{"MinusOneIsHealedToLevelOne", {true, -1, -1}, {true, 1, 1}, 1, 1},
+        LaunchCase{"IntMinIsHealedToLevelOne", {true, INT_MIN, 1}, {true, 1, 1}, 1, 1},
+        LaunchCase{"AboveTheLastIsHealedTo46", {true, INT_MAX, 47}, {true, 46, 46}, 46, 46},
+        LaunchCase{"AllWonStays46", {true, 46, 46}, {true, 46, 46}, 46, 46},
+        LaunchCase{"FlagFalseIsAFirstLaunch", {false, 7, 7}, {true, 1, 1}, 1, 1},
+        LaunchCase{"LevelsWithoutFlagAreOverwritten", {std::nullopt, 30, 30}, {true, 1, 1}, 1, 1},
+        LaunchCase{
+            "FlagWithoutLevelsIsHealedToLevelOne", {true, std::nullopt, std::nullopt}, {true, 1, 1}, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameApplicationTest, ALaterLaunchLeavesTheStoreFileUntouchedAndNeverStoresSoundOrPick)
@@ -104,6 +108,37 @@ TEST_F(GameApplicationTest, ALaterLaunchLeavesTheStoreFileUntouchedAndNeverStore
     EXPECT_EQ(storeFile().find("MUSIC"), std::string::npos);
     EXPECT_EQ(storeFile().find("Loadlevel"), std::string::npos);
 }
+
+struct HealCase {
+    const char* name;
+    Store before;
+    const char* logged;
+};
+
+class GameApplicationHeal : public GameApplicationTest, public ::testing::WithParamInterface<HealCase> {};
+
+TEST_P(GameApplicationHeal, SaysSoInOneLineAndLeavesASoundStoreForTheNextLaunch)
+{
+    const HealCase& c = GetParam();
+    storeBefore(c.before);
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(logs.count("Stored progress"), 1);
+    EXPECT_EQ(logs.count(c.logged), 1);
+
+    reopenStore();
+    eng::Director::instance().reset();
+    logs.clear();
+    const std::string healed = storeFile();
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(logs.count("Stored progress"), 0);
+    EXPECT_EQ(storeFile(), healed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GameApplicationHeal,
+                         ::testing::Values(HealCase{"Apart", {true, 1, 2}, "apart; both set to 2"},
+                                           HealCase{"Zero", {true, 0, 0}, "outside 1 to 46; healed to 1, 1"},
+                                           HealCase{"AboveTheLast", {true, 50, 50}, "healed to 46, 46"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameApplicationTest, PreparesTheDirectorAndRunsTheLoadingScreenFirst)
 {
@@ -146,7 +181,7 @@ TEST_F(GameApplicationTest, AsksForTheContextAttributesBeforeTheView)
 
 TEST_F(GameApplicationTest, BackgroundAndForegroundOnlyStopAndStartTheFrameLoop)
 {
-    storeBefore({true, 4, 3});
+    storeBefore({true, 4, 4});
     ASSERT_TRUE(launch());
     eng::Director& director = eng::Director::instance();
     eng::Scene* scene = director.getRunningScene();
@@ -163,7 +198,7 @@ TEST_F(GameApplicationTest, BackgroundAndForegroundOnlyStopAndStartTheFrameLoop)
     EXPECT_EQ(audio->calls().size(), calls);
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_EQ(CURRENT_LEVEL, 4);
-    EXPECT_EQ(DEFAULT_LEVEL, 3);
+    EXPECT_EQ(DEFAULT_LEVEL, 4);
     EXPECT_EQ(storeFile(), store);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -14,12 +15,12 @@ using namespace eng;
 
 class AudioTest : public ::testing::Test {
 protected:
-    AudioTest() { Audio::reset(); }
+    AudioTest() { Audio::setInstance(std::make_unique<RecordingAudio>()); }
     ~AudioTest() override { Audio::reset(); }
     RecordingAudio& audio() { return dynamic_cast<RecordingAudio&>(Audio::instance()); }
 };
 
-TEST_F(AudioTest, TheDefaultAudioRecordsMusicAndEffects)
+TEST_F(AudioTest, TheRecordingAudioRecordsMusicAndEffects)
 {
     Audio& sound = Audio::instance();
     sound.playBackgroundMusic("bg.mp3", true);
@@ -52,11 +53,21 @@ TEST_F(AudioTest, MusicVolumeIsClampedToZeroToOne)
     }
 }
 
-TEST_F(AudioTest, ResetGivesAFreshRecorder)
+// A headless program run kept every effect it played: 23 MB after 20,000 level retries.
+TEST_F(AudioTest, ResetGivesSilentAudioThatKeepsNoEffectsButTheMusicState)
 {
-    Audio::instance().playEffect("x.wav");
     Audio::reset();
-    EXPECT_TRUE(audio().effects().empty());
+    Audio& sound = Audio::instance();
+    EXPECT_EQ(dynamic_cast<RecordingAudio*>(&sound), nullptr);
+    const unsigned first = sound.playEffect("tap.wav");
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(sound.playEffect("tap.wav"), first);
+    sound.playBackgroundMusic("bg.mp3", true);
+    sound.setBackgroundMusicVolume(0.25f);
+    EXPECT_TRUE(sound.isBackgroundMusicPlaying());
+    EXPECT_FLOAT_EQ(sound.getBackgroundMusicVolume(), 0.25f);
+    sound.stopBackgroundMusic();
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
 }
 
 TEST(AdsBridgeTest, TheDefaultWritesOneLogLinePerCall)

@@ -26,6 +26,7 @@ struct Activity {
 class BusyScene : public Scene {
 public:
     static BusyScene* create(Activity* activity) { return createWith<BusyScene>(activity); }
+    using Scene::init;
     bool init(Activity* activity)
     {
         if (!Scene::init()) return false;

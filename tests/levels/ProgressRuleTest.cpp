@@ -6,7 +6,11 @@
 #include "engine/scene/Sprite.h"
 #include "tests/levels/LevelFixture.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +64,63 @@ TEST_F(ProgressRuleTest, TheRuleRunsOnceWhenThePanelOpens)
     EXPECT_EQ(lineCount("CURRENT_LEVEL===3"), 1);
     EXPECT_EQ(DEFAULT_LEVEL, 3);
     EXPECT_EQ(storedInt(kKeyDefaultLevel), 3);
+}
+
+// A win as a child process stores it, killed at its `stop`-th system call boundary (the
+// child is traced and stops at every entry and exit). False once the child finished first.
+bool winKilledAt(int stop, const std::string& folder)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        eng::Settings::instance().reset();
+        eng::Settings::instance().setDirectory(folder);
+        DEFAULT_LEVEL = CURRENT_LEVEL = Loadlevel = 4;
+        applyProgressRule();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL);
+    for (int i = 0; i < stop; ++i) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        ::waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return true;
+}
+
+// A kill between two writes used to keep DEFAULT_LEVEL raised and CURRENT_LEVEL not: the
+// level map showed the won level's successor locked, and winning again stored nothing.
+TEST_F(ProgressRuleTest, AWinKilledAtAnyMomentOfItsWriteLeavesTheOldOrTheNewProgress)
+{
+    const std::string folder = data.path().string();
+    int kills = 0;
+    int newProgress = 0;
+    for (int stop = 1; stop < 100000; ++stop) {
+        eng::Settings::instance().reset();
+        std::filesystem::remove_all(data.path());
+        std::filesystem::create_directories(data.path());
+        eng::Settings::instance().setDirectory(folder);
+        eng::Settings::instance().setInt(kKeyDefaultLevel, 4);
+        eng::Settings::instance().setInt(kKeyCurrentLevel, 4);
+        ASSERT_TRUE(eng::Settings::instance().flush());
+
+        const bool killed = winKilledAt(stop, folder);
+        const int storedDefault = storedInt(kKeyDefaultLevel);
+        const int storedCurrent = storedInt(kKeyCurrentLevel);
+        EXPECT_EQ(storedDefault, storedCurrent) << "killed at stop " << stop;
+        EXPECT_TRUE(storedDefault == 4 || storedDefault == 5) << "killed at stop " << stop;
+        if (!killed) break;
+        ++kills;
+        newProgress += storedDefault == 5 ? 1 : 0;
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(kills, 4) << "the child was killed at several moments of its write";
+    EXPECT_GT(newProgress, 0) << "and some kills came after the rename had landed";
 }
 
 } // namespace

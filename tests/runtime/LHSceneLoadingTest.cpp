@@ -1,3 +1,4 @@
+#include "engine/data/FileUtils.h"
 #include "engine/data/PlistDict.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
@@ -42,9 +43,11 @@ class LHSceneLoading : public SceneTestFixture {};
 TEST_F(LHSceneLoading, AMissingFileFailsWithItsText)
 {
     EXPECT_EQ(LHScene::createWithContentOfFile("LH2-Published/none.lhplist"), nullptr);
+    // The path looked for is named, not the empty answer of the search.
+    const std::string lookedFor = eng::FileUtils::instance().assetRoot() + "/LH2-Published/none.lhplist";
     EXPECT_EQ(
-        printedCount("\nERROR: Could not load level file LH2-Published/none.lhplist. The file located at  "
-                     "doesn't exist.\n"),
+        printedCount("\nERROR: Could not load level file LH2-Published/none.lhplist. The file located at " +
+                     lookedFor + " doesn't exist.\n"),
         1);
 }
 
