@@ -16,14 +16,20 @@ function(ballnet_layer name)
   endif()
 endfunction()
 
-# A GoogleTest binary of one test folder, registered with ctest.
+# A GoogleTest binary of one test folder, registered with ctest. ENGINE_ONLY: the binary links
+# the engine alone, so its fixtures reset the engine's services only.
 function(ballnet_test name)
-  cmake_parse_arguments(T "" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(T "ENGINE_ONLY" "" "DEPS;ENV" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/DrainPoolAtExit.cpp)
+  if(T_ENGINE_ONLY)
+    set(reset ${PROJECT_SOURCE_DIR}/tests/support/ResetEngineServices.cpp)
+  else()
+    set(reset ${PROJECT_SOURCE_DIR}/tests/support/ResetAllServices.cpp)
+  endif()
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/DrainPoolAtExit.cpp ${reset})
   target_compile_options(${name} PRIVATE ${BALLNET_WARNINGS})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest)
   if(NOT sources MATCHES "/main\\.cpp")

@@ -19,4 +19,9 @@ void GLDevice::setInstance(GLDevice* device)
     Installed::set(device);
 }
 
+void GLDevice::reset()
+{
+    Installed::reset();
+}
+
 } // namespace eng

@@ -33,6 +33,8 @@ public:
     // Never null. `setInstance(nullptr)` restores the recording one; the given device is not owned.
     static GLDevice& instance();
     static void setInstance(GLDevice* device);
+    // Nothing installed and a fresh recording device.
+    static void reset();
 };
 
 } // namespace eng

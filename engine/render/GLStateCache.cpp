@@ -19,4 +19,9 @@ void GLStateCache::setInstance(GLStateCache* cache)
     Installed::set(cache);
 }
 
+void GLStateCache::reset()
+{
+    Installed::reset();
+}
+
 } // namespace eng

@@ -25,6 +25,8 @@ public:
     static GLStateCache& instance();
     // The given cache is not owned; it must outlive its use.
     static void setInstance(GLStateCache* cache);
+    // Nothing installed and a fresh recording cache.
+    static void reset();
 };
 
 } // namespace eng

@@ -33,9 +33,15 @@ TextRasterizer& TextRasterizer::instance()
 
 TextRasterizer::~TextRasterizer()
 {
+    reset();
+    if (started_) TTF_Quit();
+}
+
+void TextRasterizer::reset()
+{
     for (auto& entry : fonts_)
         if (entry.second) TTF_CloseFont(entry.second);
-    if (started_) TTF_Quit();
+    fonts_.clear();
 }
 
 TTF_Font* TextRasterizer::font(const std::string& file, int pixelSize, std::string& error)

@@ -13,7 +13,7 @@ namespace eng {
 enum class TextHAlignment;
 
 // Renders text with SDL2_ttf: white glyphs on a clear background, one line per '\n'.
-// Fonts stay open, by file and pixel size, for the life of the process.
+// Fonts stay open, by file and pixel size, until reset.
 class TextRasterizer {
 public:
     static TextRasterizer& instance();
@@ -22,6 +22,9 @@ public:
     // empty text gives an empty image and true.
     bool render(const std::string& fontFile, int pixelSize, const std::string& text, TextHAlignment alignment,
                 Image& image, std::string& error);
+
+    // Closes every font, so that a font file written since is read again.
+    void reset();
 
     ~TextRasterizer();
     TextRasterizer(const TextRasterizer&) = delete;

@@ -8,6 +8,7 @@
 #include "runtime/nodes/LHNodeFactory.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/scene/LHScene.h"
+#include "tests/support/ServicesTest.h"
 #include "tools/content/ContentPack.h"
 
 #include <algorithm>
@@ -27,28 +28,12 @@ struct Frame {
 
 // Every scene file of the pack loads through the scene runtime, on each device the pack was
 // made for and on a window size it was not, without a line that reports a fault.
-class DemoSceneLoad : public ::testing::TestWithParam<Frame> {
+class DemoSceneLoad : public ServicesTest, public ::testing::WithParamInterface<Frame> {
 protected:
     void SetUp() override
     {
-        reset();
         eng::FileUtils::instance().setAssetRoot(BALLNET_DEMO_ASSETS);
         eng::Director::instance().getOpenGLView()->setFrameSize(GetParam().width, GetParam().height);
-    }
-
-    void TearDown() override
-    {
-        reset();
-        eng::AutoreleasePool::current().drain();
-    }
-
-    static void reset()
-    {
-        eng::Director::instance().reset();
-        eng::FileUtils::instance().reset();
-        eng::TextureCache::instance().reset();
-        eng::SpriteFrameCache::instance().reset();
-        LHNodeFactory::instance().reset();
     }
 
     static std::vector<std::string> sceneFiles()

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/RecordingAds.h"
+#include "tests/support/ServicesTest.h"
+#include "tests/support/SwappedService.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,11 +15,11 @@ namespace {
 
 using namespace eng;
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public ServicesTest {
 protected:
-    AudioTest() { Audio::setInstance(std::make_unique<RecordingAudio>()); }
-    ~AudioTest() override { Audio::reset(); }
-    RecordingAudio& audio() { return dynamic_cast<RecordingAudio&>(Audio::instance()); }
+    RecordingAudio& audio() { return *recording; }
+
+    SwappedService<Audio, RecordingAudio> recording;
 };
 
 TEST_F(AudioTest, TheRecordingAudioRecordsMusicAndEffects)

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/PlistDict.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/ServicesTest.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,18 +14,9 @@ namespace {
 
 using eng::FileUtils;
 
-class FileUtilsTest : public ::testing::Test {
+class FileUtilsTest : public ServicesTest {
 protected:
-    FileUtilsTest()
-    {
-        files.reset();
-        files.setAssetRoot(root.path().string());
-    }
-    ~FileUtilsTest() override
-    {
-        files.reset();
-        eng::AutoreleasePool::current().drain();
-    }
+    FileUtilsTest() { files.setAssetRoot(root.path().string()); }
 
     TempFolder root;
     FileUtils& files = FileUtils::instance();

@@ -8,28 +8,14 @@
 #include "engine/scene/TextureCache.h"
 #include "tests/engine/PngFile.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/ServicesTest.h"
 
 #include <gtest/gtest.h>
 
 // A clean director, caches and asset folder for each scene-graph test; log lines captured.
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public ServicesTest {
 protected:
-    SceneFixture()
-    {
-        eng::Director::instance().reset();
-        eng::SpriteFrameCache::instance().reset();
-        eng::TextureCache::instance().reset();
-        eng::FileUtils::instance().reset();
-        eng::FileUtils::instance().setAssetRoot(assets.path().string());
-    }
-    ~SceneFixture() override
-    {
-        eng::Director::instance().reset();
-        eng::SpriteFrameCache::instance().reset();
-        eng::TextureCache::instance().reset();
-        eng::FileUtils::instance().reset();
-        eng::AutoreleasePool::current().drain();
-    }
+    SceneFixture() { eng::FileUtils::instance().setAssetRoot(assets.path().string()); }
 
     // A PNG in the asset folder.
     std::string image(const std::string& name, int width, int height,

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/ServicesTest.h"
 
 #include <climits>
 #include <cstdlib>
@@ -15,14 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using eng::Settings;
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ServicesTest {
 protected:
-    SettingsTest()
-    {
-        store.reset();
-        store.setDirectory(dir);
-    }
-    ~SettingsTest() override { store.reset(); }
+    SettingsTest() { store.setDirectory(dir); }
 
     // Starts over from what is on disk, as a new run of the program would.
     void restart()

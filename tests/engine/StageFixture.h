@@ -6,26 +6,23 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/ServicesTest.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 // A fresh director with one running scene, driven by hand at a fixed delta; log lines captured.
-class StageFixture : public ::testing::Test {
+class StageFixture : public ServicesTest {
 protected:
     StageFixture()
     {
-        director.reset();
-        eng::Clock::instance().reset();
         scene = eng::Scene::create();
         scene->retain(); // tests look at it after it left the stage
         director.runWithScene(scene);
     }
     ~StageFixture() override
     {
-        director.reset();
         scene->release();
-        eng::Clock::instance().reset();
         eng::AutoreleasePool::current().drain();
     }
 

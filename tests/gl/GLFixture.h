@@ -13,6 +13,7 @@
 #include "engine/scene/TextureCache.h"
 #include "tests/engine/PngFile.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/ServicesTest.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -22,17 +23,13 @@
 
 // A running scene drawn by the GL renderer into an offscreen view of 768 x 1024 pixels; the
 // clear colour is a dark blue that no test draws with. Log lines are captured.
-class GLFixture : public ::testing::Test {
+class GLFixture : public ServicesTest {
 public:
     static constexpr eng::Color4B kClear{20, 30, 90, 255};
 
 protected:
     void SetUp() override
     {
-        director.reset();
-        eng::SpriteFrameCache::instance().reset();
-        eng::TextureCache::instance().reset();
-        eng::FileUtils::instance().reset();
         eng::FileUtils::instance().setAssetRoot(assets.path().string());
         std::string error;
         view = eng::SdlView::create("gl test", eng::SdlView::Mode::Offscreen, error);
@@ -44,16 +41,6 @@ protected:
         director.setClearColor(eng::Color4F::fromBytes(kClear));
         scene = eng::Scene::create();
         director.runWithScene(scene);
-    }
-
-    void TearDown() override
-    {
-        // The renderer goes first, while its context is still there.
-        director.reset();
-        eng::SpriteFrameCache::instance().reset();
-        eng::TextureCache::instance().reset();
-        eng::FileUtils::instance().reset();
-        eng::AutoreleasePool::current().drain();
     }
 
     // One frame drawn, read back before any swap.

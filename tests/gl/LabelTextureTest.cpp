@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Texture2D.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/ServicesTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,21 +18,13 @@ namespace {
 using eng::Label;
 
 // Labels drawn by the recording renderer: their glyphs are rendered all the same.
-class LabelTextureTest : public ::testing::Test {
+class LabelTextureTest : public ServicesTest {
 protected:
     void SetUp() override
     {
-        director.reset();
-        eng::FileUtils::instance().reset();
         eng::FileUtils::instance().setAssetRoot(assets.path().string());
         scene = eng::Scene::create();
         director.runWithScene(scene);
-    }
-    void TearDown() override
-    {
-        director.reset();
-        eng::FileUtils::instance().reset();
-        eng::AutoreleasePool::current().drain();
     }
     const eng::RecordingRenderer& recorded() const
     {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/ServicesTest.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -53,11 +54,10 @@ std::string wav(double seconds)
     return out + data;
 }
 
-class MixerAudioTest : public ::testing::Test {
+class MixerAudioTest : public ServicesTest {
 protected:
     void SetUp() override
     {
-        eng::FileUtils::instance().reset();
         eng::FileUtils::instance().setAssetRoot(assets.path().string());
         audio = eng::MixerAudio::create();
         ASSERT_NE(audio, nullptr);
@@ -65,7 +65,7 @@ protected:
     void TearDown() override
     {
         audio.reset();
-        eng::FileUtils::instance().reset();
+        ServicesTest::TearDown();
     }
 
     TempFolder assets;

@@ -15,40 +15,17 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
-void cleanEngine()
-{
-    eng::Director::instance().reset();
-    eng::SpriteFrameCache::instance().reset();
-    eng::TextureCache::instance().reset();
-    eng::FileUtils::instance().reset();
-    eng::Settings::instance().reset();
-    eng::Clock::instance().reset();
-    eng::Audio::reset();
-    eng::AdsBridge::reset();
-    LevelRegistry::instance().reset();
-    eng::AutoreleasePool::current().drain();
-}
-
-} // namespace
-
 GameStageFixture::GameStageFixture()
 {
-    cleanEngine();
+    LevelRegistry::instance().reset();
     MUSIC = CURRENT_LEVEL = DEFAULT_LEVEL = Loadlevel = 1;
-    auto recordingAudio = std::make_unique<eng::RecordingAudio>();
-    audio = recordingAudio.get();
-    eng::Audio::setInstance(std::move(recordingAudio));
-    auto recordingAds = std::make_unique<eng::RecordingAds>();
-    ads = recordingAds.get();
-    eng::AdsBridge::setInstance(std::move(recordingAds));
     eng::Settings::instance().setDirectory(data.path().string());
 }
 
-GameStageFixture::~GameStageFixture()
+void GameStageFixture::TearDown()
 {
-    cleanEngine();
+    ServicesTest::TearDown();
+    LevelRegistry::instance().reset();
 }
 
 void GameStageFixture::tick(int frames)

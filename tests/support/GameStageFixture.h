@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/RecordingAds.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/ServicesTest.h"
+#include "tests/support/SwappedService.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,12 +20,12 @@ class Scene;
 // settings store in a folder of its own, the globals at their start values, no levels
 // registered and every log line captured. The director is driven by hand at 1/60 s; the
 // asset root is the deriving fixture's choice.
-class GameStageFixture : public ::testing::Test {
+class GameStageFixture : public ServicesTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     GameStageFixture();
-    ~GameStageFixture() override;
+    void TearDown() override;
 
     // Frames of 1/60 s.
     void tick(int frames = 1);
@@ -43,8 +45,8 @@ protected:
     // The running scene after at least one tick, once no transition is shown.
     eng::Scene* settledScene();
 
-    eng::RecordingAudio* audio = nullptr;
-    eng::RecordingAds* ads = nullptr;
+    SwappedService<eng::Audio, eng::RecordingAudio> audio;
+    SwappedService<eng::AdsBridge, eng::RecordingAds> ads;
     TempFolder data;
     eng::LogCapture logs;
 };

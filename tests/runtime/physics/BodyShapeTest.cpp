@@ -4,6 +4,7 @@
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/physics/LHBodyShape.h"
+#include "tests/support/ServicesTest.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,18 +40,13 @@ std::vector<b2Vec2> vertices(const b2Fixture* fixture)
     return std::vector<b2Vec2>(shape->m_vertices, shape->m_vertices + shape->m_count);
 }
 
-class BodyShapeTest : public ::testing::Test {
+class BodyShapeTest : public ServicesTest {
 protected:
     void SetUp() override
     {
         b2BodyDef definition;
         definition.type = b2_dynamicBody;
         body_ = world_.CreateBody(&definition);
-    }
-    void TearDown() override
-    {
-        eng::Director::instance().setContentScaleFactor(1.0f);
-        eng::AutoreleasePool::current().drain();
     }
 
     // Fixtures in creation order.

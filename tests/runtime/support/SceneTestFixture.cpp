@@ -18,11 +18,6 @@
 
 void SceneTestFixture::SetUp()
 {
-    eng::Director::instance().reset();
-    eng::FileUtils::instance().reset();
-    eng::TextureCache::instance().reset();
-    eng::SpriteFrameCache::instance().reset();
-    LHNodeFactory::instance().reset();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name) {
@@ -38,12 +33,7 @@ void SceneTestFixture::SetUp()
 
 void SceneTestFixture::TearDown()
 {
-    eng::Director::instance().reset();
-    eng::AutoreleasePool::current().drain();
-    eng::TextureCache::instance().reset();
-    eng::SpriteFrameCache::instance().reset();
-    eng::FileUtils::instance().reset();
-    LHNodeFactory::instance().reset();
+    ServicesTest::TearDown();
     std::filesystem::remove_all(root_);
 }
 

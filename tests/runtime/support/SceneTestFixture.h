@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "tests/support/ServicesTest.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ class LHScene;
 
 // A clean engine for each test: a fresh director with a headless 768 x 1024 view, empty caches,
 // the runtime's own node kinds, and a temporary asset folder that relative names resolve in.
-class SceneTestFixture : public ::testing::Test {
+class SceneTestFixture : public ServicesTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -1,0 +1,35 @@
+#include "engine/platform/EngineServices.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/Settings.h"
+#include "engine/director/Clock.h"
+#include "engine/director/Director.h"
+#include "engine/platform/AdsBridge.h"
+#include "engine/render/GLDevice.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextRasterizer.h"
+#include "engine/scene/TextureCache.h"
+
+namespace eng {
+
+void resetEngineServices()
+{
+    // The scenes go first: their nodes may still reach the caches and services while they leave.
+    Director::instance().reset();
+    SpriteFrameCache::instance().reset();
+    TextureCache::instance().reset();
+    TextRasterizer::instance().reset();
+    FileUtils::instance().reset();
+    Settings::instance().reset();
+    Clock::instance().reset();
+    Audio::reset();
+    AdsBridge::reset();
+    GLStateCache::reset();
+    GLDevice::reset();
+    AutoreleasePool::current().drain();
+}
+
+} // namespace eng

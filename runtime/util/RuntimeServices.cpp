@@ -1,0 +1,8 @@
+#include "runtime/util/RuntimeServices.h"
+
+#include "runtime/nodes/LHNodeFactory.h"
+
+void resetRuntimeServices()
+{
+    LHNodeFactory::instance().reset();
+}

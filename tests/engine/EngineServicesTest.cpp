@@ -1,0 +1,79 @@
+#include "engine/platform/EngineServices.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/data/FileUtils.h"
+#include "engine/director/Clock.h"
+#include "engine/director/Director.h"
+#include "engine/platform/AdsBridge.h"
+#include "engine/platform/RecordingAds.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/RecordingGLDevice.h"
+#include "engine/render/RecordingGLStateCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TextRasterizer.h"
+#include "engine/scene/TextureCache.h"
+#include "tests/engine/PngFile.h"
+#include "tests/engine/TempFolder.h"
+#include "tests/support/ServicesTest.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+using EngineServicesTest = ServicesTest;
+
+TEST_F(EngineServicesTest, ResetPutsEveryServiceBackAsAtStartUp)
+{
+    TempFolder assets;
+    eng::Director& director = eng::Director::instance();
+    director.runWithScene(eng::Scene::create());
+    director.setContentScaleFactor(2.0f);
+    eng::Clock::instance().setManual(true);
+    eng::FileUtils::instance().setAssetRoot(assets.path().string());
+    eng::FileUtils::instance().addSearchPath("more");
+    eng::TextureCache::instance().addImage(writePng(assets / "ball.png", 4, 4, {255, 0, 0, 255}));
+    eng::Audio::instance().playBackgroundMusic("bg.mp3", true);
+    eng::AdsBridge::setInstance(std::make_unique<eng::RecordingAds>());
+    eng::RecordingGLStateCache state;
+    eng::GLStateCache::setInstance(&state);
+    eng::GLDevice::instance().drawTriangles(0, 3);
+
+    eng::resetEngineServices();
+
+    EXPECT_EQ(director.getRunningScene(), nullptr);
+    EXPECT_EQ(director.getContentScaleFactor(), 1.0f);
+    EXPECT_FALSE(eng::Clock::instance().isManual());
+    EXPECT_EQ(eng::FileUtils::instance().assetRoot(), "");
+    EXPECT_TRUE(eng::FileUtils::instance().searchPaths().empty());
+    EXPECT_EQ(eng::TextureCache::instance().size(), 0u);
+    EXPECT_FALSE(eng::Audio::instance().isBackgroundMusicPlaying());
+    EXPECT_EQ(dynamic_cast<eng::RecordingAds*>(&eng::AdsBridge::instance()), nullptr);
+    EXPECT_NE(&eng::GLStateCache::instance(), &state);
+    const auto* device = dynamic_cast<eng::RecordingGLDevice*>(&eng::GLDevice::instance());
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->calls().empty()) << "a fresh recording device";
+}
+
+TEST_F(EngineServicesTest, AFontFileMendedAfterAFailedOpenIsReadAgainAfterTheReset)
+{
+    if (!std::filesystem::exists(kSystemFont)) GTEST_SKIP() << "no DejaVu font (package fonts-dejavu-core)";
+    TempFolder folder;
+    const std::string font = folder.write("font.ttf", "not a font");
+    eng::TextRasterizer& rasterizer = eng::TextRasterizer::instance();
+    eng::Image image;
+    std::string error;
+    EXPECT_FALSE(rasterizer.render(font, 20, "A", eng::TextHAlignment::LEFT, image, error));
+
+    std::filesystem::copy_file(kSystemFont, font, std::filesystem::copy_options::overwrite_existing);
+    eng::resetEngineServices();
+
+    error.clear();
+    EXPECT_TRUE(rasterizer.render(font, 20, "A", eng::TextHAlignment::LEFT, image, error)) << error;
+    EXPECT_GT(image.width, 0);
+}
+
+} // namespace
