@@ -35,7 +35,8 @@ function(ballnet_test name)
   if(NOT sources MATCHES "/main\\.cpp")
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # NO_PRETTY_VALUES: a case is named by its name alone, never by the bytes of its parameter.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;${T_ENV}")
 endfunction()
 

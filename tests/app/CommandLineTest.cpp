@@ -1,11 +1,22 @@
 #include "app/CommandLine.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using app::CommandLine;
 using app::Options;
+
+// A case named by its arguments: "--frames 600" gives "Frames_600", none "NoArguments".
+std::string argumentsName(const std::vector<std::string>& args)
+{
+    std::string name;
+    for (const std::string& arg : args)
+        name += (name.empty() ? "" : "_") + caseName(arg.starts_with("--") ? arg.substr(2) : arg);
+    return name.empty() ? "NoArguments" : name;
+}
 
 struct GoodCase {
     std::vector<std::string> args;
@@ -56,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                      o.frames = 3;
                      o.scriptFile = "taps.txt";
                      o.screenshotFile = "out.png";
-                 })}));
+                 })}),
+    [](const auto& info) { return argumentsName(info.param.args); });
 
 struct BadCase {
     std::vector<std::string> args;
@@ -83,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--frames", "12x"}, "\"12x\""}, BadCase{{"--frames", "1e3"}, "\"1e3\""},
         BadCase{{"--frames", "99999999999999999999999"}, "at least 1"},
         BadCase{{"--headless", "--headless"}, "--headless given twice"},
-        BadCase{{"--frames", "1", "--frames", "2"}, "--frames given twice"}));
+        BadCase{{"--frames", "1", "--frames", "2"}, "--frames given twice"}),
+    [](const auto& info) { return argumentsName(info.param.args); });
 
 TEST(CommandLineUsage, NamesTheProgramAndEveryOption)
 {

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "tests/app/MapSceneFile.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <filesystem>
 #include <map>
@@ -114,7 +115,11 @@ TEST_P(MapLayerOpenLevels, ShowTheStoredProgressAndPulseTheHighest)
 INSTANTIATE_TEST_SUITE_P(Table, MapLayerOpenLevels,
                          ::testing::Values(OpenCase{0, 1, 1}, OpenCase{std::nullopt, 1, 1},
                                            OpenCase{-4, 1, 1}, OpenCase{1, 1, 1}, OpenCase{7, 7, 7},
-                                           OpenCase{44, 44, 44}, OpenCase{45, 45, 45}, OpenCase{46, 45, 45}));
+                                           OpenCase{44, 44, 44}, OpenCase{45, 45, 45}, OpenCase{46, 45, 45}),
+                         [](const auto& info) {
+                             return info.param.stored ? "Stored" + caseName(*info.param.stored)
+                                                      : std::string("NothingStored");
+                         });
 
 TEST_F(MapLayerTest, EachBuildLogsTheProgressAsksForAFullScreenAdAndNumbersTheLevels)
 {

@@ -1,6 +1,7 @@
 #include "app/TapScript.h"
 
 #include "tests/engine/TempFolder.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ TEST(TapScript, ReadsTapsInTimeOrderKeepingLineOrderForEqualTimes)
 }
 
 struct BadLine {
+    const char* name;
     std::string text;
     std::string where;
 };
@@ -39,14 +41,20 @@ TEST_P(TapScriptRefuses, NamingTheLine)
     EXPECT_TRUE(script.taps().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TapScriptRefuses,
-    ::testing::Values(BadLine{"tap 1 2", "taps.txt:1:"}, BadLine{"1 tap 2 3\n2 tap 1", "taps.txt:2:"},
-                      BadLine{"1 tap 2 3\n\n2 tip 1 2", "taps.txt:3:"}, BadLine{"1 tap 2 3 4", "taps.txt:1:"},
-                      BadLine{"-1 tap 2 3", "taps.txt:1:"}, BadLine{"1s tap 2 3", "taps.txt:1:"},
-                      BadLine{"1 tap x 3", "taps.txt:1:"}, BadLine{"1 tap nan 3", "taps.txt:1:"},
-                      BadLine{"inf tap 1 3", "taps.txt:1:"}, BadLine{"1 tap 2 1e999", "taps.txt:1:"},
-                      BadLine{"1 TAP 2 3", "taps.txt:1:"}));
+INSTANTIATE_TEST_SUITE_P(Table, TapScriptRefuses,
+                         ::testing::Values(BadLine{"NoTime", "tap 1 2", "taps.txt:1:"},
+                                           BadLine{"ShortSecondLine", "1 tap 2 3\n2 tap 1", "taps.txt:2:"},
+                                           BadLine{"UnknownWordOnLineThree", "1 tap 2 3\n\n2 tip 1 2",
+                                                   "taps.txt:3:"},
+                                           BadLine{"TooManyNumbers", "1 tap 2 3 4", "taps.txt:1:"},
+                                           BadLine{"NegativeTime", "-1 tap 2 3", "taps.txt:1:"},
+                                           BadLine{"TimeWithAUnit", "1s tap 2 3", "taps.txt:1:"},
+                                           BadLine{"WordForANumber", "1 tap x 3", "taps.txt:1:"},
+                                           BadLine{"NotANumber", "1 tap nan 3", "taps.txt:1:"},
+                                           BadLine{"InfiniteTime", "inf tap 1 3", "taps.txt:1:"},
+                                           BadLine{"HugeNumber", "1 tap 2 1e999", "taps.txt:1:"},
+                                           BadLine{"CapitalisedWord", "1 TAP 2 3", "taps.txt:1:"}),
+                         namedBy(&BadLine::name));
 
 TEST(TapScript, HandsOutEachTapOnceWhenItsTimeHasCome)
 {

@@ -5,6 +5,7 @@
 #include "engine/data/PlistReader.h"
 #include "engine/data/PlistText.h"
 #include "tests/content/PlistPath.h"
+#include "tests/support/CaseName.h"
 #include "tools/content/ContentPack.h"
 
 #include <algorithm>
@@ -414,6 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Net_1_2"},
                       LevelNames{"LH2-Published/Level_3.lhplist",
                                  {"Ball", "Box_1_3", "Box_1_4", "Box_2_1", "Box_2_2", "Box_2_3", "whistle"},
-                                 "Net_2_2"}));
+                                 "Net_2_2"}),
+    [](const auto& info) { return fs::path(info.param.scene).stem().string(); });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tools/scenewriter/PolygonText.h"
 
+#include "tests/support/CaseName.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         PolygonCase{"triangle ccw", {{-32, -32}, {32, -32}, {0, 32}}},
         PolygonCase{"triangle cw", {{-32, -32}, {0, 32}, {32, -32}}},
         PolygonCase{"octagon off centre",
-                    {{100, 0}, {110, 0}, {120, 10}, {120, 20}, {110, 30}, {100, 30}, {90, 20}, {90, 10}}}));
+                    {{100, 0}, {110, 0}, {120, 10}, {120, 20}, {110, 30}, {100, 30}, {90, 20}, {90, 10}}}),
+    namedBy(&PolygonCase::what));
 
 TEST(PolygonTextTest, EitherWindingGivesTheFileOrderTheLoaderAccepts)
 {

@@ -1,5 +1,7 @@
 #include "tools/scenewriter/ValueText.h"
 
+#include "tests/support/CaseName.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -26,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberTextTest,
                                            NumberCase{-1e-9, "0"}, NumberCase{1e-9, "0"},
                                            NumberCase{1234567.25, "1234567.25"},
                                            NumberCase{std::numeric_limits<double>::quiet_NaN(), "0"},
-                                           NumberCase{std::numeric_limits<double>::infinity(), "0"}));
+                                           NumberCase{std::numeric_limits<double>::infinity(), "0"}),
+                         namedBy(&NumberCase::value));
 
 TEST(ValueTextTest, BraceFormsJoinTheirNumbers)
 {

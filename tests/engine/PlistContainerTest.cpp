@@ -2,6 +2,7 @@
 #include "engine/data/PlistArray.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistText.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -52,7 +53,8 @@ TEST_P(PlistDictSizes, SetOnAnExistingKeyReplacesInPlace)
     EXPECT_EQ(dict->objectForKey(middle), replacement);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PlistDictSizes, ::testing::Values(1, 8, 9, 16, 17, 33, 500));
+INSTANTIATE_TEST_SUITE_P(Sizes, PlistDictSizes, ::testing::Values(1, 8, 9, 16, 17, 33, 500),
+                         [](const auto& info) { return std::to_string(info.param) + "Keys"; });
 
 TEST_F(PlistContainerTest, TypedLookupsAnswerNullForAnotherKind)
 {

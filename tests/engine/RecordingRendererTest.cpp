@@ -2,6 +2,7 @@
 
 #include "engine/render/GLStateCache.h"
 #include "engine/render/RecordingGLStateCache.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -21,6 +22,7 @@ std::vector<Vertex> quadAt(float x, float y)
 }
 
 struct ZOrderCase {
+    const char* name;
     std::vector<float> queuedZ;
     std::vector<std::size_t> expectedOrder; // queue positions in execution order
 };
@@ -42,9 +44,11 @@ TEST_P(RenderOrderTest, RunsCommandsStablySortedByGlobalZ)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenderOrderTest,
-                         ::testing::Values(ZOrderCase{{0, 0, 0}, {0, 1, 2}}, ZOrderCase{{2, 1, 0}, {2, 1, 0}},
-                                           ZOrderCase{{1, 0, 1, 0}, {1, 3, 0, 2}},
-                                           ZOrderCase{{-1, 5, -1, 0}, {0, 2, 3, 1}}));
+                         ::testing::Values(ZOrderCase{"AllEqualKeepQueueOrder", {0, 0, 0}, {0, 1, 2}},
+                                           ZOrderCase{"Descending", {2, 1, 0}, {2, 1, 0}},
+                                           ZOrderCase{"TiesKeepQueueOrder", {1, 0, 1, 0}, {1, 3, 0, 2}},
+                                           ZOrderCase{"NegativeFirst", {-1, 5, -1, 0}, {0, 2, 3, 1}}),
+                         namedBy(&ZOrderCase::name));
 
 TEST(RecordingRendererTest, RecordsWorldVerticesAndCountsBatchesAndVertices)
 {

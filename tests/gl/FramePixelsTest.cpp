@@ -7,6 +7,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/gl/GLFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <cmath>
 #include <vector>
@@ -143,7 +144,8 @@ TEST_P(ProgressPixelsTest, BarShowsItsPercentageFromTheLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Percentages, ProgressPixelsTest,
-                         ::testing::Values(ProgressCase{0, 0}, ProgressCase{50, 50}, ProgressCase{100, 100}));
+                         ::testing::Values(ProgressCase{0, 0}, ProgressCase{50, 50}, ProgressCase{100, 100}),
+                         namedBy(&ProgressCase::percentage));
 
 TEST_F(FramePixelsTest, TwoFramesOfTheSameSceneAreIdentical)
 {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ServicesTest.h"
 
 #include <SDL.h>
@@ -170,6 +171,7 @@ TEST_P(MusicVolumeTest, VolumeIsClampedToTheUnitRange)
 
 INSTANTIATE_TEST_SUITE_P(Volumes, MusicVolumeTest,
                          ::testing::Values(VolumeCase{0.5f, 0.5f}, VolumeCase{2.0f, 1.0f},
-                                           VolumeCase{-1.0f, 0.0f}, VolumeCase{NAN, 0.0f}));
+                                           VolumeCase{-1.0f, 0.0f}, VolumeCase{NAN, 0.0f}),
+                         namedBy(&VolumeCase::asked));
 
 } // namespace

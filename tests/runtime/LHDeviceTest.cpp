@@ -2,6 +2,7 @@
 
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistText.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,7 +25,8 @@ TEST_P(FrameSizeKey, TruncatesBothSides)
 INSTANTIATE_TEST_SUITE_P(Frames, FrameSizeKey,
                          ::testing::Values(KeyCase{{1536, 2048}, "1536x2048"},
                                            KeyCase{{1535.9f, 2048}, "1535x2048"}, KeyCase{{0, 0}, "0x0"},
-                                           KeyCase{{1e12f, 720.5f}, "2147483647x720"}));
+                                           KeyCase{{1e12f, 720.5f}, "2147483647x720"}),
+                         namedBy(&KeyCase::key));
 
 // A device record made of texts, as a scene file gives it.
 class Record {

@@ -5,6 +5,7 @@
 #include "engine/data/PlistText.h"
 #include "runtime/data/LHArray.h"
 #include "runtime/data/LHValue.h"
+#include "tests/support/CaseName.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ TEST_P(BoolForKey, ReadsTheText)
 INSTANTIATE_TEST_SUITE_P(Texts, BoolForKey,
                          ::testing::Values(BoolCase{"true", true}, BoolCase{"1", true}, BoolCase{"yes", true},
                                            BoolCase{"2", true}, BoolCase{"", false}, BoolCase{"0", false},
-                                           BoolCase{"false", false}));
+                                           BoolCase{"false", false}),
+                         namedBy(&BoolCase::text));
 
 struct IntCase {
     const char* text;
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, IntForKey,
                                            IntCase{"2147483647", INT_MAX}, IntCase{"2147483648", INT_MAX},
                                            IntCase{"-2147483648", INT_MIN},
                                            IntCase{"-99999999999999999999", INT_MIN},
-                                           IntCase{"99999999999999999999", INT_MAX}));
+                                           IntCase{"99999999999999999999", INT_MAX}),
+                         namedBy(&IntCase::text));
 
 struct FloatCase {
     const char* text;
@@ -92,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, FloatForKey,
                                            FloatCase{"0.123456789", 0.1234567},
                                            FloatCase{"1.23456789e5", 123456.78},
                                            FloatCase{"1.23456789e-2", 0.012345678}, FloatCase{"2e", 2.0},
-                                           FloatCase{"1e999", 3.4028235e38}));
+                                           FloatCase{"1e999", 3.4028235e38}),
+                         namedBy(&FloatCase::text));
 
 TEST(LHDictionary, MissingKeysAndNonTextValuesReadAsDefaults)
 {
@@ -128,6 +132,7 @@ TEST(LHDictionary, NullViewReadsEverythingAsMissing)
 }
 
 struct FormCase {
+    const char* name;
     const char* text;
     eng::Rect rect;     // as a rectangle
     eng::Vec2 point;    // as a point
@@ -148,16 +153,18 @@ TEST_P(TypedForms, ReadTheirForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedForms,
-    ::testing::Values(FormCase{"{0.25,0.5}", {}, {0.25f, 0.5f}, {}},
-                      FormCase{"{768,1024}", {}, {768, 1024}, {}}, FormCase{"768x1024", {}, {}, {}},
-                      FormCase{"{1,2,3}", {}, {}, {}},
-                      FormCase{"{{0,0},{1,1}}", {0, 0, 1, 1}, {}, {0, 0, 255}},
-                      FormCase{"{{1,0.5},{0,1}}", {1, 0.5f, 0, 1}, {}, {255, 127, 0}},
-                      // 1.5 x 255 = 382.5: the low 8 bits of 382 are 126; a negative product is 0.
-                      FormCase{"{{1.5,-0.2},{0.2,1}}", {1.5f, -0.2f, 0.2f, 1}, {}, {126, 0, 51}},
-                      FormCase{"{{1e30,-1e30},{0,0}}", {1e30f, -1e30f, 0, 0}, {}, {0, 0, 0}},
-                      FormCase{" { {10, 20} , {30,40} } ", {10, 20, 30, 40}, {}, {246, 236, 226}},
-                      FormCase{"{{1,2},3}", {}, {}, {}}, FormCase{"", {}, {}, {}}));
+    ::testing::Values(
+        FormCase{"Point", "{0.25,0.5}", {}, {0.25f, 0.5f}, {}},
+        FormCase{"WholeNumberPoint", "{768,1024}", {}, {768, 1024}, {}},
+        FormCase{"SizeText", "768x1024", {}, {}, {}}, FormCase{"ThreeNumbers", "{1,2,3}", {}, {}, {}},
+        FormCase{"UnitRect", "{{0,0},{1,1}}", {0, 0, 1, 1}, {}, {0, 0, 255}},
+        FormCase{"HalfRect", "{{1,0.5},{0,1}}", {1, 0.5f, 0, 1}, {}, {255, 127, 0}},
+        // 1.5 x 255 = 382.5: the low 8 bits of 382 are 126; a negative product is 0.
+        FormCase{"ColourWrapsAndClamps", "{{1.5,-0.2},{0.2,1}}", {1.5f, -0.2f, 0.2f, 1}, {}, {126, 0, 51}},
+        FormCase{"HugeRect", "{{1e30,-1e30},{0,0}}", {1e30f, -1e30f, 0, 0}, {}, {0, 0, 0}},
+        FormCase{"Spaces", " { {10, 20} , {30,40} } ", {10, 20, 30, 40}, {}, {246, 236, 226}},
+        FormCase{"PointInsteadOfSize", "{{1,2},3}", {}, {}, {}}, FormCase{"Empty", "", {}, {}, {}}),
+    namedBy(&FormCase::name));
 
 TEST(LHDictionary, StringAndContainersAreTheStoredValues)
 {

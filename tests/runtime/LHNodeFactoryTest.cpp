@@ -5,6 +5,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/scene/LHScene.h"
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SceneFile.h"
 
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Types, RuntimeKinds,
                                            KindCase{"LHBezier", &LHNodeProtocol::isBezier},
                                            KindCase{"LHTexturedShape", &LHNodeProtocol::isShape},
                                            KindCase{"LHAsset", &LHNodeProtocol::isAsset},
-                                           KindCase{"LHAreaGravity", &LHNodeProtocol::isGravityArea}));
+                                           KindCase{"LHAreaGravity", &LHNodeProtocol::isGravityArea}),
+                         namedBy(&KindCase::nodeType));
 
 TEST_F(LHNodeFactoryTest, JointKindsJoinTheTreeAndLoadLateInFileOrder)
 {
@@ -241,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_NEAR(n->getPosition().y, 200, 1e-3);
                     }},
         GenericCase{"device positions without a general one", plain().devicePosition({768, 1024}, {100, 200}),
-                    [](eng::Node* n, LHNodeProtocol*) { EXPECT_EQ(n->getPosition(), eng::Vec2()); }}));
+                    [](eng::Node* n, LHNodeProtocol*) { EXPECT_EQ(n->getPosition(), eng::Vec2()); }}),
+    namedBy(&GenericCase::title));
 
 TEST_F(LHNodeFactoryTest, NestedUnitPositionsAreOffsetsFromTheParentsCentre)
 {

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "runtime/nodes/LHNode.h"
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"all red and blue", {"red", "blue"}, false, {"rgb"}},
                       TagCase{"all red twice", {"red", "red"}, false, {"rgb", "redOnly", "twiceRed"}},
                       TagCase{"any of none", {}, true, {}}, TagCase{"all of none", {}, false, {}},
-                      TagCase{"any unknown", {"pink"}, true, {}}));
+                      TagCase{"any unknown", {"pink"}, true, {}}),
+    namedBy(&TagCase::title));
 
 TEST_F(LHNodeProtocolTest, TypeSearchIsPreOrderAndTestsPlainChildrenWithoutDescending)
 {

@@ -6,6 +6,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
 
 #include <box2d/box2d.h>
@@ -192,6 +193,7 @@ TEST_P(AnchorSync, CentredAnchorsKeepTheirPlace)
 INSTANTIATE_TEST_SUITE_P(Anchors, AnchorSync,
                          ::testing::Values(AnchorCase{"centre", 0.5, 0.5, {0, 0}},
                                            AnchorCase{"bottom left", 0.0, 1.0, {-20, -10}},
-                                           AnchorCase{"top right", 1.0, 0.0, {20, 10}}));
+                                           AnchorCase{"top right", 1.0, 0.0, {20, 10}}),
+                         namedBy(&AnchorCase::title));
 
 } // namespace

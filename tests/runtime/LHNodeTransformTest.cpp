@@ -3,6 +3,7 @@
 #include "runtime/nodes/LHNode.h"
 #include "runtime/scene/LHScene.h"
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/SceneFile.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ TEST_F(LHNodeTransformTest, AncestorsScaleAndRotateTheirDescendants)
 }
 
 struct WorldAngleCase {
+    const char* name;
     float parentScaleX;
     float parentRotation;
     float angle;
@@ -87,8 +89,11 @@ TEST_P(WorldAngle, FollowsTheWholeChainAndComesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, WorldAngle,
-                         ::testing::Values(WorldAngleCase{1, 0, 90, 90}, WorldAngleCase{1, 0, -90, 270},
-                                           WorldAngleCase{-1, 0, 0, 180}, WorldAngleCase{1, 30, 10, 40}));
+                         ::testing::Values(WorldAngleCase{"PlainParent", 1, 0, 90, 90},
+                                           WorldAngleCase{"NegativeAngleWraps", 1, 0, -90, 270},
+                                           WorldAngleCase{"MirroredParent", -1, 0, 0, 180},
+                                           WorldAngleCase{"RotatedParent", 1, 30, 10, 40}),
+                         namedBy(&WorldAngleCase::name));
 
 TEST_F(LHNodeTransformTest, UnitForGlobalPositionIsMeasuredFromTheCentre)
 {

@@ -9,6 +9,7 @@
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/scene/LHScene.h"
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SceneFile.h"
 
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         DevicesCase{"empty", PlistValue::array(), false},
         DevicesCase{"not an array", PlistValue::string("768x1024"), false},
         DevicesCase{"only texts", arrayOf({PlistValue::string("x"), PlistValue::integer(3)}), false},
-        DevicesCase{"text then record", arrayOf({PlistValue::string("x"), deviceRecord()}), true}));
+        DevicesCase{"text then record", arrayOf({PlistValue::string("x"), deviceRecord()}), true}),
+    namedBy(&DevicesCase::title));
 
 TEST_F(LHSceneLoading, AnEmptySceneLoadsAtTheOriginNamedAfterItsFile)
 {
@@ -190,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {768, 1024},
                    {},
                    1.0f,
-                   "-z"}));
+                   "-z"}),
+    namedBy(&DeviceCase::title));
 
 TEST_F(LHSceneLoading, TheAspectChoosesTheViewPolicy)
 {
@@ -233,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                                perDevice({{"general", "{{0,0},{1,1}}"}, {"768x1024", "{{0.5,0.25},{2,1}}"}}),
                                {384, 768, 1536, -1024}},
                       RectCase{"other frame only", perDevice({{"1536x2048", "{{0.5,0.5},{1,1}}"}}), {}},
-                      RectCase{"empty text", perDevice({{"general", ""}}), {}}));
+                      RectCase{"empty text", perDevice({{"general", ""}}), {}}),
+    namedBy(&RectCase::title));
 
 TEST_F(LHSceneLoading, BackgroundColourBecomesTheClearColour)
 {
@@ -269,7 +273,8 @@ TEST_P(GlobalGravity, IsSetOnlyWhenAskedFor)
 
 INSTANTIATE_TEST_SUITE_P(Flags, GlobalGravity,
                          ::testing::Values(GravityCase{"off", false, {0, 0}},
-                                           GravityCase{"on", true, {0, -10}}));
+                                           GravityCase{"on", true, {0, -10}}),
+                         namedBy(&GravityCase::title));
 
 struct Edge {
     std::string name;

@@ -5,6 +5,7 @@
 #include "engine/data/PlistReader.h"
 #include "engine/data/PlistText.h"
 #include "runtime/data/LHValue.h"
+#include "tests/support/CaseName.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathCase{"LH2-Published/Level_1.lhplist", "Level_1.lhplist", "LH2-Published/"},
                       PathCase{"a/b/c.png", "c.png", "a/b/"}, PathCase{"plain", "plain", ""},
                       PathCase{"a/b/", "b/", "a/"}, PathCase{"ab/", "ab/", ""}, PathCase{"a/", "a/", ""},
-                      PathCase{"/", "", "/"}));
+                      PathCase{"/", "", "/"}),
+    namedBy(&PathCase::path));
 
 TEST(LHUtils, ImagePathPutsTheSuffixRightAfterTheFolder)
 {
@@ -41,6 +43,7 @@ TEST(LHUtils, ImagePathPutsTheSuffixRightAfterTheFolder)
 }
 
 struct LinesCase {
+    const char* name;
     eng::Vec2 a1, a2, b1, b2;
     std::optional<eng::Vec2> crossing;
 };
@@ -58,13 +61,15 @@ TEST_P(LinesIntersection, FindsTheCrossingInsideBothSegments)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Segments, LinesIntersection,
-                         ::testing::Values(LinesCase{{0, 0}, {2, 2}, {0, 2}, {2, 0}, eng::Vec2(1, 1)},
-                                           LinesCase{{0, 0}, {1, 0}, {0, 1}, {1, 1}, std::nullopt},
-                                           LinesCase{{0, 0}, {1, 1}, {2, 0}, {3, -1}, std::nullopt},
-                                           // An end point on the other segment counts.
-                                           LinesCase{{0, 0}, {2, 0}, {2, -1}, {2, 1}, eng::Vec2(2, 0)},
-                                           LinesCase{{5, 5}, {5, 5}, {0, 0}, {9, 9}, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Segments, LinesIntersection,
+    ::testing::Values(LinesCase{"Crossing", {0, 0}, {2, 2}, {0, 2}, {2, 0}, eng::Vec2(1, 1)},
+                      LinesCase{"Parallel", {0, 0}, {1, 0}, {0, 1}, {1, 1}, std::nullopt},
+                      LinesCase{"ApartBeyondTheEnds", {0, 0}, {1, 1}, {2, 0}, {3, -1}, std::nullopt},
+                      // An end point on the other segment counts.
+                      LinesCase{"EndPointOnTheOther", {0, 0}, {2, 0}, {2, -1}, {2, 1}, eng::Vec2(2, 0)},
+                      LinesCase{"ZeroLengthSegment", {5, 5}, {5, 5}, {0, 0}, {9, 9}, std::nullopt}),
+    namedBy(&LinesCase::name));
 
 struct AngleCase {
     double degrees;
@@ -80,7 +85,8 @@ TEST_P(NormalAbsoluteAngle, LiesInZeroTo360)
 
 INSTANTIATE_TEST_SUITE_P(Angles, NormalAbsoluteAngle,
                          ::testing::Values(AngleCase{-90, 270}, AngleCase{360, 0}, AngleCase{725, 5},
-                                           AngleCase{-720, 0}, AngleCase{45.5, 45.5}));
+                                           AngleCase{-720, 0}, AngleCase{45.5, 45.5}),
+                         namedBy(&AngleCase::degrees));
 
 TEST(LHUtils, RectanglesTouchingAlongAnEdgeOverlap)
 {

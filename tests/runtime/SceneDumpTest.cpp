@@ -1,6 +1,7 @@
 #include "tools/scene-dump/SceneDump.h"
 
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/AssetFile.h"
 #include "tools/scenewriter/BezierRecord.h"
 #include "tools/scenewriter/GravityAreaRecord.h"
@@ -163,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SceneDumpPaths,
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ArgsCase {
+    const char* name;
     std::vector<std::string> args;
     int status;
 };
@@ -184,12 +186,14 @@ TEST_P(SceneDumpArguments, BadOnesAreRefusedWithTheUsage)
 
 INSTANTIATE_TEST_SUITE_P(
     Args, SceneDumpArguments,
-    ::testing::Values(ArgsCase{{}, 2}, ArgsCase{{"--frames", "3"}, 2},
-                      ArgsCase{{"LH2-Published/dump.lhplist", "--frame", "768by1024"}, 2},
-                      ArgsCase{{"LH2-Published/dump.lhplist", "--frames", "-1"}, 2},
-                      ArgsCase{{"LH2-Published/dump.lhplist", "--bogus"}, 2},
-                      ArgsCase{{"LH2-Published/dump.lhplist", "--screenshot"}, 2},
-                      ArgsCase{{"LH2-Published/dump.lhplist", "--assets", "ROOT", "--frame", "1536x2048"},
-                               0}));
+    ::testing::Values(
+        ArgsCase{"NoArguments", {}, 2}, ArgsCase{"FramesWithoutAScene", {"--frames", "3"}, 2},
+        ArgsCase{"FrameNotWidthByHeight", {"LH2-Published/dump.lhplist", "--frame", "768by1024"}, 2},
+        ArgsCase{"NegativeFrames", {"LH2-Published/dump.lhplist", "--frames", "-1"}, 2},
+        ArgsCase{"UnknownOption", {"LH2-Published/dump.lhplist", "--bogus"}, 2},
+        ArgsCase{"ScreenshotWithoutAFile", {"LH2-Published/dump.lhplist", "--screenshot"}, 2},
+        ArgsCase{
+            "AssetsAndFrame", {"LH2-Published/dump.lhplist", "--assets", "ROOT", "--frame", "1536x2048"}, 0}),
+    namedBy(&ArgsCase::name));
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
 
 #include <cmath>
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SceneGravity,
                          ::testing::Values(GravityCase{"down 10", true, {0, -1}, 10, {0, -10}},
                                            GravityCase{"sideways, scaled", true, {0.5, 0.25}, 4, {2, 1}},
                                            GravityCase{
-                                               "off: the world keeps zero", false, {0, -1}, 10, {0, 0}}));
+                                               "off: the world keeps zero", false, {0, -1}, 10, {0, 0}}),
+                         namedBy(&GravityCase::label));
 
 TEST_F(GameWorldStep, positionAndOneValueScaleAreIgnoredWhileLoadingButTheRecordScaleApplies)
 {

@@ -1,6 +1,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "tests/runtime/physics/GeometryNode.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ TEST_P(RescaleFromSmallScale, theBodyFollowsTheNodeBackToFullSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltBelowTheWarningThreshold, RescaleFromSmallScale,
-                         ::testing::Values(0.005f, -0.005f, 0.009f));
+                         ::testing::Values(0.005f, -0.005f, 0.009f),
+                         [](const auto& info) { return caseName(info.param); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/runtime/physics/GeometryNode.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SpriteSheetFile.h"
 
@@ -168,7 +169,8 @@ TEST_P(BodyTypes, comeFromTheRecordAndAnythingElseIsStatic)
 INSTANTIATE_TEST_SUITE_P(Records, BodyTypes,
                          ::testing::Values(TypeCase{0, b2_staticBody}, TypeCase{1, b2_kinematicBody},
                                            TypeCase{2, b2_dynamicBody}, TypeCase{7, b2_staticBody},
-                                           TypeCase{-1, b2_staticBody}));
+                                           TypeCase{-1, b2_staticBody}),
+                         namedBy(&TypeCase::type));
 
 using BodySettings = PhysicsSceneTest;
 
