@@ -88,8 +88,8 @@ bool LHAsset::initWithDictionary(LHDictionary record, eng::Node* parent)
         return true;
     }
     const LHDictionary info =
-        (record.hasKey(LHKey::AssetFile) && scene)
-            ? LHDictionary(scene->assetInfoForFile(record.stringForKey(LHKey::AssetFile)))
+        (record.hasKey(LHVisualKey::AssetFile) && scene)
+            ? LHDictionary(scene->assetInfoForFile(record.stringForKey(LHVisualKey::AssetFile)))
             : LHDictionary();
     if (info) {
         holdTracedFixtures(info);
@@ -120,7 +120,7 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
 
 void LHAsset::holdTracedFixtures(LHDictionary assetInfo)
 {
-    eng::PlistDict* traced = assetInfo.dictForKey(LHKey::TracedFixtures).plist();
+    eng::PlistDict* traced = assetInfo.dictForKey(LHVisualKey::TracedFixtures).plist();
     if (!traced) return;
     traced->retain();
     tracedFixtures_.reset(traced);

@@ -61,8 +61,8 @@ bool LHShape::initWithDictionary(LHDictionary record, eng::Node* parent)
 
 void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
 {
-    tileTexture_ = record.boolForKey(LHKey::TileTexture);
-    tileScale_ = record.sizeForKey(LHKey::TileScale);
+    tileTexture_ = record.boolForKey(LHVisualKey::TileTexture);
+    tileScale_ = record.sizeForKey(LHVisualKey::TileScale);
     const eng::Size size = getContentSize();
 
     drawNode_ = LHDrawNode::create();
@@ -86,11 +86,11 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
     const eng::Color4F fill =
         colorOf(record.colorForKey(LHKey::ColorOverlay), record.floatForKey(LHKey::Alpha));
 
-    const LHArray outline = record.arrayForKey(LHKey::Points);
+    const LHArray outline = record.arrayForKey(LHVisualKey::Points);
     for (std::size_t i = 0; i < outline.count(); ++i)
-        outlinePoints_.push_back(flipped(outline.dictAtIndex(i).pointForKey(LHKey::Point)));
+        outlinePoints_.push_back(flipped(outline.dictAtIndex(i).pointForKey(LHVisualKey::Point)));
 
-    const LHArray vertices = record.arrayForKey(LHKey::Triangles);
+    const LHArray vertices = record.arrayForKey(LHVisualKey::Triangles);
     const std::size_t leftOver = vertices.count() % 3;
     if (leftOver != 0) {
         eng::log(LHVisualMessages::ShapeIncompleteTriangle, getName().c_str(), vertices.count(), leftOver);
@@ -103,8 +103,8 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
     std::vector<eng::Color4F> colors;
     for (std::size_t i = 0; i < whole; ++i) {
         const LHDictionary vertex = vertices.dictAtIndex(i);
-        const eng::Vec2 position = flipped(vertex.pointForKey(LHKey::Point));
-        eng::Vec2 uv = vertex.pointForKey(LHKey::Uv);
+        const eng::Vec2 position = flipped(vertex.pointForKey(LHVisualKey::Point));
+        eng::Vec2 uv = vertex.pointForKey(LHVisualKey::Uv);
         if (!texture) {
             uv = eng::Vec2();
         } else if (tileTexture_) {
@@ -113,8 +113,9 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
         }
         positions.push_back(position);
         texCoords.push_back(uv);
-        colors.push_back(texture ? colorOf(vertex.colorForKey(LHKey::Color), vertex.floatForKey(LHKey::Alpha))
-                                 : fill);
+        colors.push_back(
+            texture ? colorOf(vertex.colorForKey(LHVisualKey::Color), vertex.floatForKey(LHKey::Alpha))
+                    : fill);
     }
     trianglePoints_ = positions;
     drawNode_->setShapeTriangles(positions, texCoords, colors);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Keys of the records of textured shapes, beziers, assets and gravity areas, and of asset files.
-namespace LHKey {
+namespace LHVisualKey {
 
 // Textured shapes.
 inline constexpr const char* TileTexture = "tileTexture";
@@ -29,4 +29,4 @@ inline constexpr const char* Direction = "direction";
 inline constexpr const char* Force = "force";
 inline constexpr const char* Type = "type";
 
-} // namespace LHKey
+} // namespace LHVisualKey

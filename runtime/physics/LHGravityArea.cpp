@@ -37,9 +37,10 @@ bool LHGravityArea::initWithDictionary(LHDictionary record, eng::Node* parent)
     const eng::Vec2 scale =
         record.hasKey(LHKey::Scale) ? record.pointForKey(LHKey::Scale) : eng::Vec2(1.0f, 1.0f);
     setContentSize(eng::Size(size.width * scale.x, size.height * scale.y));
-    direction_ = record.hasKey(LHKey::Direction) ? record.pointForKey(LHKey::Direction) : eng::Vec2();
-    force_ = record.floatForKey(LHKey::Force);
-    radial_ = record.intForKey(LHKey::Type) == kRadialType;
+    direction_ =
+        record.hasKey(LHVisualKey::Direction) ? record.pointForKey(LHVisualKey::Direction) : eng::Vec2();
+    force_ = record.floatForKey(LHVisualKey::Force);
+    radial_ = record.intForKey(LHVisualKey::Type) == kRadialType;
     return true;
 }
 

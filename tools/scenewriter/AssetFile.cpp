@@ -8,7 +8,9 @@ namespace sw {
 
 NodeRecord AssetFile::instance(const std::string& name, const std::string& assetFile)
 {
-    return NodeRecord::ofType(nodetype::asset).name(name).set(key::assetFile, PlistValue::string(assetFile));
+    return NodeRecord::ofType(nodetype::asset)
+        .name(name)
+        .set(visualkey::assetFile, PlistValue::string(assetFile));
 }
 
 AssetFile& AssetFile::child(const NodeRecord& record)

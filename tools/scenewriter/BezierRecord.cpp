@@ -23,11 +23,11 @@ BezierRecord::BezierRecord(const std::string& name) : record_(NodeRecord::ofType
 BezierRecord& BezierRecord::point(const BezierPoint& p)
 {
     PlistValue entry = PlistValue::dict();
-    entry.set(key::mainPoint, yDown(p.main));
-    entry.set(key::control1, yDown(p.in.value_or(p.main)));
-    entry.set(key::hasControl1, PlistValue::boolean(p.in.has_value()));
-    entry.set(key::control2, yDown(p.out.value_or(p.main)));
-    entry.set(key::hasControl2, PlistValue::boolean(p.out.has_value()));
+    entry.set(visualkey::mainPoint, yDown(p.main));
+    entry.set(visualkey::control1, yDown(p.in.value_or(p.main)));
+    entry.set(visualkey::hasControl1, PlistValue::boolean(p.in.has_value()));
+    entry.set(visualkey::control2, yDown(p.out.value_or(p.main)));
+    entry.set(visualkey::hasControl2, PlistValue::boolean(p.out.has_value()));
     PlistValue list = *record_.value().find(key::points);
     list.add(std::move(entry));
     record_.set(key::points, std::move(list));
@@ -36,7 +36,7 @@ BezierRecord& BezierRecord::point(const BezierPoint& p)
 
 BezierRecord& BezierRecord::closed(bool closed)
 {
-    record_.set(key::closed, PlistValue::boolean(closed));
+    record_.set(visualkey::closed, PlistValue::boolean(closed));
     return *this;
 }
 

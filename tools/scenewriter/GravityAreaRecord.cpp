@@ -16,7 +16,7 @@ constexpr int kRadial = 1;
 GravityAreaRecord::GravityAreaRecord(const std::string& name)
     : record_(NodeRecord::ofType(nodetype::areaGravity).name(name))
 {
-    record_.scale(1, 1).set(key::direction, PlistValue::string(pointText({0, 0})));
+    record_.scale(1, 1).set(visualkey::direction, PlistValue::string(pointText({0, 0})));
 }
 
 GravityAreaRecord GravityAreaRecord::radial(const std::string& name, double diameter, double force)
@@ -24,7 +24,7 @@ GravityAreaRecord GravityAreaRecord::radial(const std::string& name, double diam
     GravityAreaRecord area(name);
     area.record_.size({diameter, diameter})
         .set(key::type, PlistValue::integer(kRadial))
-        .set(key::force, PlistValue::real(force));
+        .set(visualkey::force, PlistValue::real(force));
     return area;
 }
 
@@ -34,8 +34,8 @@ GravityAreaRecord GravityAreaRecord::directional(const std::string& name, Size s
     GravityAreaRecord area(name);
     area.record_.size(size)
         .set(key::type, PlistValue::integer(kDirectional))
-        .set(key::direction, PlistValue::string(pointText(direction)))
-        .set(key::force, PlistValue::real(force));
+        .set(visualkey::direction, PlistValue::string(pointText(direction)))
+        .set(visualkey::force, PlistValue::real(force));
     return area;
 }
 

@@ -25,13 +25,13 @@ ShapeRecord& ShapeRecord::triangles(const std::vector<ShapeVertex>& vertices)
     PlistValue list = PlistValue::array();
     for (const ShapeVertex& v : vertices) {
         PlistValue entry = PlistValue::dict();
-        entry.set(key::point, yDown(v.point));
-        entry.set(key::uv, PlistValue::string(pointText(v.uv)));
-        entry.set(key::color, PlistValue::string(colorText(v.color)));
+        entry.set(visualkey::point, yDown(v.point));
+        entry.set(visualkey::uv, PlistValue::string(pointText(v.uv)));
+        entry.set(visualkey::color, PlistValue::string(colorText(v.color)));
         entry.set(key::alpha, PlistValue::real(v.alpha));
         list.add(std::move(entry));
     }
-    record_.set(key::triangles, std::move(list));
+    record_.set(visualkey::triangles, std::move(list));
     return *this;
 }
 
@@ -40,7 +40,7 @@ ShapeRecord& ShapeRecord::outline(const Polygon& pointsYUp)
     PlistValue list = PlistValue::array();
     for (const Point& p : pointsYUp) {
         PlistValue entry = PlistValue::dict();
-        entry.set(key::point, yDown(p));
+        entry.set(visualkey::point, yDown(p));
         list.add(std::move(entry));
     }
     record_.set(key::points, std::move(list));
@@ -55,8 +55,8 @@ ShapeRecord& ShapeRecord::texture(const std::string& relativeImagePath)
 
 ShapeRecord& ShapeRecord::tiled(Size tileScale)
 {
-    record_.set(key::tileTexture, PlistValue::boolean(true));
-    record_.set(key::tileScale, PlistValue::string(sizeText(tileScale)));
+    record_.set(visualkey::tileTexture, PlistValue::boolean(true));
+    record_.set(visualkey::tileScale, PlistValue::string(sizeText(tileScale)));
     return *this;
 }
 

@@ -2,7 +2,7 @@
 
 // Keys and node types of the visual record kinds (textured shapes, beziers, assets, gravity
 // areas) and of asset files, as their readers expect them.
-namespace sw::key {
+namespace sw::visualkey {
 
 inline constexpr const char* tileTexture = "tileTexture";
 inline constexpr const char* tileScale = "tileScale";
@@ -20,7 +20,7 @@ inline constexpr const char* assetFile = "assetFile";
 inline constexpr const char* direction = "direction";
 inline constexpr const char* force = "force";
 
-} // namespace sw::key
+} // namespace sw::visualkey
 
 namespace sw::nodetype {
 
