@@ -11,16 +11,19 @@
 #include "levels/scenes/Level_8_Class.h"
 #include "levels/scenes/Level_9_Class.h"
 
+const std::vector<const LevelDescription*>& builtLevels()
+{
+    static const std::vector<const LevelDescription*> levels{
+        &Level_1_Class::description(), &Level_2_Class::description(), &Level_3_Class::description(),
+        &Level_4_Class::description(), &Level_5_Class::description(), &Level_6_Class::description(),
+        &Level_7_Class::description(), &Level_8_Class::description(), &Level_9_Class::description(),
+    };
+    return levels;
+}
+
 void registerLevels()
 {
     LevelRegistry& registry = LevelRegistry::instance();
-    registry.add(1, &Level_1_Class::createScene);
-    registry.add(2, &Level_2_Class::createScene);
-    registry.add(3, &Level_3_Class::createScene);
-    registry.add(4, &Level_4_Class::createScene);
-    registry.add(5, &Level_5_Class::createScene);
-    registry.add(6, &Level_6_Class::createScene);
-    registry.add(7, &Level_7_Class::createScene);
-    registry.add(8, &Level_8_Class::createScene);
-    registry.add(9, &Level_9_Class::createScene);
+    for (const LevelDescription* level : builtLevels())
+        registry.add(level->number, level->createScene);
 }

@@ -2,19 +2,23 @@
 
 #include "engine/scene/ParticleSystem.h"
 #include "levels/base/LevelLayout.h"
+#include "levels/scenes/Level_1_Class.h"
 #include "levels/scenes/Level_2_Class.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelFixture.h"
+#include "tests/levels/MechanicScene.h"
 
 namespace {
 
+// Level 2's boxes (and level 1's one), each on a small scene of the test's own.
 class BoxTapTest : public LevelFixture {
 protected:
     void startLevelTwo()
     {
-        ASSERT_NE(startLevel(2), nullptr);
+        ASSERT_NE(startTestLevel(levelTwo()), nullptr);
         tick();
     }
+    LevelDescription levelTwo() const { return onMechanicScene(Level_2_Class::description(), data); }
     bool present(const char* name) const { return node(name) != nullptr; }
     int boxLines() const { return logs.count("] Touch"); }
 };
@@ -121,7 +125,7 @@ TEST_F(BoxTapTest, AfterTheGoalNoBoxCanBeTapped)
 
 TEST_F(BoxTapTest, LevelOnesBoxLeavesAtOnceAndOnlyOnce)
 {
-    ASSERT_NE(startLevel(1), nullptr);
+    ASSERT_NE(startTestLevel(onMechanicScene(Level_1_Class::description(), data)), nullptr);
     LHSprite* box = sprite("Box_1_3");
     ASSERT_NE(box, nullptr);
     const eng::Vec2 where = centreOf(box);
@@ -142,7 +146,7 @@ TEST_F(BoxTapTest, LevelOnesBoxLeavesAtOnceAndOnlyOnce)
 
 TEST_F(BoxTapTest, ASilentBoxIsTappedWithoutItsSound)
 {
-    LevelDescription silent = Level_2_Class::description();
+    LevelDescription silent = levelTwo();
     std::get<BoxTapSpec>(silent.mechanics[0]).boxes[0].playsSound = false;
     ASSERT_NE(startTestLevel(silent), nullptr);
     tick();
@@ -154,7 +158,7 @@ TEST_F(BoxTapTest, ASilentBoxIsTappedWithoutItsSound)
 
 TEST_F(BoxTapTest, FadingBoxesAreParkedOffScreenByMoveNode)
 {
-    LevelDescription parking = Level_2_Class::description();
+    LevelDescription parking = levelTwo();
     auto& boxes = std::get<BoxTapSpec>(parking.mechanics[0]);
     boxes.leave = BoxLeave::FadeAndPark;
     boxes.moveNodeDelay = 0.3f;

@@ -6,6 +6,7 @@
 #include "levels/scenes/Level_3_Class.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelFixture.h"
+#include "tests/levels/MechanicScene.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class ContactTest : public LevelFixture {
 protected:
     void startAndSettle(int number)
     {
-        ASSERT_NE(startLevel(number), nullptr);
+        ASSERT_NE(startOnMechanicScene(number), nullptr);
         tick();
     }
 };
@@ -45,7 +46,7 @@ TEST_F(ContactTest, AParkingWhistleStaysInTheSceneOffScreen)
 {
     LevelDescription parking = Level_3_Class::description();
     std::get<WhistlePickupSpec>(parking.mechanics[1]).park = true;
-    ASSERT_NE(startTestLevel(parking), nullptr);
+    ASSERT_NE(startTestLevel(onMechanicScene(parking, data)), nullptr);
     tick();
     LHSprite* whistle = sprite("whistle");
     pin(level->ball(), whistle->getPosition());

@@ -8,15 +8,16 @@
 #include "levels/scenes/Level_3_Class.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelFixture.h"
+#include "tests/levels/MechanicScene.h"
 
 namespace {
 
 class FallTest : public LevelFixture {
 protected:
-    // Starts the level, lets the flag reset run, and holds the ball at height `y`.
+    // Starts the level on a small scene, lets the flag reset run, and holds the ball at height `y`.
     void startWithBallAt(int number, float y)
     {
-        ASSERT_NE(startLevel(number), nullptr);
+        ASSERT_NE(startOnMechanicScene(number), nullptr);
         tick();
         dropBallTo(y);
     }
@@ -106,7 +107,7 @@ TEST_F(FallTest, WhereTheFallSwitchesTheHudOff)
                           {"standard form", standard, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NE(startTestLevel(c.description), nullptr);
+        ASSERT_NE(startTestLevel(onMechanicScene(c.description, data)), nullptr);
         tick();
         dropBallTo(30.0f);
         tick();
@@ -121,7 +122,7 @@ TEST_F(FallTest, WhereTheFallSwitchesTheHudOff)
 
 TEST_F(FallTest, LevelOneCannotBeFailed)
 {
-    ASSERT_NE(startLevel(1), nullptr);
+    ASSERT_NE(startOnMechanicScene(1), nullptr);
     tick();
     dropBallTo(5.0f);
     runFor(2.0f);
@@ -154,7 +155,7 @@ TEST_F(FallTest, AGoalThenAFallKeepsTheLevelWon)
 {
     DEFAULT_LEVEL = CURRENT_LEVEL = 3;
     Loadlevel = 3;
-    ASSERT_NE(startLevel(3), nullptr);
+    ASSERT_NE(startOnMechanicScene(3), nullptr);
     tick();
     contact("Ball", "Net_2_2");
     ASSERT_EQ(level->levelState(), 1);

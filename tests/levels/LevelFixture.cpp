@@ -11,6 +11,7 @@
 #include "levels/RegisterLevels.h"
 #include "runtime/nodes/LHSprite.h"
 #include "runtime/physics/LHContactInfo.h"
+#include "tests/levels/MechanicScene.h"
 
 #include <box2d/box2d.h>
 
@@ -37,6 +38,19 @@ LevelScene* LevelFixture::startLevel(int number)
     freshStage();
     Loadlevel = number;
     return run(LevelRegistry::instance().create(number));
+}
+
+LevelScene* LevelFixture::startOnMechanicScene(int number)
+{
+    for (const LevelDescription* description : builtLevels()) {
+        if (description->number != number) continue;
+        const LevelDescription small = onMechanicScene(*description, data);
+        freshStage();
+        Loadlevel = number;
+        return run(TestLevel::create(small));
+    }
+    ADD_FAILURE() << "no level " << number << " is built";
+    return nullptr;
 }
 
 LevelScene* LevelFixture::startTestLevel(const LevelDescription& description)

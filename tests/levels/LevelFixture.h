@@ -34,6 +34,9 @@ protected:
     void freshStage();
     // On a fresh stage: builds the level through the registry (Loadlevel set to it) and runs it.
     LevelScene* startLevel(int level);
+    // As startLevel, but the level's own description plays on a small scene of the test's own
+    // (see MechanicScene.h), so that a mechanic's test does not hang on the demo layout.
+    LevelScene* startOnMechanicScene(int level);
     // On a fresh stage: builds a level of the test's own description and runs it.
     LevelScene* startTestLevel(const LevelDescription& description);
     // Runs `scene`, which must be a level, and answers it.

@@ -1,0 +1,79 @@
+#include "levels/base/LevelNeeds.h"
+
+#include "levels/base/LevelTexts.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+void addOnce(std::vector<std::string>& names, const std::string& name)
+{
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+} // namespace
+
+std::vector<std::string> sceneNodeNames(const LevelDescription& level)
+{
+    std::vector<std::string> names{LevelTexts::BallNode};
+    for (const MechanicSpec& mechanic : level.mechanics) {
+        std::visit(
+            [&](const auto& spec) {
+                using Spec = std::decay_t<decltype(spec)>;
+                if constexpr (std::is_same_v<Spec, BoxTapSpec>) {
+                    for (const BoxSpec& box : spec.boxes)
+                        addOnce(names, box.node);
+                } else if constexpr (std::is_same_v<Spec, WhistlePickupSpec>) {
+                    for (const WhistleSpec& whistle : spec.whistles)
+                        addOnce(names, whistle.node);
+                } else if constexpr (std::is_same_v<Spec, GoalNetSpec>) {
+                    addOnce(names, spec.net);
+                } else if constexpr (std::is_same_v<Spec, BombSpec>) {
+                    addOnce(names, spec.node);
+                    for (const PushSpec& push : spec.pushes)
+                        addOnce(names, push.node);
+                    for (const std::string& cleared : spec.clears)
+                        addOnce(names, cleared);
+                }
+            },
+            mechanic);
+    }
+    return names;
+}
+
+std::vector<std::string> mechanicFiles(const LevelDescription& level)
+{
+    std::vector<std::string> files;
+    for (const MechanicSpec& mechanic : level.mechanics) {
+        std::visit(
+            [&](const auto& spec) {
+                using Spec = std::decay_t<decltype(spec)>;
+                if constexpr (std::is_same_v<Spec, BoxTapSpec>) {
+                    for (const BoxSpec& box : spec.boxes)
+                        addOnce(files, box.effect);
+                } else if constexpr (std::is_same_v<Spec, MarkerGoalSpec> ||
+                                     std::is_same_v<Spec, HiddenMarkerSpec>) {
+                    addOnce(files, spec.image);
+                } else if constexpr (std::is_same_v<Spec, TeleportRingSpec>) {
+                    addOnce(files, spec.markerImage);
+                }
+            },
+            mechanic);
+    }
+    return files;
+}
+
+const std::vector<std::string>& sharedLevelFiles()
+{
+    using namespace LevelTexts;
+    static const std::vector<std::string> files{
+        StartSound,         TapSound,         ButtonSound,      PopupSound,         BlastSound,
+        PauseButtonImage,   RetryButtonImage, HomeButtonImage,  MapButtonImage,     NextButtonImage,
+        DimImage,           PausePanelImage,  FailedPanelImage, CompletePanelImage, StarSlotImage,
+        StarImage,          LevelBadgeImage,  StarEffect,       GoalEffect,         CelebrationEffect1,
+        CelebrationEffect2, SquareEffect,     RectangleEffect,  TriangleEffect,     SquareEffect2,
+        BlastEffect,
+    };
+    return files;
+}
