@@ -23,10 +23,6 @@
 
 namespace {
 
-constexpr const char* kPortraitImage = "loading_portrait.png";
-constexpr const char* kDotImage = "Loadinddot.png";
-constexpr const char* kBarFrameImage = "Loadindbar_1.png";
-constexpr const char* kBarImage = "Loadindbar_2.png";
 constexpr float kFontSize = 30.0f;
 
 constexpr const char* kStartLabelFormat = "%d  %%";
@@ -94,12 +90,12 @@ bool LoadingScreen::init()
     background_Sprite->setPosition(centre);
     addChild(background_Sprite);
 
-    portrait_Sprite = scaledSprite(kPortraitImage);
+    portrait_Sprite = scaledSprite(kLoadingPortraitImage);
     portrait_Sprite->setPosition(centre);
     addChild(portrait_Sprite);
 
     for (std::size_t i = 0; i < dot_Sprites.size(); ++i) {
-        eng::Sprite* dot = scaledSprite(kDotImage);
+        eng::Sprite* dot = scaledSprite(kLoadingDotImage);
         dot->runAction(eng::Hide::create());
         addChild(dot);
         dot_Sprites[i] = dot;
@@ -117,11 +113,11 @@ bool LoadingScreen::init()
     percent_Label->setPosition(design.point(kLabelPosition));
     addChild(percent_Label);
 
-    barFrame_Sprite = scaledSprite(kBarFrameImage);
+    barFrame_Sprite = scaledSprite(kLoadingBarFrameImage);
     barFrame_Sprite->setPosition(design.point(kBarFramePosition));
     addChild(barFrame_Sprite);
 
-    progress_Bar = eng::ProgressTimer::create(shellSprite(kBarImage));
+    progress_Bar = eng::ProgressTimer::create(shellSprite(kLoadingBarImage));
     progress_Bar->setType(eng::ProgressTimer::Type::Bar);
     progress_Bar->setScaleX(scale_X);
     progress_Bar->setScaleY(scale_Y);

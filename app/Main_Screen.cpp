@@ -23,20 +23,6 @@
 
 namespace {
 
-constexpr const char* kTitleImage = "MS_name.png";
-constexpr const char* kPlayImage = "MS_play.png";
-constexpr const char* kSoundImage = "MS_sound.png";
-constexpr const char* kMuteImage = "MS_mute.png";
-constexpr const char* kMoreImage = "MS_more.png";
-constexpr const char* kMountainImage = "MS_mountain.png";
-constexpr const char* kBallImage = "MS_Ball.png";
-constexpr const char* kBoxImages[6] = {"MS_Box_1.png", "MS_Box_2.png", "MS_Box_3.png",
-                                       "MS_Box_4.png", "MS_Box_5.png", "MS_Box_6.png"};
-
-constexpr const char* kMusicFile = "bg.mp3";
-constexpr const char* kPlayClick = "panelToolClick.mp3";
-constexpr const char* kSoundClick = "Button.mp3";
-
 constexpr const char* kTouchEndedLogFormat = "->setPosition(POSX*%f,POSY*%f);";
 constexpr const char* kReplaceKey = "replace";
 
@@ -133,7 +119,7 @@ bool Main_Screen::init()
 
     background_Sprite = place(kShellBackgroundImage, kBackgroundPosition, scale_X, scale_Y);
 
-    title_Sprite = place(kTitleImage, kTitlePosition, scale_X, scale_Y);
+    title_Sprite = place(kMainTitleImage, kTitlePosition, scale_X, scale_Y);
     title_Sprite->runAction(eng::RepeatForever::create(eng::Spawn::create(
         eng::Sequence::create(
             eng::ScaleTo::create(kTitleBreathSeconds, kTitleBreath * scale_X, kTitleBreath * scale_Y),
@@ -143,24 +129,25 @@ bool Main_Screen::init()
                               eng::RotateTo::create(kTitleSwaySeconds, -kTitleSwayDegrees),
                               eng::RotateTo::create(kTitleSwaySeconds, 0.0f)))));
 
-    play_Button = popIn(kPlayImage, kPlayPosition);
+    play_Button = popIn(kMainPlayImage, kPlayPosition);
 
-    if (MUSIC == 1) eng::Audio::instance().playBackgroundMusic(kMusicFile, true);
-    sound_Button = popIn(MUSIC == 1 ? kSoundImage : kMuteImage, kSoundPosition);
+    if (MUSIC == 1) eng::Audio::instance().playBackgroundMusic(kMainMusic, true);
+    sound_Button = popIn(MUSIC == 1 ? kMainSoundImage : kMainMuteImage, kSoundPosition);
 
-    more_Button = popIn(kMoreImage, kMorePosition);
+    more_Button = popIn(kMainMoreImage, kMorePosition);
 
     mountain_Sprite =
-        place(kMountainImage, kMountainPosition, kDecorationScale * scale_X, kDecorationScale * scale_Y);
+        place(kMainMountainImage, kMountainPosition, kDecorationScale * scale_X, kDecorationScale * scale_Y);
 
-    ball_Sprite = place(kBallImage, kBallPosition, kDecorationScale * scale_X, kDecorationScale * scale_Y);
+    ball_Sprite =
+        place(kMainBallImage, kBallPosition, kDecorationScale * scale_X, kDecorationScale * scale_Y);
     ball_Sprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::JumpTo::create(kBallJumpSeconds, ball_Sprite->getPosition(), kBallJumpHeight, kBallJumps),
         eng::DelayTime::create(kBallRestSeconds))));
 
     for (std::size_t i = 0; i < box_Sprites.size(); ++i) {
         const BoxPlacement& box = kBoxes[i];
-        box_Sprites[i] = place(kBoxImages[i], box.position, box.scaleX * scale_X, box.scaleY * scale_Y);
+        box_Sprites[i] = place(kMainBoxImages[i], box.position, box.scaleX * scale_X, box.scaleY * scale_Y);
     }
     return true;
 }
@@ -177,20 +164,20 @@ bool Main_Screen::onTouchBegan(eng::Touch* touch, eng::Event*)
     const eng::Vec2 location = touch->getLocation();
     if (hits(play_Button, location)) {
         bounce(play_Button);
-        playClick(kPlayClick);
+        playClick(kMainPlayClick);
         // A pending request keeps its first deadline, so a second tap does not delay the map.
         scheduleOnce([this](float dt) { replace(dt); }, kPlayDelaySeconds, kReplaceKey);
     }
     if (hits(sound_Button, location)) {
         bounce(sound_Button);
-        playClick(kSoundClick);
+        playClick(kMainSoundClick);
         if (MUSIC == 1) {
             eng::Audio::instance().setBackgroundMusicVolume(0.0f);
-            sound_Button->setTexture(kMuteImage);
+            sound_Button->setTexture(kMainMuteImage);
             MUSIC = 0;
         } else {
             eng::Audio::instance().setBackgroundMusicVolume(1.0f);
-            sound_Button->setTexture(kSoundImage);
+            sound_Button->setTexture(kMainSoundImage);
             MUSIC = 1;
         }
     }

@@ -26,10 +26,6 @@ const char* const MapLayer::kSceneFile = "LH2-Published/MapView.lhplist";
 
 namespace {
 
-constexpr const char* kBgName = "bg";
-constexpr const char* kLockedNameFormat = "non_complete%d";
-constexpr const char* kOpenNameFormat = "complete%d";
-constexpr const char* kHomeImage = "LC_home_Btn.png";
 constexpr float kFontSize = 10.0f;
 constexpr const char* kNumberFormat = "%d";
 
@@ -108,7 +104,7 @@ bool MapLayer::initWithContentOfFile(const std::string& file)
         return false;
     }
 
-    home_Button = shellSprite(kHomeImage);
+    home_Button = shellSprite(kMapHomeImage);
     home_Button->setScaleX(scale_X * kHomeScale);
     home_Button->setScaleY(scale_Y * kHomeScale);
     home_Button->setPosition(design.point(kHomePosition));

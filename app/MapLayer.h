@@ -30,6 +30,11 @@ public:
 
     // The map's scene file.
     static const char* const kSceneFile;
+    // What the map looks up in it: the background and, per level, its locked and unlocked
+    // buttons (printf formats of the level number).
+    static constexpr const char* kBgName = "bg";
+    static constexpr const char* kLockedNameFormat = "non_complete%d";
+    static constexpr const char* kOpenNameFormat = "complete%d";
 
     ~MapLayer() override;
 

@@ -1,12 +1,19 @@
+#include "app/LevelRegistry.h"
+#include "app/MapLayer.h"
+#include "app/ShellAssets.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/data/PlistArray.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistReader.h"
 #include "engine/data/PlistText.h"
+#include "levels/RegisterLevels.h"
+#include "levels/base/LevelLayout.h"
+#include "levels/base/LevelNeeds.h"
+#include "levels/base/LevelTexts.h"
 #include "tests/content/PlistPath.h"
-#include "tests/support/CaseName.h"
 #include "tools/content/ContentPack.h"
+#include "tools/content/levels/LevelLayout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,9 +22,11 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -26,6 +35,14 @@ namespace fs = std::filesystem;
 using contenttest::countAt;
 using contenttest::objectAt;
 using contenttest::textAt;
+
+// A level's node on the map, from the map's printf format of the level number.
+std::string levelNodeName(const char* format, int level)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, format, level);
+    return name;
+}
 
 std::string bytesOf(const fs::path& path, std::size_t limit = 64)
 {
@@ -146,73 +163,21 @@ TEST_F(DemoPack, ManifestOnDiskListsThePlanExactly)
     EXPECT_EQ(unique.size(), listed.size()) << "a path is planned twice";
 }
 
-// The files the shell and the first three levels open by name.
-TEST_F(DemoPack, NamesTheGameAsksForArePresent)
+// Every file the game opens by name, as the game itself names it: the shell's screens, the
+// level map, what every level opens and what each built level's description names.
+TEST_F(DemoPack, EveryNameTheGameAsksForIsInThePack)
 {
-    static const char* const names[] = {
-        // loading screen, main screen, level map
-        "ALL_backlground.png",
-        "loading_portrait.png",
-        "Loadinddot.png",
-        "Loadindbar_1.png",
-        "Loadindbar_2.png",
-        "MS_play.png",
-        "MS_more.png",
-        "MS_sound.png",
-        "MS_mute.png",
-        "MS_Box_1.png",
-        "MS_Box_2.png",
-        "MS_Box_3.png",
-        "MS_Box_4.png",
-        "MS_Box_5.png",
-        "MS_Box_6.png",
-        "MS_Ball.png",
-        "MS_mountain.png",
-        "MS_name.png",
-        "LC_home_Btn.png",
-        "bg.mp3",
-        "panelToolClick.mp3",
-        "Button.mp3",
-        "LH2-Published/MapView.lhplist",
-        // HUD and panels
-        "Pause_btn.png",
-        "LC_retry_Btn.png",
-        "Level_Btn.png",
-        "Transparnt_bg.png",
-        "Pause_Pnal.png",
-        "LF_panel.png",
-        "LC_Panal.png",
-        "LC_Satr_back.png",
-        "LC_Star.png",
-        "LC_level.png",
-        "LC_next_Btn.png",
-        "Popup.mp3",
-        "whistle.mp3",
-        "button_tap.mp3",
-        "blast.mp3",
-        // effects
-        "Star_collect.plist",
-        "Levev_complit_new.plist",
-        "Levev_complit_2.plist",
-        "squre.plist",
-        "recteangle.plist",
-        "Tryangle.plist",
-        "Done_Plist.plist",
-        "sequre_2.plist",
-        "BombBlas.plist",
-        // levels
-        "LH2-Published/Level_1.lhplist",
-        "LH2-Published/Level_2.lhplist",
-        "LH2-Published/Level_3.lhplist",
-        "LH2-Published/Level_4.lhplist",
-        "LH2-Published/Level_5.lhplist",
-        "LH2-Published/Level_6.lhplist",
-        "LH2-Published/Level_7.lhplist",
-        "LH2-Published/Level_8.lhplist",
-        "LH2-Published/Level_9.lhplist",
-    };
+    std::vector<std::string> names(std::begin(kShellFiles), std::end(kShellFiles));
+    names.push_back(MapLayer::kSceneFile);
+    const std::vector<std::string>& shared = sharedLevelFiles();
+    names.insert(names.end(), shared.begin(), shared.end());
+    for (const LevelDescription* level : builtLevels()) {
+        names.push_back(level->sceneFile);
+        const std::vector<std::string> own = mechanicFiles(*level);
+        names.insert(names.end(), own.begin(), own.end());
+    }
     const content::PackPlan plan = content::contentPlan();
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         EXPECT_TRUE(plan.contains(name)) << name;
         EXPECT_TRUE(fs::is_regular_file(root() / name)) << name;
     }
@@ -298,7 +263,7 @@ TEST_F(DemoPack, EveryNodeOfEverySceneHasItsOwnUuid)
         for (const std::string& uuid : uuids)
             EXPECT_EQ(uuids.count(uuid), 1u) << scene << ": " << uuid;
     }
-    const eng::PlistDict* level = readPlist("LH2-Published/Level_2.lhplist");
+    const eng::PlistDict* level = readPlist(LevelRegistry::sceneFile(2));
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(textAt(level, "children/1/uuid"), "Level_2-world");
 }
@@ -359,63 +324,51 @@ TEST_F(DemoPack, SheetHasAFrameWithATracedBody)
 
 TEST_F(DemoPack, MapHasTheBackgroundWithBothButtonsOfEveryLevel)
 {
-    const eng::PlistDict* map = readPlist("LH2-Published/MapView.lhplist");
+    const eng::PlistDict* map = readPlist(MapLayer::kSceneFile);
     ASSERT_NE(map, nullptr);
-    const eng::PlistDict* bg = nodeNamed(map, "bg");
+    const eng::PlistDict* bg = nodeNamed(map, MapLayer::kBgName);
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(textAt(bg, "nodeType"), "LHSprite");
     std::multiset<std::string> direct;
     for (int i = 0; i < countAt(bg, "children"); ++i)
         direct.insert(textAt(bg, "children/" + std::to_string(i) + "/name"));
     EXPECT_EQ(direct.size(), 90u);
-    for (int level = 1; level <= 45; ++level) {
-        EXPECT_EQ(direct.count("non_complete" + std::to_string(level)), 1u) << level;
-        EXPECT_EQ(direct.count("complete" + std::to_string(level)), 1u) << level;
+    for (int level = 1; level <= MapLayer::kLevelCount; ++level) {
+        EXPECT_EQ(direct.count(levelNodeName(MapLayer::kLockedNameFormat, level)), 1u) << level;
+        EXPECT_EQ(direct.count(levelNodeName(MapLayer::kOpenNameFormat, level)), 1u) << level;
     }
 }
 
-struct LevelNames {
-    const char* scene;
-    std::vector<std::string> names;
-    const char* goal;
-};
-
-class DemoLevelNodes : public DemoPack, public ::testing::WithParamInterface<LevelNames> {};
+// Each built level's scene in the pack, new levels included: every node its description names.
+class DemoLevelNodes : public DemoPack, public ::testing::WithParamInterface<const LevelDescription*> {};
 
 TEST_P(DemoLevelNodes, NamedNodesArePresentOnceAndTheBallStartsHigh)
 {
-    const eng::PlistDict* scene = readPlist(GetParam().scene);
+    const LevelDescription& level = *GetParam();
+    const eng::PlistDict* scene = readPlist(level.sceneFile);
     ASSERT_NE(scene, nullptr);
     const std::vector<std::string> all = nodeNames(scene);
-    std::vector<std::string> wanted = GetParam().names;
-    if (*GetParam().goal) wanted.push_back(GetParam().goal);
-    for (const std::string& name : wanted)
+    for (const std::string& name : sceneNodeNames(level))
         EXPECT_EQ(std::count(all.begin(), all.end(), name), 1) << name;
 
-    const eng::PlistDict* ball = nodeNamed(scene, "Ball");
+    const eng::PlistDict* ball = nodeNamed(scene, LevelTexts::BallNode);
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(textAt(ball, "nodePhysics/type"), "2");
     double ux = 0, uy = 0;
     ASSERT_EQ(std::sscanf(textAt(ball, "generalPosition").c_str(), "{%lf,%lf}", &ux, &uy), 2);
-    EXPECT_GT(1024.0 * (1.0 - uy), 50.0 + 24.0) << "the ball must start well above the fall line";
+    EXPECT_GT(1024.0 * (1.0 - uy), LevelLayout::FallHeight + content::ballRadius())
+        << "the ball must start well above the fall line";
 
-    if (*GetParam().goal) {
-        const eng::PlistDict* net = nodeNamed(scene, GetParam().goal);
+    for (const MechanicSpec& mechanic : level.mechanics) {
+        const auto* goal = std::get_if<GoalNetSpec>(&mechanic);
+        if (!goal) continue;
+        const eng::PlistDict* net = nodeNamed(scene, goal->net);
         ASSERT_NE(net, nullptr);
         EXPECT_EQ(textAt(net, "nodePhysics/shape"), "6") << "the net uses its traced body";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, DemoLevelNodes,
-    ::testing::Values(LevelNames{"LH2-Published/Level_1.lhplist", {"Box_1_3", "Ball"}, ""},
-                      LevelNames{"LH2-Published/Level_2.lhplist",
-                                 {"Ball", "Box_1_3", "Box_1_4", "Box_2_2", "Box_1_1", "Box_1_2", "Box_2_1",
-                                  "Box_3_1", "Box_3_2"},
-                                 "Net_1_2"},
-                      LevelNames{"LH2-Published/Level_3.lhplist",
-                                 {"Ball", "Box_1_3", "Box_1_4", "Box_2_1", "Box_2_2", "Box_2_3", "whistle"},
-                                 "Net_2_2"}),
-    [](const auto& info) { return fs::path(info.param.scene).stem().string(); });
+INSTANTIATE_TEST_SUITE_P(Levels, DemoLevelNodes, ::testing::ValuesIn(builtLevels()),
+                         [](const auto& info) { return fs::path(info.param->sceneFile).stem().string(); });
 
 } // namespace

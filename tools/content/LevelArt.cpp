@@ -1,5 +1,6 @@
 #include "tools/content/LevelArt.h"
 
+#include "app/MapLayer.h"
 #include "tools/content/ImageSpec.h"
 #include "tools/content/MapScene.h"
 #include "tools/content/Motifs.h"
@@ -74,7 +75,7 @@ void mapBackdrop(Canvas& c)
         const sw::Point at = mapLevelPosition(level);
         return Pt{at.x, c.height() - at.y};
     };
-    for (int level = 1; level < mapLevelCount; ++level)
+    for (int level = 1; level < MapLayer::kLevelCount; ++level)
         c.line(place(level), place(level + 1), 12, {230, 200, 140, 255});
 }
 

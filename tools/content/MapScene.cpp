@@ -1,5 +1,6 @@
 #include "tools/content/MapScene.h"
 
+#include "app/MapLayer.h"
 #include "tools/content/LevelArt.h"
 #include "tools/content/PackScene.h"
 
@@ -24,7 +25,8 @@ std::string levelName(const char* format, int level)
 
 sw::NodeRecord levelButton(const char* format, const char* image, int level, int z)
 {
-    // Buttons are placed from the centre of "bg", which spans the map's width and the design height.
+    // Buttons are placed from the centre of the background, which spans the map's width and the design
+    // height.
     const sw::Point at = mapLevelPosition(level);
     const double centreX = art::mapWidth / 2, centreY = sw::DesignSpace::standard().resolution().height / 2;
     const std::string name = levelName(format, level);
@@ -51,13 +53,13 @@ sw::SceneFile mapScene()
 {
     sw::SceneFile scene = packScene(false);
     const sw::Size design = scene.space().resolution();
-    sw::NodeRecord bg = sw::NodeRecord::sprite(mapBackgroundNode, art::folder, art::mapBackground)
+    sw::NodeRecord bg = sw::NodeRecord::sprite(MapLayer::kBgName, art::folder, art::mapBackground)
                             .uuid("map-bg")
                             .anchor(0.5, 0.5)
                             .at({art::mapWidth / 2, design.height / 2});
-    for (int level = 1; level <= mapLevelCount; ++level) {
-        bg.child(levelButton(lockedLevelNode, art::levelLocked, level, 1));
-        bg.child(levelButton(openLevelNode, art::levelOpen, level, 2));
+    for (int level = 1; level <= MapLayer::kLevelCount; ++level) {
+        bg.child(levelButton(MapLayer::kLockedNameFormat, art::levelLocked, level, 1));
+        bg.child(levelButton(MapLayer::kOpenNameFormat, art::levelOpen, level, 2));
     }
     scene.child(sw::NodeRecord::gameWorld().uuid("map-world").child(bg));
     scene.child(sw::NodeRecord::ui().uuid("map-ui").zOrder(1));
@@ -66,7 +68,7 @@ sw::SceneFile mapScene()
 
 void addMapScene(PackPlan& plan)
 {
-    plan.add(mapSceneFile, [](const std::string& path) { return mapScene().write(path); });
+    plan.add(MapLayer::kSceneFile, [](const std::string& path) { return mapScene().write(path); });
 }
 
 } // namespace content

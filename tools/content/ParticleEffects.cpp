@@ -1,5 +1,6 @@
 #include "tools/content/ParticleEffects.h"
 
+#include "levels/base/LevelTexts.h"
 #include "tools/content/ParticleFileWriter.h"
 
 #include <string>
@@ -39,15 +40,15 @@ ParticleStyle fountain(Rgba colour)
 const std::vector<Effect>& effects()
 {
     static const std::vector<Effect> list = {
-        {"squre.plist", burst({200, 140, 70, 255}, 30, 160, 18)},
-        {"recteangle.plist", burst({220, 160, 90, 255}, 40, 180, 16)},
-        {"Tryangle.plist", burst({180, 120, 60, 255}, 30, 150, 20)},
-        {"sequre_2.plist", burst({210, 150, 80, 255}, 30, 170, 18)},
-        {"BombBlas.plist", burst({255, 150, 40, 255}, 80, 260, 30)},
-        {"Star_collect.plist", burst({255, 220, 60, 255}, 40, 120, 22)},
-        {"Done_Plist.plist", burst({120, 255, 120, 255}, 60, 220, 26)},
-        {"Levev_complit_new.plist", fountain({255, 120, 200, 255})},
-        {"Levev_complit_2.plist", fountain({120, 200, 255, 255})},
+        {LevelTexts::SquareEffect, burst({200, 140, 70, 255}, 30, 160, 18)},
+        {LevelTexts::RectangleEffect, burst({220, 160, 90, 255}, 40, 180, 16)},
+        {LevelTexts::TriangleEffect, burst({180, 120, 60, 255}, 30, 150, 20)},
+        {LevelTexts::SquareEffect2, burst({210, 150, 80, 255}, 30, 170, 18)},
+        {LevelTexts::BlastEffect, burst({255, 150, 40, 255}, 80, 260, 30)},
+        {LevelTexts::StarEffect, burst({255, 220, 60, 255}, 40, 120, 22)},
+        {LevelTexts::GoalEffect, burst({120, 255, 120, 255}, 60, 220, 26)},
+        {LevelTexts::CelebrationEffect1, fountain({255, 120, 200, 255})},
+        {LevelTexts::CelebrationEffect2, fountain({120, 200, 255, 255})},
     };
     return list;
 }

@@ -1,5 +1,7 @@
 #include "tools/content/Sounds.h"
 
+#include "app/ShellAssets.h"
+#include "levels/base/LevelTexts.h"
 #include "tools/content/SoundSynth.h"
 
 #include <vector>
@@ -26,13 +28,13 @@ std::vector<Note> melody()
 const std::vector<SoundSpec>& sounds()
 {
     static const std::vector<SoundSpec> list = {
-        {"bg.mp3", melody()},
-        {"panelToolClick.mp3", {{Wave::Square, 900, 600, 0.06, 0.4}}},
-        {"Button.mp3", {{Wave::Sine, 700, 500, 0.08, 0.6}}},
-        {"whistle.mp3", {{Wave::Sine, 1800, 2200, 0.25, 0.4}, {Wave::Sine, 2200, 1900, 0.35, 0.4}}},
-        {"Popup.mp3", {{Wave::Sine, 400, 800, 0.12, 0.5}, {Wave::Sine, 800, 1000, 0.1, 0.4}}},
-        {"button_tap.mp3", {{Wave::Noise, 0, 0, 0.05, 0.5}, {Wave::Sine, 300, 150, 0.1, 0.5}}},
-        {"blast.mp3", {{Wave::Noise, 0, 0, 0.3, 0.7}, {Wave::Sine, 120, 40, 0.3, 0.6}}},
+        {kMainMusic, melody()},
+        {kMainPlayClick, {{Wave::Square, 900, 600, 0.06, 0.4}}},
+        {LevelTexts::ButtonSound, {{Wave::Sine, 700, 500, 0.08, 0.6}}},
+        {LevelTexts::StartSound, {{Wave::Sine, 1800, 2200, 0.25, 0.4}, {Wave::Sine, 2200, 1900, 0.35, 0.4}}},
+        {LevelTexts::PopupSound, {{Wave::Sine, 400, 800, 0.12, 0.5}, {Wave::Sine, 800, 1000, 0.1, 0.4}}},
+        {LevelTexts::TapSound, {{Wave::Noise, 0, 0, 0.05, 0.5}, {Wave::Sine, 300, 150, 0.1, 0.5}}},
+        {LevelTexts::BlastSound, {{Wave::Noise, 0, 0, 0.3, 0.7}, {Wave::Sine, 120, 40, 0.3, 0.6}}},
     };
     return list;
 }

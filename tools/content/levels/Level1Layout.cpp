@@ -1,3 +1,4 @@
+#include "app/LevelRegistry.h"
 #include "tools/content/levels/LevelLayout.h"
 
 namespace content {
@@ -6,7 +7,7 @@ namespace content {
 // the floor right of the slope and roll through the hidden goal marker at (600, 345).
 LevelLayout level1Layout()
 {
-    return {"LH2-Published/Level_1.lhplist",
+    return {LevelRegistry::sceneFile(1),
             {
                 slope({20, 600}, {400, 505}),
                 box("Box_1_3", BoxLook::Square, {150, 587.5}),

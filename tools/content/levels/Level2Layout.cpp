@@ -1,3 +1,4 @@
+#include "app/LevelRegistry.h"
 #include "tools/content/levels/LevelLayout.h"
 
 namespace content {
@@ -8,7 +9,7 @@ namespace content {
 // other boxes stand out of the way under the slope.
 LevelLayout level2Layout()
 {
-    return {"LH2-Published/Level_2.lhplist",
+    return {LevelRegistry::sceneFile(2),
             {
                 slope({20, 831}, {300, 761}),
                 wall({{276, 380}, {24, 370}}),  // the shaft's left side

@@ -1,3 +1,4 @@
+#include "app/LevelRegistry.h"
 #include "tools/content/levels/LevelLayout.h"
 
 namespace content {
@@ -7,7 +8,7 @@ namespace content {
 // Tapping "Box_2_1" before the ball has crossed it drops the ball into "Net_2_2".
 LevelLayout level3Layout()
 {
-    return {"LH2-Published/Level_3.lhplist",
+    return {LevelRegistry::sceneFile(3),
             {
                 slope({468, 761}, {748, 831}),
                 wall({{468, 380}, {24, 370}}),  // the shaft's right side

@@ -1,3 +1,4 @@
+#include "app/LevelRegistry.h"
 #include "tools/content/levels/LevelLayout.h"
 
 namespace content {
@@ -8,7 +9,7 @@ namespace content {
 // through "whistle" (which costs nothing) into "Net_2_2". Tapping the box alone changes nothing.
 LevelLayout level4Layout()
 {
-    return {"LH2-Published/Level_4.lhplist",
+    return {LevelRegistry::sceneFile(4),
             {
                 slope({150, 520}, {560, 528}),
                 box("Box_1_2", BoxLook::Square, {530, 559.5}),

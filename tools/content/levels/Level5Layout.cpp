@@ -1,3 +1,4 @@
+#include "app/LevelRegistry.h"
 #include "tools/content/levels/LevelLayout.h"
 
 namespace content {
@@ -9,7 +10,7 @@ namespace content {
 // small boxes stand out of the way.
 LevelLayout level5Layout()
 {
-    return {"LH2-Published/Level_5.lhplist",
+    return {LevelRegistry::sceneFile(5),
             {
                 slope({608, 820}, {748, 900}),
                 wall({{508, 796}, {110, 24}}), // before the first shaft

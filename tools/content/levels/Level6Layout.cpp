@@ -1,3 +1,4 @@
+#include "app/LevelRegistry.h"
 #include "tools/content/levels/LevelLayout.h"
 
 namespace content {
@@ -10,7 +11,7 @@ namespace content {
 // "whistle1", which costs a star, into the second. "whistle2" lies in the valley (free).
 LevelLayout level6Layout()
 {
-    return {"LH2-Published/Level_6.lhplist",
+    return {LevelRegistry::sceneFile(6),
             {
                 slope({640, 440}, {760, 480}),
                 box("Box_3_2", BoxLook::Plank, {550, 425}),

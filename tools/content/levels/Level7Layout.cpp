@@ -1,3 +1,4 @@
+#include "app/LevelRegistry.h"
 #include "tools/content/levels/LevelLayout.h"
 
 namespace content {
@@ -9,7 +10,7 @@ namespace content {
 // which costs a star, into the second.
 LevelLayout level7Layout()
 {
-    return {"LH2-Published/Level_7.lhplist",
+    return {LevelRegistry::sceneFile(7),
             {
                 slope({20, 900}, {160, 820}),
                 wall({{150, 796}, {110, 24}}), // before the first shaft

@@ -1,3 +1,4 @@
+#include "app/LevelRegistry.h"
 #include "tools/content/levels/LevelLayout.h"
 
 namespace content {
@@ -11,7 +12,7 @@ namespace content {
 // "whistle", which costs a star, and drops off the shelf onto a slope into the net's side.
 LevelLayout level8Layout()
 {
-    return {"LH2-Published/Level_8.lhplist",
+    return {LevelRegistry::sceneFile(8),
             {
                 slope({680, 720}, {768, 730}),
                 wall({{530, 620}, {20, 100}}), // the shaft's sides, ledges at their feet

@@ -1,3 +1,4 @@
+#include "app/LevelRegistry.h"
 #include "tools/content/levels/LevelLayout.h"
 
 namespace content {
@@ -8,7 +9,7 @@ namespace content {
 // kick alone only bounces the ball off the ceiling; the box alone changes nothing.
 LevelLayout level9Layout()
 {
-    return {"LH2-Published/Level_9.lhplist",
+    return {LevelRegistry::sceneFile(9),
             {
                 slope({250, 400}, {700, 386}),
                 wall({{40, 330}, {210, 24}}), // the net's floor

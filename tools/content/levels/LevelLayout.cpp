@@ -1,5 +1,6 @@
 #include "tools/content/levels/LevelLayout.h"
 
+#include "levels/base/LevelTexts.h"
 #include "tools/content/LevelArt.h"
 
 #include <cmath>
@@ -30,7 +31,12 @@ art::Frame boxFrame(BoxLook look)
 
 LevelPiece ball(sw::Point centre)
 {
-    return {PieceKind::Ball, "Ball", centre, frameSize(art::Frame::Ball)};
+    return {PieceKind::Ball, LevelTexts::BallNode, centre, frameSize(art::Frame::Ball)};
+}
+
+double ballRadius()
+{
+    return frameSize(art::Frame::Ball).width / 2;
 }
 
 LevelPiece wall(sw::Rect r)

@@ -27,8 +27,10 @@ struct LevelLayout {
     std::vector<LevelPiece> pieces;
 };
 
-// The ball (radius 24) centred on `centre`: a dynamic circle that never sleeps.
+// The ball (radius ballRadius()) centred on `centre`: a dynamic circle that never sleeps.
 LevelPiece ball(sw::Point centre);
+// The ball's radius in points: half its picture's width.
+double ballRadius();
 // A static stone block by its lower-left corner and size.
 LevelPiece wall(sw::Rect rect);
 // A static stone plank whose upper surface runs from `from` to `to`.
