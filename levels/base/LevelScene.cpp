@@ -7,6 +7,7 @@
 #include "app/MapLayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionSlideInT.h"
@@ -223,6 +224,10 @@ void LevelScene::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Ev
 
 void LevelScene::didBeginContact(const LHContactInfo& contact)
 {
+    // A mechanic may take a node of this very contact out of the scene (a whistle picked up);
+    // the mechanics after it still read the contact's nodes.
+    const eng::RefPtr<eng::Node> nodeA(contact.nodeA);
+    const eng::RefPtr<eng::Node> nodeB(contact.nodeB);
     for (auto& mechanic : mechanics_)
         mechanic->beginContact(*this, contact);
 }

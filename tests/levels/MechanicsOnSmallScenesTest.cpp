@@ -379,4 +379,19 @@ TEST_F(MechanicsOnSmallScenesTest, EachTapMechanicKeepsItsOwnRuleAfterTheGoal)
     }
 }
 
+TEST_F(MechanicsOnSmallScenesTest, AContactWhoseWhistleIsTakenStillReachesTheGoalSafely)
+{
+    ASSERT_NE(startWith({ballPiece, {"whistle", {384, 512}, {48, 48}}, {"Net_1_2", {384, 800}, {100, 40}}},
+                        {WhistlePickupSpec{.whistles = {{"whistle", "Whistle..."}}},
+                         GoalNetSpec{.net = "Net_1_2", .effectAt = {384.0f, 800.0f}}}),
+              nullptr);
+    // The pickup frees the whistle in the middle of the contact that names it.
+    contact("whistle", "Ball");
+    EXPECT_EQ(lineCount("Whistle..."), 1);
+    EXPECT_EQ(node("whistle"), nullptr);
+    EXPECT_EQ(level->levelState(), 0);
+    contact("Ball", "Net_1_2");
+    EXPECT_EQ(level->levelState(), 1);
+}
+
 } // namespace
