@@ -8,6 +8,7 @@
 #include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/data/LHTextForms.h"
 #include "runtime/physics/LHPhysicsMessages.h"
+#include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/physics/LHPhysicsRecord.h"
 #include "runtime/scene/LHScene.h"
 
@@ -209,7 +210,7 @@ bool LHBodyShape::initWithName(const std::string& name, const eng::Vec2& from, c
 {
     shapeName_ = name;
     shapeID_ = 0;
-    b2World* world = scene ? scene->getBox2dWorld() : nullptr;
+    b2World* world = scene ? LHPhysicsProtocol::worldForBodyOf(holder, scene) : nullptr;
     if (!world) return true;
 
     b2EdgeShape edge;
@@ -227,6 +228,8 @@ bool LHBodyShape::initWithName(const std::string& name, const eng::Vec2& from, c
     fixture.density = 0.0f;
     LHBox2dUserData::setObject(fixture, this);
     body->CreateFixture(&fixture);
+    // The edge belongs to its holder, which removes it when it goes.
+    if (auto* owner = dynamic_cast<LHPhysicsProtocol*>(holder)) owner->adoptBody(body, this);
     return true;
 }
 

@@ -40,7 +40,8 @@ public:
                                                          b2Body* body, eng::Node* node, LHScene* scene,
                                                          float sx, float sy);
     // A boundary edge from `from` to `to` (game-world points) on a new static body at the
-    // origin whose user data is `holder`.
+    // origin whose user data is `holder`, in the world of the holder's game-world node; a holder
+    // with a physics protocol owns the body from then on.
     static LHBodyShape* createWithName(const std::string& name, const eng::Vec2& from, const eng::Vec2& to,
                                        eng::Node* holder, LHScene* scene);
     // A two-sided chain through the points (node points, y up), closed back to the first one.

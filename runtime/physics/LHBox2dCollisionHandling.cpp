@@ -2,7 +2,6 @@
 
 #include "engine/scene/Node.h"
 #include "runtime/box2d/LHBox2dUserData.h"
-#include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHContactListenerPimpl.h"
 #include "runtime/physics/LHGameWorldNode.h"
@@ -18,48 +17,42 @@ bool bothInTree(const LHContactInfo& record)
 
 } // namespace
 
-LHBox2dCollisionHandling::LHBox2dCollisionHandling(LHScene* scene)
-    : scene_(scene), contactListener_(new LHContactListenerPimpl()),
-      world_(scene ? scene->getBox2dWorld() : nullptr)
+LHBox2dCollisionHandling::LHBox2dCollisionHandling(LHGameWorldNode* gameWorld, b2World* world)
+    : gameWorld_(gameWorld), contactListener_(std::make_unique<LHContactListenerPimpl>())
 {
     contactListener_->handlingObject = this;
-    if (world_) world_->SetContactListener(contactListener_);
+    if (world) world->SetContactListener(contactListener_.get());
     contactListener_->preSolveCallback = lhContactPreSolveCaller;
     contactListener_->postSolveCallback = lhContactPostSolveCaller;
     contactListener_->beginContactCallback = lhContactBeginContactCaller;
     contactListener_->endContactCallback = lhContactEndContactCaller;
 }
 
-LHBox2dCollisionHandling::~LHBox2dCollisionHandling()
-{
-    // The world may have gone first, with its game-world node.
-    if (LHBox2dWorld::isLive(world_) && world_->GetContactManager().m_contactListener == contactListener_) {
-        world_->SetContactListener(nullptr);
-    }
-    scene_ = nullptr;
-    delete contactListener_;
-}
+LHBox2dCollisionHandling::~LHBox2dCollisionHandling() = default;
 
 void LHBox2dCollisionHandling::beginContact(b2Contact* contact)
 {
     LHContactInfo record = getContactInfoForb2Contact(contact);
     if (!bothInTree(record)) return;
     record.impulse = 0.0f;
-    if (LHGameWorldNode* world = scene_->getGameWorldNode()) world->scheduleDidBeginContact(record);
+    gameWorld_->scheduleDidBeginContact(record);
 }
 
 void LHBox2dCollisionHandling::endContact(b2Contact* contact)
 {
     LHContactInfo record = getContactInfoForb2Contact(contact);
     if (!bothInTree(record)) return;
-    if (LHGameWorldNode* world = scene_->getGameWorldNode()) world->scheduleDidEndContact(record);
+    gameWorld_->scheduleDidEndContact(record);
 }
 
 void LHBox2dCollisionHandling::preSolve(b2Contact* contact, const b2Manifold*)
 {
     eng::Node* nodeA = getNodeAFromContact(contact);
     eng::Node* nodeB = getNodeBFromContact(contact);
-    if (nodeA && nodeB && scene_->shouldDisableContactBetweenNodes(nodeA, nodeB)) contact->SetEnabled(false);
+    if (!nodeA || !nodeB) return;
+    // Asked at each solve: the layer may have changed scenes since the world was made.
+    LHScene* scene = LHScene::sceneOf(gameWorld_);
+    if (scene && scene->shouldDisableContactBetweenNodes(nodeA, nodeB)) contact->SetEnabled(false);
 }
 
 void LHBox2dCollisionHandling::postSolve(b2Contact* contact, const b2ContactImpulse* impulse)
@@ -67,7 +60,7 @@ void LHBox2dCollisionHandling::postSolve(b2Contact* contact, const b2ContactImpu
     LHContactInfo record = getContactInfoForb2Contact(contact);
     if (!bothInTree(record)) return;
     record.impulse = impulse && impulse->count > 0 ? impulse->normalImpulses[0] : 0.0f;
-    if (LHGameWorldNode* world = scene_->getGameWorldNode()) world->scheduleDidBeginContact(record);
+    gameWorld_->scheduleDidBeginContact(record);
 }
 
 LHContactInfo LHBox2dCollisionHandling::getContactInfoForb2Contact(b2Contact* contact)

@@ -3,18 +3,19 @@
 #include "runtime/physics/LHContactInfo.h"
 
 #include <box2d/box2d.h>
+#include <memory>
 
 class LHContactListenerPimpl;
-class LHScene;
+class LHGameWorldNode;
 
-// A scene's contact handling: turns Box2D's reports (made while the world is locked) into
-// contact records queued on the game-world node, and asks the scene before each solve whether
-// to disable a contact. One per loaded scene, owned by the scene.
+// A physics world's contact handling: turns Box2D's reports (made while the world is locked)
+// into contact records queued on the world's game-world node, and asks that node's scene before
+// each solve whether to disable a contact. One per world, owned by the game-world node, which
+// deletes the world first.
 class LHBox2dCollisionHandling {
 public:
-    // Installs itself as the contact listener of the scene's world (when the scene has one).
-    explicit LHBox2dCollisionHandling(LHScene* scene);
-    // Takes the listener off the world again, if the world still exists.
+    // Installs itself as the contact listener of `world`.
+    LHBox2dCollisionHandling(LHGameWorldNode* gameWorld, b2World* world);
     virtual ~LHBox2dCollisionHandling();
     LHBox2dCollisionHandling(const LHBox2dCollisionHandling&) = delete;
     LHBox2dCollisionHandling& operator=(const LHBox2dCollisionHandling&) = delete;
@@ -36,9 +37,8 @@ public:
     eng::Vec2 getPointFromContact(b2Contact* contact);
 
 private:
-    LHScene* scene_;
-    LHContactListenerPimpl* contactListener_;
-    b2World* world_;
+    LHGameWorldNode* gameWorld_;
+    std::unique_ptr<LHContactListenerPimpl> contactListener_;
 };
 
 void lhContactPreSolveCaller(void* handling, b2Contact* contact, const b2Manifold* oldManifold);

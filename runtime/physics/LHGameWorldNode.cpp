@@ -3,6 +3,7 @@
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/nodes/LHNodeCreation.h"
+#include "runtime/physics/LHBox2dCollisionHandling.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/physics/LHPhysicsSettings.h"
 #include "runtime/scene/LHScene.h"
@@ -11,33 +12,29 @@
 
 namespace {
 
-// Every game-world node alive, so that a node that goes can be purged from any queue.
-std::vector<LHGameWorldNode*>& liveGameWorlds()
-{
-    static std::vector<LHGameWorldNode*> nodes;
-    return nodes;
-}
-
 void eraseRecordsWithNode(std::vector<LHContactInfo>& queue, eng::Node* node)
 {
     std::erase_if(queue, [node](const LHContactInfo& r) { return r.nodeA == node || r.nodeB == node; });
 }
 
 // Bodies go with the world in one piece; no node may keep a pointer into it, whether it sits
-// under this layer or (holding a body of this world) elsewhere in the scene.
-void detachBodiesOfSubtree(eng::Node* node)
+// under this layer or (holding a body of this world) elsewhere in the scene. A body names the
+// node that holds it, or nothing.
+void detachBodiesOfWorld(b2World& world)
 {
-    for (eng::Node* child : node->getChildren()) {
-        if (auto* physics = dynamic_cast<LHPhysicsProtocol*>(child)) physics->forgetBodyOfDeletedWorld();
-        detachBodiesOfSubtree(child);
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        auto* physics = dynamic_cast<LHPhysicsProtocol*>(LHBox2dUserData::node(body));
+        if (physics && physics->getBox2dBody() == body) physics->forgetBodyOfDeletedWorld();
     }
 }
 
-void detachBodiesOfWorld(b2World* world)
+// What still holds a body once this world's are forgotten holds one of another world (a node
+// moved here from under another game-world node): it is removed there, while it can be.
+void removeBodiesOfOtherWorlds(eng::Node* node)
 {
-    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        auto* physics = dynamic_cast<LHPhysicsProtocol*>(LHBox2dUserData::node(body));
-        if (physics && physics->getBox2dBody() == body) physics->forgetBodyOfDeletedWorld();
+    for (eng::Node* child : node->getChildren()) {
+        if (auto* physics = dynamic_cast<LHPhysicsProtocol*>(child)) physics->shouldRemoveBody();
+        removeBodiesOfOtherWorlds(child);
     }
 }
 
@@ -54,26 +51,31 @@ bool LHGameWorldNode::isLHGameWorldNode(eng::Node* node)
     return dynamic_cast<LHGameWorldNode*>(node) != nullptr;
 }
 
+LHGameWorldNode* LHGameWorldNode::gameWorldOf(eng::Node* node)
+{
+    for (; node; node = node->getParent())
+        if (auto* gameWorld = dynamic_cast<LHGameWorldNode*>(node)) return gameWorld;
+    return nullptr;
+}
+
 LHGameWorldNode::LHGameWorldNode()
     : fixedTimeStep_(LHPhysicsSettings::kFixedTimeStep),
       minimumTimeStep_(LHPhysicsSettings::kMinimumTimeStep),
       velocityIterations_(LHPhysicsSettings::kVelocityIterations),
       positionIterations_(LHPhysicsSettings::kPositionIterations), maxSteps_(LHPhysicsSettings::kMaxSteps)
 {
-    liveGameWorlds().push_back(this);
 }
 
 LHGameWorldNode::~LHGameWorldNode()
 {
+    if (box2dWorld_) detachBodiesOfWorld(*box2dWorld_);
+    removeBodiesOfOtherWorlds(this);
     markAsB2WorldDirty();
-    detachBodiesOfSubtree(this);
-    if (box2dWorld_) detachBodiesOfWorld(box2dWorld_);
     scheduledBeginContacts_.clear();
     scheduledEndContacts_.clear();
     removeAllChildren();
-    delete box2dWorld_;
-    box2dWorld_ = nullptr;
-    std::erase(liveGameWorlds(), this);
+    box2dWorld_.reset();
+    collisionHandling_.reset();
 }
 
 bool LHGameWorldNode::initWithDictionary(LHDictionary record, eng::Node* parent)
@@ -120,11 +122,12 @@ b2World* LHGameWorldNode::getBox2dWorld()
 {
     if (!box2dWorld_) {
         // The scene loader sets the real gravity once the tree is built.
-        box2dWorld_ = new LHBox2dWorld(b2Vec2(0.0f, 0.0f), lhScene());
+        box2dWorld_ = std::make_unique<LHBox2dWorld>(b2Vec2(0.0f, 0.0f), this);
         box2dWorld_->SetAllowSleeping(true);
         box2dWorld_->SetContinuousPhysics(true);
+        collisionHandling_ = std::make_unique<LHBox2dCollisionHandling>(this, box2dWorld_.get());
     }
-    return box2dWorld_;
+    return box2dWorld_.get();
 }
 
 void LHGameWorldNode::step(float dt)
@@ -195,13 +198,6 @@ void LHGameWorldNode::removeScheduledContactsWithNode(eng::Node* node)
 {
     eraseRecordsWithNode(scheduledBeginContacts_, node);
     eraseRecordsWithNode(scheduledEndContacts_, node);
-}
-
-void LHGameWorldNode::removeScheduledContactsWithNodeEverywhere(eng::Node* node)
-{
-    if (!node) return;
-    for (LHGameWorldNode* world : liveGameWorlds())
-        world->removeScheduledContactsWithNode(node);
 }
 
 eng::Vec2 LHGameWorldNode::getGravity()

@@ -6,24 +6,32 @@
 #include "runtime/physics/LHContactInfo.h"
 #include "runtime/scene/LHSceneLayerLink.h"
 
+#include <memory>
 #include <vector>
 
+class LHBox2dCollisionHandling;
 class LHBox2dWorld;
 class LHScene;
 class b2World;
 
-// The layer that holds the playing field. It owns the scene's physics world, steps it every
-// frame in fixed sub-steps and hands the contacts of each sub-step to the scene's callbacks
-// right after it. The camera moves and scales this node only.
+// The layer that holds the playing field. It owns its physics world with the world's contact
+// handling, destruction listener and contact queues; steps the world every frame in fixed
+// sub-steps and hands the contacts of each sub-step to the scene's callbacks right after it.
+// Bodies of the nodes under it live in its world. The camera moves and scales this node only.
 class LHGameWorldNode : public eng::Node, public LHNodeProtocol, public LHSceneLayerLink {
 public:
     // The factory's entry for "LHGameWorldNode" records; the node adds itself to `parent`.
     static LHGameWorldNode* nodeWithDictionary(LHDictionary record, eng::Node* parent);
     static bool isLHGameWorldNode(eng::Node* node);
 
+    // The nearest game-world node among `node` and its ancestors; null when none.
+    static LHGameWorldNode* gameWorldOf(eng::Node* node);
+
     LHGameWorldNode();
-    // Marks the subtree world-dirty, drops the queues, removes the children, then deletes the
-    // world in one piece (bodies are not destroyed one by one).
+    // Every node holding a body of this world forgets it; nodes of the subtree holding bodies of
+    // another world remove them there. Then marks the subtree world-dirty, drops the queues,
+    // removes the children and deletes the world in one piece (its bodies are not destroyed one
+    // by one).
     ~LHGameWorldNode() override;
 
     virtual bool initWithDictionary(LHDictionary record, eng::Node* parent);
@@ -56,8 +64,6 @@ public:
     void scheduleDidEndContact(const LHContactInfo& record);
     // Erases every queued record naming `node`; the others keep their order.
     void removeScheduledContactsWithNode(eng::Node* node);
-    // The same on every live game-world node: a node that goes may sit in any of the queues.
-    static void removeScheduledContactsWithNodeEverywhere(eng::Node* node);
 
     // Metres per second squared, no unit conversion.
     eng::Vec2 getGravity();
@@ -78,7 +84,9 @@ private:
     bool sceneIsLoading() const;
     void deliver(std::vector<LHContactInfo>& queue, bool begin);
 
-    LHBox2dWorld* box2dWorld_ = nullptr;
+    // Declared before the world, which must go first: the world calls its contact listener.
+    std::unique_ptr<LHBox2dCollisionHandling> collisionHandling_;
+    std::unique_ptr<LHBox2dWorld> box2dWorld_;
     float fixedTimeStep_;
     float minimumTimeStep_;
     int velocityIterations_;

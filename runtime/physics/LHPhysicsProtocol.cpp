@@ -99,11 +99,17 @@ void LHPhysicsProtocol::loadPhysicsFromDictionary(LHDictionary physics, LHScene*
     loadPhysicsFromValueMap(LHUtils::Dictionary_To_ValueMap(physics.plist()), scene);
 }
 
+b2World* LHPhysicsProtocol::worldForBodyOf(eng::Node* node, LHScene* scene)
+{
+    if (LHGameWorldNode* gameWorld = LHGameWorldNode::gameWorldOf(node)) return gameWorld->getBox2dWorld();
+    return scene ? scene->getBox2dWorld() : nullptr;
+}
+
 void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LHScene* scene)
 {
     eng::Node* node = ownNode();
     if (!node || !scene || body_) return;
-    b2World* world = scene->getBox2dWorld();
+    b2World* world = worldForBodyOf(node, scene);
     if (!world) return;
     if (world->IsLocked()) {
         eng::log(LHPhysicsMessages::WorldLocked, nameOf(node).c_str(), "body creation");
@@ -237,8 +243,7 @@ void LHPhysicsProtocol::updatePhysicsTransform()
     }
 
     eng::Vec2 p = node->getPosition();
-    LHScene* scene = LHScene::sceneOf(node);
-    eng::Node* gameWorld = scene ? scene->getGameWorldNode() : nullptr;
+    eng::Node* gameWorld = LHBox2dWorld::of(body_)->getGameWorldNode();
     eng::Node* parent = node->getParent();
     if (parent && parent != gameWorld) {
         p = parent->convertToWorldSpace(p);
@@ -341,23 +346,28 @@ eng::AffineTransform LHPhysicsProtocol::absoluteTransform()
     return eng::AffineTransform{c, s, -s, c, origin.x + c * hx - s * hy, origin.y + s * hx + c * hy};
 }
 
-void LHPhysicsProtocol::shouldRemoveBody()
+void LHPhysicsProtocol::adoptBody(b2Body* body, LHBodyShape* shape)
 {
     eng::Node* node = ownNode();
-    // Records and bodies name nodes without bodies of their own too (boundary holders): purge
-    // whatever goes.
-    LHGameWorldNode::removeScheduledContactsWithNodeEverywhere(node);
+    if (!node || !body || body_) return;
+    body_ = body;
+    addShape(shape);
+    previousScale_ =
+        LHNodeTransform::convertToWorldScale(node, eng::Vec2(node->getScaleX(), node->getScaleY()));
+}
+
+void LHPhysicsProtocol::shouldRemoveBody()
+{
     auto* protocol = dynamic_cast<LHNodeProtocol*>(this);
     if (protocol && protocol->isB2WorldDirty()) return;
-    LHBox2dWorld::forgetNode(node);
     removeBody();
 }
 
 void LHPhysicsProtocol::removeBody()
 {
     if (!body_) return;
-    b2World* world = body_->GetWorld();
-    if (!world) return;
+    LHBox2dWorld* world = LHBox2dWorld::of(body_);
+    if (LHGameWorldNode* owner = world->getGameWorldNode()) owner->removeScheduledContactsWithNode(ownNode());
 
     // Fixtures may stay in a locked world for a while: they must not name freed shapes.
     for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {

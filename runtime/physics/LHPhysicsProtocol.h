@@ -12,6 +12,7 @@
 class LHBodyShape;
 class LHScene;
 class b2Body;
+class b2World;
 namespace eng {
 class Node;
 class PlistObject;
@@ -46,6 +47,10 @@ public:
     // The node this protocol is part of; null for null.
     static eng::Node* LHGetNode(LHPhysicsProtocol* protocol);
 
+    // The physics world a body of `node` lives in: that of the nearest game-world node above it,
+    // else the scene's. Null when there is neither.
+    static b2World* worldForBodyOf(eng::Node* node, LHScene* scene);
+
     // Builds the body from a "nodePhysics" record; a null view does nothing. Call once the node
     // is attached and placed: the body is created at the node's world position.
     void loadPhysicsFromDictionary(LHDictionary physics, LHScene* scene);
@@ -61,10 +66,15 @@ public:
     // The node's content coordinates to game-world coordinates as the body places it.
     eng::AffineTransform absoluteTransform();
 
-    // First step of a node kind's destructor: drops the node's queued contact records, then
-    // removes its body, unless the world is being torn down as a whole.
+    // Takes a body made for this node (it is the body's user data) with the shape of its
+    // fixtures, as a boundary holder does with its edge.
+    void adoptBody(b2Body* body, LHBodyShape* shape);
+
+    // First step of a node kind's destructor: removes its body, unless the world is being torn
+    // down as a whole.
     void shouldRemoveBody();
-    // Destroys the body now, or puts it off while the world is locked (inside a step).
+    // Drops the node's queued contact records (records name a node only while it has a body in
+    // that world), then destroys the body now, or puts it off while the world is locked.
     void removeBody();
     // The joint nodes attached to the body.
     std::vector<eng::Node*> jointList();

@@ -16,7 +16,6 @@
 #include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/physics/LHBackUINode.h"
 #include "runtime/physics/LHBodyShape.h"
-#include "runtime/physics/LHBox2dCollisionHandling.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHUINode.h"
 #include "runtime/scene/LHDevice.h"
@@ -133,8 +132,6 @@ bool LHScene::initWithContentOfFile(const std::string& file)
     loadGlobalGravityFromDictionary(dict);
     loadPhysicsBoundariesFromDictionary(dict);
     performLateLoading();
-    // Map scenes may have no game world, hence no physics world to listen to.
-    if (getGameWorldNode()) collisionHandling_ = std::make_unique<LHBox2dCollisionHandling>(this);
     loading_ = false;
     return true;
 }
@@ -241,9 +238,9 @@ void LHScene::createPhysicsBoundarySectionFrom(eng::Vec2 from, eng::Vec2 to, con
     LHGameWorldNode* gameWorld = getGameWorldNode();
     LHNode* holder = LHNode::createWithName(name);
     if (!gameWorld || !holder) return;
-    if (LHBodyShape* shape = LHBodyShape::createWithName(name, from, to, holder, this))
-        physicsBoundaryShapes_.push_back(shape);
+    // Attached first, so that the edge is made in this layer's world.
     gameWorld->addChild(holder);
+    LHBodyShape::createWithName(name, from, to, holder, this);
 }
 
 LHGameWorldNode* LHScene::getGameWorldNode()

@@ -27,8 +27,6 @@ class Touch;
 class b2World;
 class LHAnimation;
 class LHBackUINode;
-class LHBodyShape;
-class LHBox2dCollisionHandling;
 class LHContactInfo;
 class LHDevice;
 class LHRopeJointNode;
@@ -175,7 +173,5 @@ private:
     eng::RefPtr<eng::PlistDict> assetInfoCache_;
     std::vector<eng::RefPtr<eng::Node>> lateLoadingNodes_;
     bool loading_ = false;
-    std::unique_ptr<LHBox2dCollisionHandling> collisionHandling_;
-    std::vector<eng::RefPtr<LHBodyShape>> physicsBoundaryShapes_;
     float lastPinchDistance_ = 0.0f;
 };

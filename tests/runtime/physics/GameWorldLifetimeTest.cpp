@@ -2,6 +2,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
 #include "engine/director/Director.h"
+#include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
@@ -33,7 +34,119 @@ protected:
         start(file);
         tick(2);
     }
+
+    // The smallest scene with a second game-world node: one box in the first; a back-UI layer
+    // drawn (and, once sorted by a visit, destroyed) first, holding a game world with one box.
+    void startWithTwoGameWorlds()
+    {
+        sw::SceneFile file = tinyWorld();
+        file.child(NodeRecord::gameWorld().name("outer world").child(box("outer box", {100, 100})))
+            .child(NodeRecord::backUi().name("back").zOrder(-1).child(
+                NodeRecord::gameWorld().name("inner world").child(box("inner box", {300, 100}))));
+        start(file);
+        tick(2);
+    }
+    LHGameWorldNode* gameWorldNamed(const std::string& name) const
+    {
+        return dynamic_cast<LHGameWorldNode*>(node(name));
+    }
+    static int bodiesIn(LHGameWorldNode* gameWorld) { return gameWorld->getBox2dWorld()->GetBodyCount(); }
 };
+
+TEST_F(GameWorldLifetimeTest, BodiesLiveInTheWorldOfTheGameWorldNodeTheyStandUnder)
+{
+    startWithTwoGameWorlds();
+    LHGameWorldNode* outer = gameWorldNamed("outer world");
+    LHGameWorldNode* inner = gameWorldNamed("inner world");
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(scene_->getGameWorldNode(), outer);
+    EXPECT_EQ(body("outer box")->GetWorld(), outer->getBox2dWorld());
+    EXPECT_EQ(body("inner box")->GetWorld(), inner->getBox2dWorld());
+    EXPECT_EQ(bodiesIn(outer), 1);
+    EXPECT_EQ(bodiesIn(inner), 1);
+}
+
+// Which layer goes first, and how: none of them may leave a body naming a freed node.
+enum class Teardown { SceneAfterAFrame, OuterWorldFirst, BackLayerFirst };
+
+class GameWorldTeardown : public GameWorldLifetimeTest, public ::testing::WithParamInterface<Teardown> {};
+
+// Freed nodes read by a world's teardown crashed the normal build; the sanitizer build sees more.
+TEST_P(GameWorldTeardown, NoBodyOutlivesItsNode)
+{
+    startWithTwoGameWorlds();
+    switch (GetParam()) {
+    case Teardown::SceneAfterAFrame:
+        break;
+    case Teardown::OuterWorldFirst:
+        gameWorldNamed("outer world")->removeFromParent();
+        eng::AutoreleasePool::current().drain();
+        EXPECT_EQ(bodiesIn(gameWorldNamed("inner world")), 1);
+        tick(2);
+        node("back")->removeFromParent();
+        break;
+    case Teardown::BackLayerFirst:
+        node("back")->removeFromParent();
+        eng::AutoreleasePool::current().drain();
+        EXPECT_EQ(bodiesIn(gameWorldNamed("outer world")), 1);
+        EXPECT_NE(body("outer box"), nullptr);
+        tick(2);
+        gameWorldNamed("outer world")->removeFromParent();
+        break;
+    }
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::current().drain();
+    scene_ = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, GameWorldTeardown,
+                         ::testing::Values(Teardown::SceneAfterAFrame, Teardown::OuterWorldFirst,
+                                           Teardown::BackLayerFirst),
+                         [](const ::testing::TestParamInfo<Teardown>& info) {
+                             switch (info.param) {
+                             case Teardown::SceneAfterAFrame:
+                                 return "SceneAfterAFrame";
+                             case Teardown::OuterWorldFirst:
+                                 return "OuterWorldFirst";
+                             case Teardown::BackLayerFirst:
+                                 return "BackLayerFirst";
+                             }
+                             return "unknown";
+                         });
+
+TEST_F(GameWorldLifetimeTest, ANodeMovedUnderAnotherGameWorldTakesItsBodyOutOfTheFirstWhenItGoes)
+{
+    startWithTwoGameWorlds();
+    LHGameWorldNode* outer = gameWorldNamed("outer world");
+    LHGameWorldNode* inner = gameWorldNamed("inner world");
+    const eng::RefPtr<eng::Node> moved(node("outer box"));
+    moved->removeFromParent();
+    inner->addChild(moved);
+    ASSERT_EQ(bodiesIn(outer), 1) << "the body stays in the world it was made in";
+
+    node("back")->removeFromParent();
+
+    EXPECT_EQ(bodiesIn(outer), 0);
+    EXPECT_EQ(LHPhysicsProtocol::LHGetBox2dBody(moved), nullptr);
+    tick(2);
+}
+
+TEST_F(GameWorldLifetimeTest, ABoundaryBelongsToItsHolder)
+{
+    start(sw::SceneFile::standard().child(NodeRecord::gameWorld()));
+    ASSERT_EQ(world()->GetBodyCount(), 4);
+    eng::Node* top = node("LHPhysicsTopBoundary");
+    ASSERT_NE(top, nullptr);
+    b2Body* edge = LHPhysicsProtocol::LHGetBox2dBody(top);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(LHBox2dUserData::node(edge), top);
+
+    top->removeFromParent();
+    eng::AutoreleasePool::current().drain();
+
+    EXPECT_EQ(world()->GetBodyCount(), 3);
+}
 
 TEST_F(GameWorldLifetimeTest, ARemovedGameWorldNodeIsNoLongerTheScenesGameWorld)
 {
