@@ -67,13 +67,7 @@ eng::Label* numberLabel(int level, eng::Node* levelNode)
 MapLayer* MapLayer::createScene()
 {
     eng::log(kLoadlevelLogFormat, Loadlevel);
-    MapLayer* map = new MapLayer();
-    if (!map->initWithContentOfFile(kSceneFile)) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return eng::create<MapLayer>([](MapLayer* map) { return map->initWithContentOfFile(kSceneFile); });
 }
 
 MapLayer::~MapLayer() = default;

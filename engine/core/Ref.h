@@ -31,17 +31,29 @@ template <class T> T* autoreleased(T* value)
     return value;
 }
 
-// Two-phase creation: allocates T, runs `init(args...)`, autoreleases it, or deletes it
-// and answers null when the initialiser fails.
-template <class T, class... Args> T* createWith(Args&&... args)
+// The second phase of two-phase creation, for an object just allocated: runs `init(object)`
+// and autoreleases the object. When the initialiser fails the creator's reference is released,
+// never deleted: an initialiser may have attached the object to a parent, which keeps its own.
+// Null on failure.
+template <class T, class Init> T* initialised(T* object, Init&& init)
 {
-    T* object = new T();
-    if (!object->init(static_cast<Args&&>(args)...)) {
-        delete object;
+    if (!init(object)) {
+        object->release();
         return nullptr;
     }
-    object->autorelease();
-    return object;
+    return autoreleased(object);
+}
+
+// Two-phase creation: allocates T, then `initialised` with `init(object)`.
+template <class T, class Init> T* create(Init&& init)
+{
+    return initialised(new T(), static_cast<Init&&>(init));
+}
+
+// `create` with the initialiser `object->init(args...)`.
+template <class T, class... Args> T* createWith(Args&&... args)
+{
+    return create<T>([&](T* object) { return object->init(static_cast<Args&&>(args)...); });
 }
 
 } // namespace eng

@@ -71,12 +71,8 @@ SdlView* SdlView::create(const std::string& title, Mode mode, std::string& error
         error = "a view is open already";
         return nullptr;
     }
-    auto* view = new SdlView();
-    if (!view->init(title, mode, error)) {
-        view->release();
-        return nullptr;
-    }
-    return autoreleased(view);
+    // Allocated here: the constructor is private.
+    return initialised(new SdlView(), [&](SdlView* view) { return view->init(title, mode, error); });
 }
 
 Size SdlView::fitFrameSize(const Size& usable)

@@ -43,12 +43,7 @@ bool firstNoticeOfMissingFont(const std::string& fontFile)
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize)
 {
-    auto* label = new Label();
-    if (!label->initWithTTF(text, fontFile, fontSize)) {
-        label->release();
-        return nullptr;
-    }
-    return autoreleased(label);
+    return eng::create<Label>([&](Label* label) { return label->initWithTTF(text, fontFile, fontSize); });
 }
 
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize)

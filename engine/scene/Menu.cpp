@@ -15,12 +15,7 @@ Menu* Menu::create()
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items)
 {
-    auto* menu = new Menu();
-    if (!menu->initWithItems(items)) {
-        menu->release();
-        return nullptr;
-    }
-    return autoreleased(menu);
+    return eng::create<Menu>([&](Menu* menu) { return menu->initWithItems(items); });
 }
 
 bool Menu::init()

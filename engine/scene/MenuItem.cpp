@@ -6,12 +6,7 @@ namespace eng {
 
 MenuItem* MenuItem::create(Callback callback)
 {
-    auto* item = new MenuItem();
-    if (!item->initWithCallback(std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    return autoreleased(item);
+    return eng::create<MenuItem>([&](MenuItem* item) { return item->initWithCallback(std::move(callback)); });
 }
 
 bool MenuItem::init()

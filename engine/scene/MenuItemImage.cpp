@@ -13,12 +13,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      const std::string& disabledImage, Callback callback)
 {
-    auto* item = new MenuItemImage();
-    if (!item->initWithImages(normalImage, selectedImage, disabledImage, std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    return autoreleased(item);
+    return eng::create<MenuItemImage>([&](MenuItemImage* item) {
+        return item->initWithImages(normalImage, selectedImage, disabledImage, std::move(callback));
+    });
 }
 
 bool MenuItemImage::initWithImages(const std::string& normalImage, const std::string& selectedImage,

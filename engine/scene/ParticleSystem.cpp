@@ -73,12 +73,8 @@ std::uint8_t byte(float channel)
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile)
 {
-    auto* system = new ParticleSystem();
-    if (!system->initWithFile(plistFile)) {
-        system->release();
-        return nullptr;
-    }
-    return autoreleased(system);
+    return eng::create<ParticleSystem>(
+        [&](ParticleSystem* system) { return system->initWithFile(plistFile); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile)

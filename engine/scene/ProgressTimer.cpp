@@ -24,12 +24,7 @@ Vec2 lerp(const Vec2& a, const Vec2& b, float t)
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite)
 {
-    auto* timer = new ProgressTimer();
-    if (!timer->initWithSprite(sprite)) {
-        timer->release();
-        return nullptr;
-    }
-    return autoreleased(timer);
+    return eng::create<ProgressTimer>([&](ProgressTimer* timer) { return timer->initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite)

@@ -11,12 +11,7 @@ Scene* Scene::create()
 
 Scene* Scene::createWithPhysics()
 {
-    auto* scene = new Scene();
-    if (!scene->initWithPhysics()) {
-        scene->release();
-        return nullptr;
-    }
-    return autoreleased(scene);
+    return eng::create<Scene>([&](Scene* scene) { return scene->initWithPhysics(); });
 }
 
 bool Scene::init()

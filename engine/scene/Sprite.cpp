@@ -18,12 +18,7 @@ constexpr const char* kMissingFrame = "Sprite: no sprite frame named %s";
 
 template <class Init> Sprite* makeSprite(Init&& init)
 {
-    auto* sprite = new Sprite();
-    if (!init(*sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    return autoreleased(sprite);
+    return eng::create<Sprite>([&](Sprite* sprite) { return init(*sprite); });
 }
 
 } // namespace

@@ -45,12 +45,8 @@ Texture2D::~Texture2D()
 Texture2D* Texture2D::createWithImage(const std::string& name, int width, int height,
                                       std::vector<unsigned char> rgba)
 {
-    auto* texture = new Texture2D();
-    if (!texture->initWithImage(name, width, height, std::move(rgba))) {
-        texture->release();
-        return nullptr;
-    }
-    return autoreleased(texture);
+    return eng::create<Texture2D>(
+        [&](Texture2D* texture) { return texture->initWithImage(name, width, height, std::move(rgba)); });
 }
 
 bool Texture2D::initWithImage(const std::string& name, int width, int height, std::vector<unsigned char> rgba)
@@ -72,12 +68,7 @@ bool Texture2D::updateImage(int width, int height, std::vector<unsigned char> rg
 
 Texture2D* Texture2D::createWithFile(const std::string& fullPath)
 {
-    auto* texture = new Texture2D();
-    if (!texture->initWithFile(fullPath)) {
-        texture->release();
-        return nullptr;
-    }
-    return autoreleased(texture);
+    return eng::create<Texture2D>([&](Texture2D* texture) { return texture->initWithFile(fullPath); });
 }
 
 bool Texture2D::initWithFile(const std::string& fullPath)

@@ -39,14 +39,10 @@ eng::Scene* LevelScene::finishCreation(LevelScene* level)
 {
     eng::log("%s", LevelTexts::CreateScene);
     eng::log("%s", LevelTexts::DidCreateScene);
-    if (level->initWithContentOfFile(level->description_.sceneFile)) {
-        eng::log("%s", LevelTexts::DidInitOk);
-        level->autorelease();
-        return level;
-    }
-    eng::log("%s", LevelTexts::SomethingWentWrong);
-    delete level;
-    return nullptr;
+    LevelScene* made = eng::initialised(
+        level, [](LevelScene* scene) { return scene->initWithContentOfFile(scene->description_.sceneFile); });
+    eng::log("%s", made ? LevelTexts::DidInitOk : LevelTexts::SomethingWentWrong);
+    return made;
 }
 
 bool LevelScene::initWithContentOfFile(const std::string& file)

@@ -1,8 +1,8 @@
 #include "runtime/nodes/LHAsset.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/data/PlistDict.h"
-#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/nodes/LHVisualMessages.h"
 #include "runtime/nodes/LHVisualRecordKeys.h"
@@ -44,19 +44,14 @@ private:
 
 } // namespace
 
-void LHAsset::Release::operator()(eng::Ref* object) const
-{
-    object->release();
-}
-
 LHAsset* LHAsset::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    return createNode<LHAsset>([&](LHAsset* asset) { return asset->initWithDictionary(record, parent); });
+    return eng::create<LHAsset>([&](LHAsset* asset) { return asset->initWithDictionary(record, parent); });
 }
 
 LHAsset* LHAsset::createWithName(const std::string& name, const std::string& assetFileName, eng::Node* parent)
 {
-    return createNode<LHAsset>(
+    return eng::create<LHAsset>(
         [&](LHAsset* asset) { return asset->initWithName(name, assetFileName, parent); });
 }
 
@@ -120,10 +115,8 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
 
 void LHAsset::holdTracedFixtures(LHDictionary assetInfo)
 {
-    eng::PlistDict* traced = assetInfo.dictForKey(LHVisualKey::TracedFixtures).plist();
-    if (!traced) return;
-    traced->retain();
-    tracedFixtures_.reset(traced);
+    if (eng::PlistDict* traced = assetInfo.dictForKey(LHVisualKey::TracedFixtures).plist())
+        tracedFixtures_ = traced;
 }
 
 eng::PlistObject* LHAsset::tracedFixturesWithUUID(const std::string& uuid) const

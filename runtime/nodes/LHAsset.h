@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+#include "engine/data/PlistDict.h"
 #include "engine/scene/Node.h"
 #include "runtime/data/LHDictionary.h"
 #include "runtime/nodes/LHVisualNode.h"
 
-#include <memory>
 #include <string>
 
 namespace eng {
@@ -44,13 +45,10 @@ protected:
     }
 
 private:
-    struct Release {
-        void operator()(eng::Ref* object) const;
-    };
     // Keeps the asset file's "tracedFixtures" (read-only, shared with the scene's cache).
     void holdTracedFixtures(LHDictionary assetInfo);
     // How many assets stand above `parent`, itself included.
     static int nestingAbove(eng::Node* parent);
 
-    std::unique_ptr<eng::PlistDict, Release> tracedFixtures_;
+    eng::RefPtr<eng::PlistDict> tracedFixtures_;
 };

@@ -1,7 +1,7 @@
 #include "runtime/nodes/LHBezier.h"
 
+#include "engine/core/Ref.h"
 #include "runtime/data/LHArray.h"
-#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/nodes/LHVisualRecordKeys.h"
 #include "runtime/scene/LHScene.h"
@@ -27,7 +27,8 @@ eng::Vec2 LHPointOnCurve(const eng::Vec2& start, const eng::Vec2& control1, cons
 
 LHBezier* LHBezier::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    return createNode<LHBezier>([&](LHBezier* bezier) { return bezier->initWithDictionary(record, parent); });
+    return eng::create<LHBezier>(
+        [&](LHBezier* bezier) { return bezier->initWithDictionary(record, parent); });
 }
 
 bool LHBezier::isLHBezier(eng::Node* node)

@@ -1,17 +1,17 @@
 #include "runtime/nodes/LHNode.h"
 
-#include "runtime/nodes/LHNodeCreation.h"
+#include "engine/core/Ref.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/scene/LHScene.h"
 
 LHNode* LHNode::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    return createNode<LHNode>([&](LHNode* node) { return node->initWithDictionary(record, parent); });
+    return eng::create<LHNode>([&](LHNode* node) { return node->initWithDictionary(record, parent); });
 }
 
 LHNode* LHNode::createWithName(const std::string& name)
 {
-    return createNode<LHNode>([&](LHNode* node) { return node->initWithName(name); });
+    return eng::create<LHNode>([&](LHNode* node) { return node->initWithName(name); });
 }
 
 bool LHNode::initWithName(const std::string& name)

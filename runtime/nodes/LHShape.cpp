@@ -1,11 +1,11 @@
 #include "runtime/nodes/LHShape.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 #include "runtime/data/LHArray.h"
 #include "runtime/nodes/LHDrawNode.h"
-#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/nodes/LHVisualMessages.h"
 #include "runtime/nodes/LHVisualRecordKeys.h"
@@ -38,7 +38,7 @@ eng::Texture2D* textureFor(const std::string& relativePath, LHScene* scene)
 
 LHShape* LHShape::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    return createNode<LHShape>([&](LHShape* shape) { return shape->initWithDictionary(record, parent); });
+    return eng::create<LHShape>([&](LHShape* shape) { return shape->initWithDictionary(record, parent); });
 }
 
 bool LHShape::isLHShape(eng::Node* node)

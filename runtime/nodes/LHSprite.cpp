@@ -1,11 +1,11 @@
 #include "runtime/nodes/LHSprite.h"
 
+#include "engine/core/Ref.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistReader.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/scene/LHScene.h"
 #include "runtime/util/LHUtils.h"
@@ -29,20 +29,20 @@ std::string sheetPathFor(const std::string& imageFilePath)
 
 LHSprite* LHSprite::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    return createNode<LHSprite>([&](LHSprite* s) { return s->initWithDictionary(record, parent); });
+    return eng::create<LHSprite>([&](LHSprite* s) { return s->initWithDictionary(record, parent); });
 }
 
 LHSprite* LHSprite::createWithFile(const std::string& imageFileName, const std::string& folder,
                                    eng::Node* parent)
 {
-    return createNode<LHSprite>(
+    return eng::create<LHSprite>(
         [&](LHSprite* s) { return s->initWithFilename(imageFileName, folder, parent); });
 }
 
 LHSprite* LHSprite::createWithSpriteName(const std::string& spriteFrameName, const std::string& imageFileName,
                                          const std::string& folder, eng::Node* parent)
 {
-    return createNode<LHSprite>(
+    return eng::create<LHSprite>(
         [&](LHSprite* s) { return s->initWithSpriteName(spriteFrameName, imageFileName, folder, parent); });
 }
 

@@ -33,16 +33,6 @@ std::string nodeName(eng::Node* node)
     return node ? node->getName() : std::string();
 }
 
-template <class T> T* created(T* shape, bool ok)
-{
-    if (!ok) {
-        delete shape;
-        return nullptr;
-    }
-    shape->autorelease();
-    return shape;
-}
-
 } // namespace
 
 bool LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record)
@@ -60,32 +50,35 @@ bool LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record)
 LHBodyShape* LHBodyShape::createWithValueMap(const eng::ValueMap& record, b2Body* body, eng::Node* node,
                                              LHScene* scene, float sx, float sy)
 {
-    auto* shape = new LHBodyShape();
-    return created(shape, shape->initWithValueMap(record, body, node, scene, sx, sy));
+    return eng::create<LHBodyShape>(
+        [&](LHBodyShape* shape) { return shape->initWithValueMap(record, body, node, scene, sx, sy); });
 }
 
 LHBodyShape* LHBodyShape::createCircleWithDictionary(const eng::ValueMap& record, b2Body* body,
                                                      eng::Node* node, LHScene* scene,
                                                      const eng::Size& bodySize)
 {
-    auto* shape = new LHBodyShape();
-    return created(shape, shape->initCircleWithDictionary(record, body, node, scene, bodySize));
+    return eng::create<LHBodyShape>([&](LHBodyShape* shape) {
+        return shape->initCircleWithDictionary(record, body, node, scene, bodySize);
+    });
 }
 
 LHBodyShape* LHBodyShape::createRectangleWithDictionary(const eng::ValueMap& record, b2Body* body,
                                                         eng::Node* node, LHScene* scene,
                                                         const eng::Size& bodySize)
 {
-    auto* shape = new LHBodyShape();
-    return created(shape, shape->initRectangleWithDictionary(record, body, node, scene, bodySize));
+    return eng::create<LHBodyShape>([&](LHBodyShape* shape) {
+        return shape->initRectangleWithDictionary(record, body, node, scene, bodySize);
+    });
 }
 
 LHBodyShape* LHBodyShape::createWithDictionary(const eng::ValueMap& record, const eng::ValueVector& polygons,
                                                b2Body* body, eng::Node* node, LHScene* scene, float sx,
                                                float sy)
 {
-    auto* shape = new LHBodyShape();
-    return created(shape, shape->initWithDictionary(record, polygons, body, node, scene, sx, sy));
+    return eng::create<LHBodyShape>([&](LHBodyShape* shape) {
+        return shape->initWithDictionary(record, polygons, body, node, scene, sx, sy);
+    });
 }
 
 LHBodyShape* LHBodyShape::createWithDictionaryAndTriangles(const eng::ValueMap& record,
@@ -93,16 +86,16 @@ LHBodyShape* LHBodyShape::createWithDictionaryAndTriangles(const eng::ValueMap& 
                                                            b2Body* body, eng::Node* node, LHScene* scene,
                                                            float sx, float sy)
 {
-    auto* shape = new LHBodyShape();
-    return created(shape,
-                   shape->initWithDictionaryAndTriangles(record, triangles, body, node, scene, sx, sy));
+    return eng::create<LHBodyShape>([&](LHBodyShape* shape) {
+        return shape->initWithDictionaryAndTriangles(record, triangles, body, node, scene, sx, sy);
+    });
 }
 
 LHBodyShape* LHBodyShape::createWithName(const std::string& name, const eng::Vec2& from, const eng::Vec2& to,
                                          eng::Node* holder, LHScene* scene)
 {
-    auto* shape = new LHBodyShape();
-    return created(shape, shape->initWithName(name, from, to, holder, scene));
+    return eng::create<LHBodyShape>(
+        [&](LHBodyShape* shape) { return shape->initWithName(name, from, to, holder, scene); });
 }
 
 LHBodyShape* LHBodyShape::createChainWithDictionaryAndPoints(const eng::ValueMap& record,
@@ -110,9 +103,9 @@ LHBodyShape* LHBodyShape::createChainWithDictionaryAndPoints(const eng::ValueMap
                                                              bool closed, b2Body* body, eng::Node* node,
                                                              LHScene* scene, float sx, float sy)
 {
-    auto* shape = new LHBodyShape();
-    return created(
-        shape, shape->initChainWithDictionaryAndPoints(record, points, closed, body, node, scene, sx, sy));
+    return eng::create<LHBodyShape>([&](LHBodyShape* shape) {
+        return shape->initChainWithDictionaryAndPoints(record, points, closed, body, node, scene, sx, sy);
+    });
 }
 
 bool LHBodyShape::initWithValueMap(const eng::ValueMap& record, b2Body* body, eng::Node* node, LHScene*,

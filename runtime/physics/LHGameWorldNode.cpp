@@ -1,8 +1,8 @@
 #include "runtime/physics/LHGameWorldNode.h"
 
+#include "engine/core/Ref.h"
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
-#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/physics/LHBox2dCollisionHandling.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/physics/LHPhysicsSettings.h"
@@ -42,7 +42,7 @@ void removeBodiesOfOtherWorlds(eng::Node* node)
 
 LHGameWorldNode* LHGameWorldNode::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    return createNode<LHGameWorldNode>(
+    return eng::create<LHGameWorldNode>(
         [&](LHGameWorldNode* node) { return node->initWithDictionary(record, parent); });
 }
 

@@ -1,8 +1,8 @@
 #include "runtime/physics/LHGravityArea.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/director/Director.h"
-#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/nodes/LHVisualMessages.h"
 #include "runtime/nodes/LHVisualRecordKeys.h"
@@ -20,7 +20,7 @@ constexpr int kRadialType = 1;
 
 LHGravityArea* LHGravityArea::nodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    return createNode<LHGravityArea>(
+    return eng::create<LHGravityArea>(
         [&](LHGravityArea* area) { return area->initWithDictionary(record, parent); });
 }
 

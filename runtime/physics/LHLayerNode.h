@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 #include "runtime/data/LHDictionary.h"
-#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/scene/LHSceneLayerLink.h"
 
@@ -16,6 +16,6 @@ protected:
     // The factory entry of each layer kind; null on failure.
     template <class Kind> static Kind* layerWithDictionary(LHDictionary record, eng::Node* parent)
     {
-        return createNode<Kind>([&](Kind* layer) { return layer->initWithDictionary(record, parent); });
+        return eng::create<Kind>([&](Kind* layer) { return layer->initWithDictionary(record, parent); });
     }
 };

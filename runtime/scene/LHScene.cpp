@@ -1,6 +1,7 @@
 #include "runtime/scene/LHScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistReader.h"
@@ -13,7 +14,6 @@
 #include "engine/input/Touch.h"
 #include "runtime/data/LHTextForms.h"
 #include "runtime/nodes/LHNode.h"
-#include "runtime/nodes/LHNodeCreation.h"
 #include "runtime/physics/LHBackUINode.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHGameWorldNode.h"
@@ -70,7 +70,7 @@ bool opposite(float a, float b)
 
 LHScene* LHScene::createWithContentOfFile(const std::string& file)
 {
-    return createNode<LHScene>([&](LHScene* scene) { return scene->initWithContentOfFile(file); });
+    return eng::create<LHScene>([&](LHScene* scene) { return scene->initWithContentOfFile(file); });
 }
 
 bool LHScene::isLHScene(eng::Node* node)

@@ -1,6 +1,8 @@
 #include "engine/core/Ref.h"
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/RetainedSnapshot.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -31,6 +33,19 @@ public:
     static inline int destroyed = 0;
     bool init(bool ok) { return ok; }
     ~Failing() override { ++destroyed; }
+};
+
+// Its initialiser hands a reference to an owner (as a node's to its parent), then fails or not.
+class Attaching : public eng::Ref {
+public:
+    static inline int destroyed = 0;
+    bool init(std::vector<eng::Ref*>* owner, bool ok)
+    {
+        retain();
+        owner->push_back(this);
+        return ok;
+    }
+    ~Attaching() override { ++destroyed; }
 };
 
 class AutoreleasePoolTest : public ::testing::Test {
@@ -88,6 +103,73 @@ TEST_F(AutoreleasePoolTest, CreateWithDeletesOnFailedInitAndAutoreleasesOnSucces
     EXPECT_TRUE(eng::AutoreleasePool::current().contains(made));
     eng::AutoreleasePool::current().drain();
     EXPECT_EQ(Failing::destroyed, 2);
+}
+
+TEST_F(AutoreleasePoolTest, AFailedInitialiserThatAttachedTheObjectLeavesItToItsOwner)
+{
+    Attaching::destroyed = 0;
+    std::vector<eng::Ref*> owner;
+    EXPECT_EQ(eng::createWith<Attaching>(&owner, false), nullptr);
+    ASSERT_EQ(owner.size(), 1u);
+    EXPECT_EQ(Attaching::destroyed, 0) << "the owner's reference stays good";
+    EXPECT_EQ(owner.front()->referenceCount(), 1);
+    EXPECT_FALSE(eng::AutoreleasePool::current().contains(owner.front()));
+    owner.front()->release();
+    EXPECT_EQ(Attaching::destroyed, 1);
+}
+
+TEST_F(AutoreleasePoolTest, RefPtrHoldsOneReferenceAndAdoptTakesTheCallersOwn)
+{
+    Probe* probe = new Probe(&deaths, 1);
+    {
+        const eng::RefPtr<Probe> held(probe);
+        EXPECT_EQ(probe->referenceCount(), 2);
+        eng::RefPtr<Probe> copy = held;
+        EXPECT_EQ(probe->referenceCount(), 3);
+        const eng::RefPtr<Probe> moved = std::move(copy);
+        EXPECT_EQ(copy.get(), nullptr);
+        EXPECT_EQ(probe->referenceCount(), 3);
+    }
+    EXPECT_EQ(probe->referenceCount(), 1);
+    {
+        const auto adopted = eng::RefPtr<Probe>::adopt(probe);
+        EXPECT_EQ(probe->referenceCount(), 1);
+    }
+    EXPECT_EQ(deaths, std::vector<int>{1});
+}
+
+TEST_F(AutoreleasePoolTest, RefPtrReleasesTheOldObjectOnlyOnceTheNewOneIsInPlace)
+{
+    // The old object's destructor reads the pointer it was held by.
+    struct Watcher : eng::Ref {
+        eng::RefPtr<Watcher>* holder = nullptr;
+        Watcher** report = nullptr;
+        ~Watcher() override
+        {
+            if (report) *report = holder->get();
+        }
+    };
+    Watcher* seen = nullptr;
+    eng::RefPtr<Watcher> holder = eng::RefPtr<Watcher>::adopt(new Watcher());
+    holder->holder = &holder;
+    holder->report = &seen;
+    Watcher* next = new Watcher();
+    holder = eng::RefPtr<Watcher>::adopt(next);
+    EXPECT_EQ(seen, next);
+}
+
+TEST_F(AutoreleasePoolTest, ARetainedSnapshotKeepsItsObjectsUntilItGoes)
+{
+    Probe* first = new Probe(&deaths, 1);
+    Probe* second = new Probe(&deaths, 2);
+    {
+        const eng::RetainedSnapshot<Probe> snapshot({first, second});
+        first->release();
+        second->release();
+        EXPECT_TRUE(deaths.empty());
+        EXPECT_EQ(snapshot.objects().size(), 2u);
+    }
+    EXPECT_EQ(deaths, (std::vector<int>{1, 2}));
 }
 
 TEST_F(AutoreleasePoolTest, AutoreleasedHelperPassesNullThrough)

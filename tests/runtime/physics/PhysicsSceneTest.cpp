@@ -1,6 +1,6 @@
 #include "tests/runtime/physics/PhysicsSceneTest.h"
 
-#include "runtime/nodes/LHNodeCreation.h"
+#include "engine/core/Ref.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -9,7 +9,7 @@
 
 RecordingScene* RecordingScene::createWithContentOfFile(const std::string& file)
 {
-    return createNode<RecordingScene>(
+    return eng::create<RecordingScene>(
         [&](RecordingScene* scene) { return scene->initWithContentOfFile(file); });
 }
 
