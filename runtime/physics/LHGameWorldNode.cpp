@@ -1,6 +1,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/RetainedSnapshot.h"
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/physics/LHBox2dCollisionHandling.h"
@@ -172,6 +173,8 @@ void LHGameWorldNode::deliver(std::vector<LHContactInfo>& queue, bool begin)
             scene = dynamic_cast<LHScene*>(current);
         }
         if (!scene) continue;
+        // The callbacks each see both nodes alive, even after one of them removed a node.
+        const eng::RetainedSnapshot<eng::Node> alive({record.nodeA, record.nodeB});
         if (begin) {
             scene->didBeginContact(record);
             scene->didBeginContactBetweenNodes(record.nodeA, record.nodeB, record.contactPoint,

@@ -132,6 +132,24 @@ TEST_F(GameWorldLifetimeTest, ANodeMovedUnderAnotherGameWorldTakesItsBodyOutOfTh
     tick(2);
 }
 
+TEST_F(GameWorldLifetimeTest, ANodeRemovedByAContactCallbackStaysReadableUntilItsRecordIsDelivered)
+{
+    startWithTouchingBoxes();
+    eng::Node* high = node("high");
+    ASSERT_NE(high, nullptr);
+    std::string seenAfterRemoval;
+    scene_->onBegin = [&](const LHContactInfo& record) {
+        if (!seenAfterRemoval.empty() || (record.nodeA != high && record.nodeB != high)) return;
+        high->removeFromParent();
+        seenAfterRemoval = (record.nodeA == high ? record.nodeA : record.nodeB)->getName();
+    };
+
+    tick(3);
+
+    EXPECT_EQ(seenAfterRemoval, "high");
+    EXPECT_EQ(node("high"), nullptr);
+}
+
 TEST_F(GameWorldLifetimeTest, ABoundaryBelongsToItsHolder)
 {
     start(sw::SceneFile::standard().child(NodeRecord::gameWorld()));
