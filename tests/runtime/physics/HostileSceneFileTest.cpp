@@ -1,5 +1,6 @@
 #include "runtime/box2d/LHBox2dGeometry.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
 
 #include <cmath>
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BodyRecord::dynamic(Shape::Polygons).polygons({{{9600, 0}, {9602, 0}, {9600, 2}}})));
             },
             "too small for its distance"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    namedBy(&HostileCase::label));
 
 // A bullet that falls past such a corner used to make time of impact spin on NaN arithmetic.
 TEST_F(HostileScenes, bulletBodiesBesideASkippedFarCornerStepNormally)
@@ -166,7 +167,7 @@ TEST_P(HugeDensities, areClampedSoThatMassAndInertiaStayFiniteAndPositive)
 INSTANTIATE_TEST_SUITE_P(Values, HugeDensities,
                          ::testing::Values(DensityCase{"1e39", sw::PlistValue::string("1e39")},
                                            DensityCase{"inf", sw::PlistValue::string("inf")}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         namedBy(&DensityCase::label));
 
 // `count` triangles, 4 points wide, on a grid 8 points apart: none overlaps another.
 std::vector<sw::Polygon> separateTriangles(int count)
