@@ -133,6 +133,29 @@ TEST_F(LevelsFourToNineRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevelSay
     }
 }
 
+TEST_F(LevelsFourToNineRulesTest, AStarWhistleTakenBetweenGoalAndPanelStillCostsTheStar)
+{
+    const WhistleCase cases[] = {
+        {5, "whistle", "Whistle[1]...", true, false},   {6, "whistle1", "Whistle[1]...", true, true},
+        {7, "whistle", "Whistle...", true, false},      {8, "whistle", "Whistle...", true, false},
+        {5, "whistle1", "Whistle[2]...", false, false},
+    };
+    for (const WhistleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        contact(c.level == 5 ? "Net_2_2" : "Net_1_2", "Ball");
+        ASSERT_EQ(level->levelState(), 1);
+        pin(level->ball(), sprite(c.node)->getPosition());
+        contact(level->ball(), level->ball());
+        runFor(1.6f);
+        ASSERT_TRUE(level->completePanel().isOpen());
+        int stars = 0;
+        for (eng::Sprite* star : level->completePanel().stars())
+            stars += star ? 1 : 0;
+        EXPECT_EQ(stars, c.costsStar ? 2 : 3);
+    }
+}
+
 struct GoalCase {
     int level;
     const char* net;
