@@ -6,7 +6,7 @@ namespace eng {
 class GLView;
 }
 
-namespace app {
+namespace game {
 
 // How the program shows its frames.
 enum class ViewKind {
@@ -26,4 +26,4 @@ eng::GLView* createGameView(const std::string& title, ViewKind kind, bool keepFr
 // Writes the last frame drawn as a PNG file; false with `error` set when it cannot.
 bool writeScreenshot(const std::string& path, std::string& error);
 
-} // namespace app
+} // namespace game

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace game {
 
 // What the desktop program was asked to do.
 struct Options {
@@ -35,4 +35,4 @@ private:
     std::string error_;
 };
 
-} // namespace app
+} // namespace game

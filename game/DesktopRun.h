@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/CommandLine.h"
-#include "app/TapScript.h"
+#include "game/CommandLine.h"
+#include "game/TapScript.h"
 
 #include <string>
 
-namespace app {
+namespace game {
 
 // What the program's main does on desktop, in place of a platform's start glue: the start
 // entry, the view, the launch and the frame loop, with the command line's options.
@@ -39,4 +39,4 @@ private:
     TapScript script_;
 };
 
-} // namespace app
+} // namespace game

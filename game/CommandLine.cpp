@@ -1,10 +1,10 @@
-#include "app/CommandLine.h"
+#include "game/CommandLine.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <set>
 
-namespace app {
+namespace game {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::string CommandLine::usage(const std::string& program)
            "  --help             show this text\n";
 }
 
-} // namespace app
+} // namespace game

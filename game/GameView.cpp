@@ -1,4 +1,4 @@
-#include "app/GameView.h"
+#include "game/GameView.h"
 
 #include "engine/audio/MixerAudio.h"
 #include "engine/director/Director.h"
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace app {
+namespace game {
 
 namespace {
 
@@ -61,4 +61,4 @@ bool writeScreenshot(const std::string& path, std::string& error)
     return gl->writeScreenshot(path, error);
 }
 
-} // namespace app
+} // namespace game

@@ -1,4 +1,4 @@
-#include "app/TapScript.h"
+#include "game/TapScript.h"
 
 #include "tests/engine/TempFolder.h"
 #include "tests/support/CaseName.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-using app::TapScript;
+using game::TapScript;
 
 TEST(TapScript, ReadsTapsInTimeOrderKeepingLineOrderForEqualTimes)
 {

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "game/CommandLine.h"
 
 #include "tests/support/CaseName.h"
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using app::CommandLine;
-using app::Options;
+using game::CommandLine;
+using game::Options;
 
 // A case named by its arguments: "--frames 600" gives "Frames_600", none "NoArguments".
 std::string argumentsName(const std::vector<std::string>& args)

@@ -1,14 +1,14 @@
-#include "app/DesktopRun.h"
+#include "game/DesktopRun.h"
 
 #include "app/DesignSpace.h"
 #include "app/GameApplication.h"
-#include "app/GameView.h"
 #include "app/StartEntry.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/Settings.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/Application.h"
+#include "game/GameView.h"
 
 #include <chrono>
 #include <csignal>
@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <thread>
 
-namespace app {
+namespace game {
 
 namespace {
 
@@ -158,4 +158,4 @@ void DesktopRun::playDueTaps(double elapsed)
     }
 }
 
-} // namespace app
+} // namespace game

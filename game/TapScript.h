@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace game {
 
 // Timed taps for automated runs. Text form: one "TIME tap X Y" per line, TIME in seconds from
 // the start (0 or more), X and Y in the 768 x 1024 design space; blank lines are skipped.
@@ -34,4 +34,4 @@ private:
     std::string error_;
 };
 
-} // namespace app
+} // namespace game

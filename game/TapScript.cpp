@@ -1,4 +1,4 @@
-#include "app/TapScript.h"
+#include "game/TapScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace app {
+namespace game {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::vector<TapScript::Tap> TapScript::takeDue(double now)
     return due;
 }
 
-} // namespace app
+} // namespace game
