@@ -5,8 +5,6 @@
 #include "levels/base/LevelScene.h"
 #include "runtime/nodes/LHSprite.h"
 
-#include <box2d/box2d.h>
-
 void MarkerGoal::build(LevelScene& level)
 {
     marker_Sprite = addDesignSprite(&level, spec_.image.c_str(), spec_.markerAt, spec_.markerScale,
@@ -19,7 +17,6 @@ void MarkerGoal::beginContact(LevelScene& level, const LHContactInfo&)
     if (!ball || !marker_Sprite) return;
     if (!ball->getBoundingBox().intersectsRect(marker_Sprite->getBoundingBox())) return;
     if (!level.winLevel(spec_.effectAt, LevelLayout::LowEffectZ, false)) return;
-    // A force, not an impulse: Box2D clears it after the next step, so it nudges for one step.
-    if (b2Body* body = ball->getBox2dBody())
-        body->ApplyForceToCenter(b2Vec2(spec_.push.x, spec_.push.y), true);
+    // A force, not an impulse: it nudges for one step.
+    ball->applyForceToCenter(spec_.push);
 }

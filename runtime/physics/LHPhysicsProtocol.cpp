@@ -232,6 +232,11 @@ void LHPhysicsProtocol::releaseShapes()
     subShapes_.clear();
 }
 
+void LHPhysicsProtocol::applyForceToCenter(const eng::Vec2& force)
+{
+    if (body_) body_->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+}
+
 void LHPhysicsProtocol::updatePhysicsTransform()
 {
     if (body_ && scheduledForRemoval_) removeBody();

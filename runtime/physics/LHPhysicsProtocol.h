@@ -61,6 +61,9 @@ public:
     void updatePhysicsTransform();
     // Rescales the fixtures to the node's current world scale.
     void updatePhysicsScale();
+    // A force at the body's centre in Box2D's units (newtons), waking the body; Box2D clears it
+    // after the next step. Nothing without a body.
+    void applyForceToCenter(const eng::Vec2& force);
     // Body to node: the node takes the body's position and angle (every drawing traversal).
     void visitPhysicsProtocol();
     // The node's content coordinates to game-world coordinates as the body places it.

@@ -85,6 +85,25 @@ TEST_F(GameWorldStep, aFrameOfZeroSecondsStillClearsTheForces)
     EXPECT_EQ(pushed->GetPosition().x, start.x);
 }
 
+TEST_F(GameWorldStep, aForceThroughTheNodePushesItsSleepingBodyForOneStepOnly)
+{
+    start(tinyWorld().child(NodeRecord::gameWorld().child(box(
+        "pushed", {384, 512}, {32, 32}, BodyRecord::dynamic(BodyRecord::Shape::Rectangle).gravityScale(0)))));
+    auto* protocol = dynamic_cast<LHPhysicsProtocol*>(node("pushed"));
+    ASSERT_NE(protocol, nullptr);
+    b2Body* pushed = protocol->getBox2dBody();
+    pushed->SetAwake(false);
+
+    protocol->applyForceToCenter(eng::Vec2(10.0f, 0.0f));
+    EXPECT_TRUE(pushed->IsAwake());
+    gameWorld()->step(1.0f / 120.0f);
+    const float speed = pushed->GetLinearVelocity().x;
+    gameWorld()->step(1.0f / 120.0f);
+
+    EXPECT_NEAR(speed, 10.0f / pushed->GetMass() / 120.0f, 1e-4f);
+    EXPECT_EQ(pushed->GetLinearVelocity().x, speed);
+}
+
 TEST_F(GameWorldStep, tickingTheDirectorStepsTheWorldOnceAFrameAndTheNodeFollows)
 {
     start(tinyWorld().child(NodeRecord::gameWorld().child(
