@@ -86,7 +86,8 @@ public:
     Vec2 convertToGL(const Vec2& viewPoint) const;
     Vec2 convertToUI(const Vec2& glPoint) const;
 
-    // Test helpers: a touch report at a window position, and a began-ended pair.
+    // Made-up input for tests and scripted runs: a touch report at a window position, and a
+    // began-ended pair. The platform's view hands real input to the event dispatcher.
     void injectTouch(TouchPhase phase, int id, const Vec2& viewPoint);
     void injectTap(const Vec2& viewPoint, int id = 0);
 

@@ -23,6 +23,12 @@ constexpr float kScreenShare = 0.92f;
 
 bool activeView = false;
 
+// The platform's input entry: window positions in frame pixels.
+void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points)
+{
+    Director::instance().getEventDispatcher()->dispatchTouches(phase, points);
+}
+
 // Starts SDL's video with one driver; false with `error` set when it does not start.
 bool startVideo(const char* driver, std::string& error)
 {
@@ -205,86 +211,104 @@ int SdlView::fingerTouchId(long long fingerId, bool allocate)
 
 void SdlView::handle(const SDL_Event& event)
 {
-    Director& director = Director::instance();
     switch (event.type) {
     case SDL_QUIT:
         end();
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.windowID != getWindowId()) break;
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            end();
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            updateFrameSize();
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimised_ && Application::getInstance()) Application::getInstance()->enterBackground();
-            minimised_ = true;
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            if (minimised_ && Application::getInstance()) Application::getInstance()->enterForeground();
-            minimised_ = false;
-            break;
-        default:
-            break;
-        }
+        handleWindow(event);
         break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        // A touch screen's own events come as fingers below.
-        if (event.button.which == SDL_TOUCH_MOUSEID) break;
-        const int id = event.button.button - SDL_BUTTON_LEFT; // the left button is finger 0
-        const Vec2 at = toFrame(event.button.x, event.button.y);
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            if (!heldButtons_.insert(id).second) break;
-            director.injectTouch(TouchPhase::Began, id, at);
-        } else {
-            if (!heldButtons_.erase(id)) break;
-            director.injectTouch(TouchPhase::Ended, id, at);
-        }
+    case SDL_MOUSEBUTTONUP:
+        handleMouseButton(event);
         break;
-    }
-    case SDL_MOUSEMOTION: {
-        if (event.motion.which == SDL_TOUCH_MOUSEID || heldButtons_.empty()) break;
-        const Vec2 at = toFrame(event.motion.x, event.motion.y);
-        std::vector<TouchPoint> moved;
-        for (int id : heldButtons_)
-            moved.push_back({id, at});
-        director.getEventDispatcher()->dispatchTouches(TouchPhase::Moved, moved);
+    case SDL_MOUSEMOTION:
+        handleMouseMotion(event);
         break;
-    }
-    case SDL_MOUSEWHEEL: {
-        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-        const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
-        // Subtracting from zero keeps a still axis at +0.
-        const float dx = flipped ? 0.0f - event.wheel.preciseX : event.wheel.preciseX;
-        const float dy = flipped ? 0.0f - event.wheel.preciseY : event.wheel.preciseY;
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        director.getEventDispatcher()->dispatchMouseScroll(dx, dy, toFrame(x, y));
+    case SDL_MOUSEWHEEL:
+        handleMouseWheel(event);
         break;
-    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const bool down = event.type == SDL_FINGERDOWN;
-        const int id = fingerTouchId(static_cast<long long>(event.tfinger.fingerId), down);
-        if (id < 0) break;
-        const Size& frame = getFrameSize();
-        const Vec2 at(event.tfinger.x * frame.width, event.tfinger.y * frame.height);
-        const TouchPhase phase = down                         ? TouchPhase::Began
-                                 : event.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                              : TouchPhase::Moved;
-        if (event.type == SDL_FINGERUP) fingerTouches_.erase(static_cast<long long>(event.tfinger.fingerId));
-        director.injectTouch(phase, id, at);
+    case SDL_FINGERUP:
+        handleFinger(event);
         break;
-    }
     default:
         break;
     }
+}
+
+void SdlView::handleWindow(const SDL_Event& event)
+{
+    if (event.window.windowID != getWindowId()) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        end();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        updateFrameSize();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!minimised_ && Application::getInstance()) Application::getInstance()->enterBackground();
+        minimised_ = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (minimised_ && Application::getInstance()) Application::getInstance()->enterForeground();
+        minimised_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlView::handleMouseButton(const SDL_Event& event)
+{
+    // A touch screen's own events come as fingers.
+    if (event.button.which == SDL_TOUCH_MOUSEID) return;
+    const int id = event.button.button - SDL_BUTTON_LEFT; // the left button is finger 0
+    const Vec2 at = toFrame(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (heldButtons_.insert(id).second) dispatchTouches(TouchPhase::Began, {{id, at}});
+    } else {
+        if (heldButtons_.erase(id)) dispatchTouches(TouchPhase::Ended, {{id, at}});
+    }
+}
+
+void SdlView::handleMouseMotion(const SDL_Event& event)
+{
+    if (event.motion.which == SDL_TOUCH_MOUSEID || heldButtons_.empty()) return;
+    const Vec2 at = toFrame(event.motion.x, event.motion.y);
+    std::vector<TouchPoint> moved;
+    for (int id : heldButtons_)
+        moved.push_back({id, at});
+    dispatchTouches(TouchPhase::Moved, moved);
+}
+
+void SdlView::handleMouseWheel(const SDL_Event& event)
+{
+    if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+    const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+    // Subtracting from zero keeps a still axis at +0.
+    const float dx = flipped ? 0.0f - event.wheel.preciseX : event.wheel.preciseX;
+    const float dy = flipped ? 0.0f - event.wheel.preciseY : event.wheel.preciseY;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    Director::instance().getEventDispatcher()->dispatchMouseScroll(dx, dy, toFrame(x, y));
+}
+
+void SdlView::handleFinger(const SDL_Event& event)
+{
+    const bool down = event.type == SDL_FINGERDOWN;
+    const int id = fingerTouchId(static_cast<long long>(event.tfinger.fingerId), down);
+    if (id < 0) return;
+    const Size& frame = getFrameSize();
+    const Vec2 at(event.tfinger.x * frame.width, event.tfinger.y * frame.height);
+    const TouchPhase phase = down                         ? TouchPhase::Began
+                             : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+    if (event.type == SDL_FINGERUP) fingerTouches_.erase(static_cast<long long>(event.tfinger.fingerId));
+    dispatchTouches(phase, {{id, at}});
 }
 
 } // namespace eng

@@ -46,6 +46,11 @@ private:
     SdlView() = default;
     bool init(const std::string& title, Mode mode, std::string& error);
     void handle(const SDL_Event& event);
+    void handleWindow(const SDL_Event& event);
+    void handleMouseButton(const SDL_Event& event);
+    void handleMouseMotion(const SDL_Event& event);
+    void handleMouseWheel(const SDL_Event& event);
+    void handleFinger(const SDL_Event& event);
     void updateFrameSize();
     // A window position (y down, window units) in frame pixels.
     Vec2 toFrame(int x, int y) const;
