@@ -237,6 +237,19 @@ std::vector<EventListener*> EventDispatcher::orderedListeners() const
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points)
 {
+    const std::vector<Touch*> touches = track(phase, points);
+    if (!touches.empty()) {
+        // Kept alive through the callbacks even if an ended touch is forgotten below.
+        const RetainedSnapshot<Touch> keptTouches(touches);
+        const RetainedSnapshot<EventListener> snapshot(orderedListeners());
+        const std::vector<Touch*> unswallowed = deliverOneByOne(phase, touches, snapshot.objects());
+        if (!unswallowed.empty()) deliverAllAtOnce(phase, unswallowed, snapshot.objects());
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) forgetTouches(points);
+}
+
+std::vector<Touch*> EventDispatcher::track(TouchPhase phase, const std::vector<TouchPoint>& points)
+{
     const Director& director = Director::instance();
     std::vector<Touch*> touches;
     for (const TouchPoint& point : points) {
@@ -254,63 +267,65 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
             if (enabled_ && !found->second.dropped) touches.push_back(found->second.touch);
         }
     }
+    return touches;
+}
 
-    if (!touches.empty()) {
-        // Kept alive through the callbacks even if an ended touch is forgotten below.
-        const RetainedSnapshot<Touch> keptTouches(touches);
-        const RetainedSnapshot<EventListener> snapshot(orderedListeners());
-        std::vector<Touch*> unswallowed = touches;
-
-        for (Touch* touch : touches) {
-            for (EventListener* listener : snapshot) {
-                if (listener->kind_ != EventListener::Kind::TouchOneByOne || !canReceive(listener)) continue;
-                auto* oneByOne = static_cast<EventListenerTouchOneByOne*>(listener);
-                EventTouch event(phase, {touch});
-                event.setCurrentTarget(listener->node_);
-                bool claimed = false;
-                if (phase == TouchPhase::Began) {
-                    claimed = oneByOne->onTouchBegan && oneByOne->onTouchBegan(touch, &event);
-                    if (claimed && oneByOne->isRegistered()) oneByOne->claimed_.push_back(touch);
-                } else if (oneByOne->hasClaimed(touch)) {
-                    claimed = true;
-                    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-                        auto& list = oneByOne->claimed_;
-                        list.erase(std::remove(list.begin(), list.end(), touch), list.end());
-                    }
-                    callOneByOne(oneByOne, phase, touch, &event);
+std::vector<Touch*> EventDispatcher::deliverOneByOne(TouchPhase phase, const std::vector<Touch*>& touches,
+                                                     const std::vector<EventListener*>& listeners)
+{
+    std::vector<Touch*> unswallowed = touches;
+    for (Touch* touch : touches) {
+        for (EventListener* listener : listeners) {
+            if (listener->kind_ != EventListener::Kind::TouchOneByOne || !canReceive(listener)) continue;
+            auto* oneByOne = static_cast<EventListenerTouchOneByOne*>(listener);
+            EventTouch event(phase, {touch});
+            event.setCurrentTarget(listener->node_);
+            bool claimed = false;
+            if (phase == TouchPhase::Began) {
+                claimed = oneByOne->onTouchBegan && oneByOne->onTouchBegan(touch, &event);
+                if (claimed && oneByOne->isRegistered()) oneByOne->claimed_.push_back(touch);
+            } else if (oneByOne->hasClaimed(touch)) {
+                claimed = true;
+                if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+                    auto& list = oneByOne->claimed_;
+                    list.erase(std::remove(list.begin(), list.end(), touch), list.end());
                 }
-                if (claimed && oneByOne->isSwallowTouches()) {
-                    unswallowed.erase(std::remove(unswallowed.begin(), unswallowed.end(), touch),
-                                      unswallowed.end());
-                    break;
-                }
+                callOneByOne(oneByOne, phase, touch, &event);
             }
-        }
-
-        if (!unswallowed.empty()) {
-            for (EventListener* listener : snapshot) {
-                if (listener->kind_ != EventListener::Kind::TouchAllAtOnce || !canReceive(listener)) continue;
-                EventTouch event(phase, unswallowed);
-                event.setCurrentTarget(listener->node_);
-                callAllAtOnce(static_cast<EventListenerTouchAllAtOnce*>(listener), phase, unswallowed,
-                              &event);
+            if (claimed && oneByOne->isSwallowTouches()) {
+                unswallowed.erase(std::remove(unswallowed.begin(), unswallowed.end(), touch),
+                                  unswallowed.end());
+                break;
             }
         }
     }
+    return unswallowed;
+}
 
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-        for (const TouchPoint& point : points) {
-            auto found = touches_.find(point.id);
-            if (found == touches_.end()) continue;
-            Touch* touch = found->second.touch;
-            for (EventListener* listener : listeners_) {
-                if (listener->kind_ != EventListener::Kind::TouchOneByOne) continue;
-                auto& list = static_cast<EventListenerTouchOneByOne*>(listener)->claimed_;
-                list.erase(std::remove(list.begin(), list.end(), touch), list.end());
-            }
-            touches_.erase(found);
-            touch->release();
+void EventDispatcher::deliverAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches,
+                                       const std::vector<EventListener*>& listeners)
+{
+    for (EventListener* listener : listeners) {
+        if (listener->kind_ != EventListener::Kind::TouchAllAtOnce || !canReceive(listener)) continue;
+        EventTouch event(phase, touches);
+        event.setCurrentTarget(listener->node_);
+        callAllAtOnce(static_cast<EventListenerTouchAllAtOnce*>(listener), phase, touches, &event);
+    }
+}
+
+void EventDispatcher::forgetTouches(const std::vector<TouchPoint>& points)
+{
+    for (const TouchPoint& point : points) {
+        auto found = touches_.find(point.id);
+        if (found == touches_.end()) continue;
+        Touch* touch = found->second.touch;
+        for (EventListener* listener : listeners_) {
+            if (listener->kind_ != EventListener::Kind::TouchOneByOne) continue;
+            auto& list = static_cast<EventListenerTouchOneByOne*>(listener)->claimed_;
+            list.erase(std::remove(list.begin(), list.end(), touch), list.end());
         }
+        touches_.erase(found);
+        touch->release();
     }
 }
 

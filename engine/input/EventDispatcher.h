@@ -59,6 +59,15 @@ public:
     std::size_t activeTouchCount() const { return touches_.size(); }
 
 private:
+    // The touches of a report to deliver: new ones for a began, known ones moved otherwise.
+    std::vector<Touch*> track(TouchPhase phase, const std::vector<TouchPoint>& points);
+    // Serves the one-by-one listeners; answers the touches none of them swallowed.
+    std::vector<Touch*> deliverOneByOne(TouchPhase phase, const std::vector<Touch*>& touches,
+                                        const std::vector<EventListener*>& listeners);
+    void deliverAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches,
+                          const std::vector<EventListener*>& listeners);
+    // Ended or cancelled: the touches of the report are no longer down or claimed.
+    void forgetTouches(const std::vector<TouchPoint>& points);
     std::vector<EventListener*> orderedListeners() const;
     bool canReceive(const EventListener* listener) const;
     void forget(EventListener* listener);
