@@ -66,6 +66,29 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
+// The whole file; false with `problem` set when it cannot be read. A missing file is no
+// problem: `missing` is set and `text` stays empty.
+bool readText(const std::string& path, std::string& text, bool& missing, std::string& problem)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) {
+        missing = true;
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !fs::is_regular_file(status)) {
+        problem = "cannot open it";
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        problem = "read error";
+        return false;
+    }
+    return true;
+}
+
 bool writeAll(int fd, const std::string& text)
 {
     std::size_t done = 0;
@@ -162,20 +185,14 @@ void Settings::ensureLoaded()
 
 bool Settings::load(std::string& problem)
 {
-    const std::string path = filePath();
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return true; // first run
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !fs::is_regular_file(status)) {
-        problem = "cannot open it";
-        return false;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        problem = "read error";
-        return false;
-    }
+    std::string text;
+    bool missing = false;
+    if (!readText(filePath(), text, missing, problem)) return false;
+    return missing || parse(text, problem); // a missing file is a first run
+}
+
+bool Settings::parse(std::string_view text, std::string& problem)
+{
     if (text.empty() || text.back() != '\n') {
         problem = "it does not end with a complete line";
         return false;
@@ -197,41 +214,52 @@ bool Settings::load(std::string& problem)
             }
             return true;
         }
+        std::string key;
         Entry entry;
-        std::string_view rest;
-        if (line.starts_with(boolTag)) {
-            entry.isBool = true;
-            rest = line.substr(boolTag.size());
-        } else if (line.starts_with(intTag)) {
-            rest = line.substr(intTag.size());
-        } else {
-            problem = lineNo + ": unknown record";
+        if (!parseRecord(line, key, entry, problem)) {
+            problem = lineNo + ": " + problem;
             return false;
         }
-        const std::size_t space = rest.find(' ');
-        if (space == std::string_view::npos || space + 1 == rest.size()) {
-            problem = lineNo + ": no key";
-            return false;
-        }
-        const std::string_view valueText = rest.substr(0, space);
-        bool valid = true;
-        if (entry.isBool) {
-            valid = valueText == "true" || valueText == "false";
-            entry.value = valueText == "true" ? 1 : 0;
-        } else {
-            valid = parseInt(valueText, entry.value);
-        }
-        if (!valid) {
-            problem = lineNo + ": bad value";
-            return false;
-        }
-        if (!entries_.try_emplace(std::string(rest.substr(space + 1)), entry).second) {
+        if (!entries_.try_emplace(std::move(key), entry).second) {
             problem = lineNo + ": repeated key";
             return false;
         }
     }
     problem = "no trailer";
     return false;
+}
+
+bool Settings::parseRecord(std::string_view line, std::string& key, Entry& entry, std::string& problem)
+{
+    std::string_view rest;
+    if (line.starts_with(boolTag)) {
+        entry.isBool = true;
+        rest = line.substr(boolTag.size());
+    } else if (line.starts_with(intTag)) {
+        rest = line.substr(intTag.size());
+    } else {
+        problem = "unknown record";
+        return false;
+    }
+    const std::size_t space = rest.find(' ');
+    if (space == std::string_view::npos || space + 1 == rest.size()) {
+        problem = "no key";
+        return false;
+    }
+    const std::string_view valueText = rest.substr(0, space);
+    bool valid = true;
+    if (entry.isBool) {
+        valid = valueText == "true" || valueText == "false";
+        entry.value = valueText == "true" ? 1 : 0;
+    } else {
+        valid = parseInt(valueText, entry.value);
+    }
+    if (!valid) {
+        problem = "bad value";
+        return false;
+    }
+    key = std::string(rest.substr(space + 1));
+    return true;
 }
 
 bool Settings::flush()

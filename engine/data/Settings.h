@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -48,7 +49,10 @@ private:
 
     Settings() = default;
     void ensureLoaded();
+    // Each false with `problem` saying what is wrong.
     bool load(std::string& problem);
+    bool parse(std::string_view text, std::string& problem);
+    static bool parseRecord(std::string_view line, std::string& key, Entry& entry, std::string& problem);
     bool set(const std::string& key, Entry entry);
     bool write(const std::string& path) const;
 
