@@ -189,36 +189,37 @@ void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics
                                                        sy));
         }
         break;
-    case Traced: {
-        const std::string uuid = Key::stringFor(physics, Key::FixtureUUID);
-        eng::PlistObject* traced = scene->tracedFixturesWithUUID(uuid);
-        if (!traced) {
-            if (auto* asset = dynamic_cast<LHPhysicsProtocol*>(assetParent())) {
-                traced = asset->assetTracedFixturesWithUUID(uuid);
-            }
-        }
-        if (traced) {
+    case Traced:
+        if (eng::PlistObject* traced = tracedFixtures(Key::stringFor(physics, Key::FixtureUUID), scene)) {
             const eng::Value polygons = eng::fromPlist(traced);
             addShape(LHBodyShape::createWithDictionary(fixture, polygons.asValueVector(), body_, node, scene,
                                                        sx, sy));
         }
         break;
-    }
     case EditorBody:
-        if (auto* sprite = dynamic_cast<LHSprite*>(node)) {
-            const eng::Value* info = scene->getEditorBodyInfoForSpriteName(sprite->getSpriteFrameName(),
-                                                                           sprite->getImageFilePath());
-            if (!info) break;
-            const eng::ValueMap& body = info->asValueMap();
-            const eng::Value* shapes = Key::find(body, Key::Shapes);
-            if (!shapes) break;
-            for (const eng::Value& entry : shapes->asValueVector()) {
-                addShape(LHBodyShape::createWithValueMap(entry.asValueMap(), body_, node, scene, sx, sy));
-            }
-        }
+        if (auto* sprite = dynamic_cast<LHSprite*>(node)) addEditorBodyShapes(sprite, scene, sx, sy);
         break;
     default:
         break;
+    }
+}
+
+eng::PlistObject* LHPhysicsProtocol::tracedFixtures(const std::string& uuid, LHScene* scene)
+{
+    if (eng::PlistObject* traced = scene->tracedFixturesWithUUID(uuid)) return traced;
+    auto* asset = dynamic_cast<LHPhysicsProtocol*>(assetParent());
+    return asset ? asset->assetTracedFixturesWithUUID(uuid) : nullptr;
+}
+
+void LHPhysicsProtocol::addEditorBodyShapes(LHSprite* sprite, LHScene* scene, float sx, float sy)
+{
+    const eng::Value* info =
+        scene->getEditorBodyInfoForSpriteName(sprite->getSpriteFrameName(), sprite->getImageFilePath());
+    if (!info) return;
+    const eng::Value* shapes = Key::find(info->asValueMap(), Key::Shapes);
+    if (!shapes) return;
+    for (const eng::Value& entry : shapes->asValueVector()) {
+        addShape(LHBodyShape::createWithValueMap(entry.asValueMap(), body_, sprite, scene, sx, sy));
     }
 }
 

@@ -11,6 +11,7 @@
 
 class LHBodyShape;
 class LHScene;
+class LHSprite;
 class b2Body;
 class b2World;
 namespace eng {
@@ -108,6 +109,10 @@ private:
     eng::Node* ownNode();
     void createShapes(int shapeKind, const eng::ValueMap& physics, eng::Node* node, LHScene* scene, float sx,
                       float sy);
+    // Shape kind 5's polygons: the scene's traced fixtures, else those of the asset holding the node.
+    eng::PlistObject* tracedFixtures(const std::string& uuid, LHScene* scene);
+    // Shape kind 6: the shapes the scene's editor-body data gives the sprite's image.
+    void addEditorBodyShapes(LHSprite* sprite, LHScene* scene, float sx, float sy);
     void addShape(LHBodyShape* shape);
     void releaseShapes();
 
