@@ -78,14 +78,26 @@ bool LoadingScreen::init()
     const DesignSpace design(visible);
     scale_X = design.scaleX();
     scale_Y = design.scaleY();
-    const eng::Vec2 centre(visible.width / 2.0f, visible.height / 2.0f);
-    auto scaledSprite = [this](const char* file) {
-        eng::Sprite* sprite = shellSprite(file);
-        sprite->setScaleX(scale_X);
-        sprite->setScaleY(scale_Y);
-        return sprite;
-    };
 
+    addBackdrop(eng::Vec2(visible.width / 2.0f, visible.height / 2.0f));
+    addDots(design);
+    addBar(design);
+
+    schedule([this](float dt) { loadingProcess(dt); }, kStepSeconds, kStepKey);
+    listenToTouches(this, true);
+    return true;
+}
+
+eng::Sprite* LoadingScreen::scaledSprite(const char* file) const
+{
+    eng::Sprite* sprite = shellSprite(file);
+    sprite->setScaleX(scale_X);
+    sprite->setScaleY(scale_Y);
+    return sprite;
+}
+
+void LoadingScreen::addBackdrop(const eng::Vec2& centre)
+{
     background_Sprite = scaledSprite(kShellBackgroundImage);
     background_Sprite->setPosition(centre);
     addChild(background_Sprite);
@@ -93,7 +105,10 @@ bool LoadingScreen::init()
     portrait_Sprite = scaledSprite(kLoadingPortraitImage);
     portrait_Sprite->setPosition(centre);
     addChild(portrait_Sprite);
+}
 
+void LoadingScreen::addDots(const DesignSpace& design)
+{
     for (std::size_t i = 0; i < dot_Sprites.size(); ++i) {
         eng::Sprite* dot = scaledSprite(kLoadingDotImage);
         dot->runAction(eng::Hide::create());
@@ -107,7 +122,10 @@ bool LoadingScreen::init()
             eng::Sequence::create(eng::DelayTime::create(blink.beforeShow), eng::Show::create(),
                                   eng::DelayTime::create(blink.beforeHide), eng::Hide::create())));
     }
+}
 
+void LoadingScreen::addBar(const DesignSpace& design)
+{
     percent_Label =
         eng::Label::createWithTTF(numberText(kStartLabelFormat, loading_Percent), kShellFont, kFontSize);
     percent_Label->setPosition(design.point(kLabelPosition));
@@ -126,11 +144,6 @@ bool LoadingScreen::init()
     progress_Bar->setPercentage(0.0f);
     progress_Bar->setPosition(design.point(kBarPosition));
     addChild(progress_Bar);
-
-    schedule([this](float dt) { loadingProcess(dt); }, kStepSeconds, kStepKey);
-
-    listenToTouches(this, true);
-    return true;
 }
 
 void LoadingScreen::loadingProcess(float)

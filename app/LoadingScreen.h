@@ -4,6 +4,7 @@
 
 #include <array>
 
+class DesignSpace;
 namespace eng {
 class Event;
 class Label;
@@ -43,6 +44,15 @@ public:
     int loadingPercent() const { return loading_Percent; }
 
 private:
+    // A shell sprite at the screen's design scale.
+    eng::Sprite* scaledSprite(const char* file) const;
+    // The background and the portrait, centred.
+    void addBackdrop(const eng::Vec2& centre);
+    // The three blinking dots.
+    void addDots(const DesignSpace& design);
+    // The percentage, the bar's frame and the bar.
+    void addBar(const DesignSpace& design);
+
     float scale_X = 0.0f;
     float scale_Y = 0.0f;
     eng::Sprite* background_Sprite = nullptr;
