@@ -7,11 +7,11 @@
 #include "engine/director/Director.h"
 #include "engine/platform/SdlView.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>

@@ -9,9 +9,9 @@
 #include "engine/platform/AdsBridge.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/GLStateCache.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextRasterizer.h"
-#include "engine/scene/TextureCache.h"
 
 namespace eng {
 

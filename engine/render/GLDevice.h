@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Mat4.h"
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace eng {
 

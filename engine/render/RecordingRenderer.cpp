@@ -1,6 +1,6 @@
 #include "engine/render/RecordingRenderer.h"
 
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace eng {
 

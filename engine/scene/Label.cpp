@@ -4,8 +4,8 @@
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/TextRasterizer.h"
-#include "engine/scene/Texture2D.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>

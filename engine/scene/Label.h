@@ -2,14 +2,13 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/TextHAlignment.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture2D.h"
 
 #include <string>
 
 namespace eng {
-
-enum class TextHAlignment { LEFT, CENTER, RIGHT };
 
 // A line or lines of text in a TTF font, drawn from a texture of its rendered glyphs. Anchor
 // (0.5, 0.5). The glyphs are rendered when the label is first visited for drawing (or its

@@ -5,8 +5,8 @@
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistText.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>

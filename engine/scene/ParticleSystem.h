@@ -2,8 +2,8 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture2D.h"
 
 #include <random>
 #include <string>

@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Vertex.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture2D.h"
 
 #include <array>
 #include <string>

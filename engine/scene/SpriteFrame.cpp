@@ -1,7 +1,7 @@
 #include "engine/scene/SpriteFrame.h"
 
 #include "engine/director/Director.h"
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace eng {
 

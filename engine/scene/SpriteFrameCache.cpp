@@ -5,9 +5,9 @@
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistReader.h"
 #include "engine/data/PlistText.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "runtime/data/LHArray.h"
 #include "runtime/nodes/LHDrawNode.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"

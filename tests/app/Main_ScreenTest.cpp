@@ -5,9 +5,9 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/director/TransitionFade.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture2D.h"
 #include "tests/app/MapSceneFile.h"
 #include "tests/app/ShellFixture.h"
 

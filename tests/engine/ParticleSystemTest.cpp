@@ -2,8 +2,8 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Texture2D.h"
 #include "tests/engine/SceneFixture.h"
 
 #include <gtest/gtest.h>

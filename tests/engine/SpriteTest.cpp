@@ -2,10 +2,10 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 #include "tests/engine/SceneFixture.h"
 
 #include <fstream>

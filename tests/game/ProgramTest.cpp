@@ -1,4 +1,4 @@
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "tests/app/MapSceneFile.h"
 #include "tests/app/ShellFixture.h"
 #include "tests/support/VirtualDisplay.h"

@@ -3,9 +3,9 @@
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Texture2D.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/support/ServicesTest.h"
 

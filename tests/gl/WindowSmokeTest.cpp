@@ -1,5 +1,5 @@
 #include "engine/core/AutoreleasePool.h"
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/gl/WindowProbe.h"
 #include "tests/support/VirtualDisplay.h"

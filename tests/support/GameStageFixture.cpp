@@ -8,9 +8,9 @@
 #include "engine/director/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 
 #include <cmath>
 #include <memory>

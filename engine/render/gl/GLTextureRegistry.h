@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 #include <GLES2/gl2.h>
 #include <unordered_map>

@@ -7,7 +7,7 @@
 #include "engine/render/RecordingGLDevice.h"
 #include "engine/render/RecordingGLStateCache.h"
 #include "engine/render/RecordingRenderer.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "tests/runtime/support/SceneTestFixture.h"
 
 #include <algorithm>

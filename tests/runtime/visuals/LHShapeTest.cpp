@@ -1,6 +1,6 @@
 #include "runtime/nodes/LHShape.h"
 
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "runtime/nodes/LHDrawNode.h"
 #include "runtime/scene/LHScene.h"
 #include "tests/runtime/support/SceneTestFixture.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/render/TextHAlignment.h"
 
 #include <map>
 #include <string>
@@ -9,8 +10,6 @@
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
-
-enum class TextHAlignment;
 
 // Renders text with SDL2_ttf: white glyphs on a clear background, one line per '\n'.
 // Fonts stay open, by file and pixel size, until reset.

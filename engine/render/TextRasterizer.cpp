@@ -1,6 +1,4 @@
-#include "engine/scene/TextRasterizer.h"
-
-#include "engine/scene/Label.h"
+#include "engine/render/TextRasterizer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,8 +1,8 @@
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace eng {
 
