@@ -101,7 +101,7 @@ double LHTextForms::real(std::string_view text)
         kept += '.';
         int fraction = 0;
         for (++i; i < text.size() && isDigit(text[i]); ++i, ++fraction) {
-            if (fraction < LHConfig::RealFractionDigits) kept += text[i];
+            if (fraction < LHConfig::kRealFractionDigits) kept += text[i];
             anyDigit = true;
         }
     }

@@ -55,7 +55,7 @@ b2BodyType bodyType(int type)
 float bodyAngleOf(eng::Node* node)
 {
     return -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) *
-           LHConfig::DegreesToRadians;
+           LHConfig::kDegreesToRadians;
 }
 
 std::string nameOf(eng::Node* node)
@@ -331,7 +331,7 @@ void LHPhysicsProtocol::visitPhysicsProtocol()
     const eng::AffineTransform toParent = LHBodyTransformInParent(node, this);
     const eng::Vec2 position = toParent.apply(node->getAnchorPointInPoints());
     const float angle =
-        LHNodeTransform::localAngleFromGlobalAngle(node, -body_->GetAngle() * LHConfig::RadiansToDegrees);
+        LHNodeTransform::localAngleFromGlobalAngle(node, -body_->GetAngle() * LHConfig::kRadiansToDegrees);
     updatePosition(position);
     updateRotation(angle);
 }

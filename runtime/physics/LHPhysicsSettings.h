@@ -1,8 +1,11 @@
 #pragma once
 
-// Physics stepping of the game-world node, with units (points per metre: LHConfig.h).
+// The physics tuning numbers, with units: the physics space and the game-world node's stepping.
 // Nothing in a scene file changes these.
 namespace LHPhysicsSettings {
+
+// Points per metre, for every conversion between node points and physics metres.
+inline constexpr float kPointsPerMeter = 32.0f;
 
 // Longest physics sub-step, seconds.
 inline constexpr float kFixedTimeStep = 1.0f / 120.0f;

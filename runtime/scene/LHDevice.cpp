@@ -39,8 +39,8 @@ LHDevice::LHDevice(LHDictionary record)
 LHDevice* LHDevice::deviceFromArrayWithSize(const std::vector<LHDevice*>& devices, eng::Size size)
 {
     for (LHDevice* device : devices) {
-        if (std::fabs(device->size_.width - size.width) <= LHConfig::DeviceSizeTolerance &&
-            std::fabs(device->size_.height - size.height) <= LHConfig::DeviceSizeTolerance) {
+        if (std::fabs(device->size_.width - size.width) <= LHConfig::kDeviceSizeTolerance &&
+            std::fabs(device->size_.height - size.height) <= LHConfig::kDeviceSizeTolerance) {
             return device;
         }
     }

@@ -17,6 +17,7 @@
 #include "runtime/physics/LHBackUINode.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHPhysicsSettings.h"
 #include "runtime/physics/LHUINode.h"
 #include "runtime/scene/LHDevice.h"
 #include "runtime/scene/LHSceneFileKeys.h"
@@ -57,8 +58,8 @@ template <class Layer> void forgetIf(Layer*& cache, const LHSceneLayerLink* laye
 
 bool isStill(const eng::Vec2& delta)
 {
-    return std::fabs(delta.x) < LHConfig::StillFingerThreshold &&
-           std::fabs(delta.y) < LHConfig::StillFingerThreshold;
+    return std::fabs(delta.x) < LHConfig::kStillFingerThreshold &&
+           std::fabs(delta.y) < LHConfig::kStillFingerThreshold;
 }
 
 bool opposite(float a, float b)
@@ -369,27 +370,28 @@ void LHScene::setBox2dMaxSteps(int steps)
 
 float LHScene::getPtm()
 {
-    return LHConfig::PointsPerMeter;
+    return LHPhysicsSettings::kPointsPerMeter;
 }
 
 b2Vec2 LHScene::metersFromPoint(eng::Vec2 point)
 {
-    return b2Vec2(point.x / LHConfig::PointsPerMeter, point.y / LHConfig::PointsPerMeter);
+    return b2Vec2(point.x / LHPhysicsSettings::kPointsPerMeter, point.y / LHPhysicsSettings::kPointsPerMeter);
 }
 
 eng::Vec2 LHScene::pointFromMeters(const b2Vec2& meters)
 {
-    return eng::Vec2(meters.x * LHConfig::PointsPerMeter, meters.y * LHConfig::PointsPerMeter);
+    return eng::Vec2(meters.x * LHPhysicsSettings::kPointsPerMeter,
+                     meters.y * LHPhysicsSettings::kPointsPerMeter);
 }
 
 float LHScene::metersFromValue(float points)
 {
-    return points / LHConfig::PointsPerMeter;
+    return points / LHPhysicsSettings::kPointsPerMeter;
 }
 
 float LHScene::valueFromMeters(float meters)
 {
-    return meters * LHConfig::PointsPerMeter;
+    return meters * LHPhysicsSettings::kPointsPerMeter;
 }
 
 void LHScene::onEnter()
@@ -414,7 +416,7 @@ void LHScene::onEnter()
     touchListener_ = touches;
     eng::EventListenerMouse* mouse = eng::EventListenerMouse::create();
     mouse->onMouseScroll = [this](eng::EventMouse* e) { onMouseScroll(e); };
-    dispatcher->addEventListenerWithFixedPriority(mouse, LHConfig::MouseListenerPriority);
+    dispatcher->addEventListenerWithFixedPriority(mouse, LHConfig::kMouseListenerPriority);
     mouseListener_ = mouse;
     eng::Scene::onEnter();
 }

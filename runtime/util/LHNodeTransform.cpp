@@ -49,20 +49,20 @@ float LHNodeTransform::localAngleFromGlobalAngle(eng::Node* node, float degrees)
 
 float LHNodeTransform::convertToWorldAngle(eng::Node* node, float degrees)
 {
-    const float r = -degrees * LHConfig::DegreesToRadians;
+    const float r = -degrees * LHConfig::kDegreesToRadians;
     const eng::Vec2 v(std::cos(r), std::sin(r));
     const eng::Vec2 w = node->convertToWorldSpace(v) - node->convertToWorldSpace(eng::Vec2());
     return static_cast<float>(
-        LHUtils::LHNormalAbsoluteAngleDegrees(-(std::atan2(w.y, w.x) * LHConfig::RadiansToDegrees)));
+        LHUtils::LHNormalAbsoluteAngleDegrees(-(std::atan2(w.y, w.x) * LHConfig::kRadiansToDegrees)));
 }
 
 float LHNodeTransform::convertToNodeAngle(eng::Node* node, float degrees)
 {
-    const float r = -degrees * LHConfig::DegreesToRadians;
+    const float r = -degrees * LHConfig::kDegreesToRadians;
     const eng::Vec2 v(std::cos(r), std::sin(r));
     const eng::Vec2 w = node->convertToNodeSpace(v) - node->convertToNodeSpace(eng::Vec2());
     return static_cast<float>(
-        LHUtils::LHNormalAbsoluteAngleDegrees(-(std::atan2(w.y, w.x) * LHConfig::RadiansToDegrees)));
+        LHUtils::LHNormalAbsoluteAngleDegrees(-(std::atan2(w.y, w.x) * LHConfig::kRadiansToDegrees)));
 }
 
 eng::Vec2 LHNodeTransform::unitForGlobalPosition(eng::Node* node, eng::Vec2 worldPoint)
