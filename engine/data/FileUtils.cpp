@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* notFoundFormat = "FileUtils: no file named %s in the asset folders";
+constexpr const char* kNotFoundFormat = "FileUtils: no file named %s in the asset folders";
 
 bool isRegularFile(const fs::path& path)
 {
@@ -99,7 +99,7 @@ PlistDict* FileUtils::readPlist(const std::string& name) const
 {
     const std::string path = fullPathForFilename(name);
     if (path.empty()) {
-        log(notFoundFormat, name.c_str());
+        log(kNotFoundFormat, name.c_str());
         return nullptr;
     }
     return PlistReader::readFile(path);

@@ -9,14 +9,14 @@ namespace eng {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool pooling = false;
+constexpr bool kPooling = false;
 #else
-constexpr bool pooling = true;
+constexpr bool kPooling = true;
 #endif
 
-constexpr std::size_t granule = 16;
-constexpr std::size_t classes = ObjectPool::maxBlock / granule;
-constexpr std::size_t slabBytes = 64 * 1024;
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClasses = ObjectPool::kMaxBlock / kGranule;
+constexpr std::size_t kSlabBytes = 64 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -28,7 +28,7 @@ public:
     char* add()
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        slabs_.push_back(std::make_unique<char[]>(slabBytes));
+        slabs_.push_back(std::make_unique<char[]>(kSlabBytes));
         return slabs_.back().get();
     }
 
@@ -45,23 +45,23 @@ Slabs& slabs()
 }
 
 struct FreeLists {
-    FreeBlock* heads[classes] = {};
+    FreeBlock* heads[kClasses] = {};
 };
 
 thread_local FreeLists freeLists;
 
 std::size_t classOf(std::size_t size)
 {
-    return (size + granule - 1) / granule - 1;
+    return (size + kGranule - 1) / kGranule - 1;
 }
 
 // Cuts a new slab into blocks of one class and puts them on the list.
 void refill(std::size_t cls)
 {
-    const std::size_t block = (cls + 1) * granule;
+    const std::size_t block = (cls + 1) * kGranule;
     char* slab = slabs().add();
     FreeBlock* head = freeLists.heads[cls];
-    for (std::size_t offset = 0; offset + block <= slabBytes; offset += block) {
+    for (std::size_t offset = 0; offset + block <= kSlabBytes; offset += block) {
         auto* free = reinterpret_cast<FreeBlock*>(slab + offset);
         free->next = head;
         head = free;
@@ -73,7 +73,7 @@ void refill(std::size_t cls)
 
 void* ObjectPool::allocate(std::size_t size)
 {
-    if (!pooling || size == 0 || size > maxBlock) return ::operator new(size);
+    if (!kPooling || size == 0 || size > kMaxBlock) return ::operator new(size);
     const std::size_t cls = classOf(size);
     if (!freeLists.heads[cls]) refill(cls);
     FreeBlock* block = freeLists.heads[cls];
@@ -84,7 +84,7 @@ void* ObjectPool::allocate(std::size_t size)
 void ObjectPool::release(void* block, std::size_t size) noexcept
 {
     if (!block) return;
-    if (!pooling || size == 0 || size > maxBlock) {
+    if (!kPooling || size == 0 || size > kMaxBlock) {
         ::operator delete(block);
         return;
     }

@@ -8,11 +8,11 @@ namespace eng {
 // file creates tens of thousands). Each thread keeps its own free lists, so allocating and
 // freeing are a few instructions and need no lock; a block freed on another thread simply
 // joins that thread's list. Freed blocks are kept for reuse, never handed back, so memory
-// stays at the largest number of objects alive at once. Sizes above maxBlock, and every
+// stays at the largest number of objects alive at once. Sizes above kMaxBlock, and every
 // size in AddressSanitizer builds (so that it still sees use after free), go to the heap.
 class ObjectPool {
 public:
-    static constexpr std::size_t maxBlock = 128;
+    static constexpr std::size_t kMaxBlock = 128;
 
     static void* allocate(std::size_t size);
     // `size` must be the one given to allocate.

@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 
 // Up to this many keys a scan in order beats hashing.
-constexpr std::size_t linearLimit = 8;
+constexpr std::size_t kLinearLimit = 8;
 
 std::size_t hashOf(std::string_view key)
 {
@@ -52,7 +52,7 @@ std::size_t PlistDict::scan(std::string_view key) const
 {
     for (std::size_t i = 0; i < keys_.size(); ++i)
         if (keys_[i] == key) return i;
-    return npos;
+    return kNotFound;
 }
 
 std::size_t PlistDict::probe(std::string_view key, std::size_t hash) const
@@ -60,7 +60,7 @@ std::size_t PlistDict::probe(std::string_view key, std::size_t hash) const
     const std::size_t mask = index_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t entry = index_[slot];
-        if (entry == 0) return npos;
+        if (entry == 0) return kNotFound;
         if (keys_[entry - 1] == key) return entry - 1;
     }
 }
@@ -68,7 +68,7 @@ std::size_t PlistDict::probe(std::string_view key, std::size_t hash) const
 PlistObject* PlistDict::objectForKey(std::string_view key) const
 {
     const std::size_t i = find(key);
-    return i == npos ? nullptr : values_[i];
+    return i == kNotFound ? nullptr : values_[i];
 }
 
 PlistDict* PlistDict::dictForKey(std::string_view key) const
@@ -104,7 +104,7 @@ void PlistDict::adopt(std::string_view key, PlistObject* object)
     const bool indexed = !index_.empty();
     const std::size_t hash = indexed ? hashOf(key) : 0;
     const std::size_t existing = indexed ? probe(key, hash) : scan(key);
-    if (existing != npos) {
+    if (existing != kNotFound) {
         values_[existing]->release();
         values_[existing] = object;
         return;
@@ -114,7 +114,7 @@ void PlistDict::adopt(std::string_view key, PlistObject* object)
     const std::size_t n = keys_.size();
     if (indexed && index_.size() >= 2 * n) {
         insertIndex(n - 1, hash);
-    } else if (n > linearLimit) {
+    } else if (n > kLinearLimit) {
         rebuildIndex(slotsFor(n));
     }
 }
@@ -124,7 +124,7 @@ void PlistDict::reserve(std::size_t n)
     keys_.reserve(n);
     values_.reserve(n);
     // Sizing the index once spares the rehashing while a reader fills the dictionary.
-    if (n > linearLimit && index_.size() < 2 * n) rebuildIndex(slotsFor(n));
+    if (n > kLinearLimit && index_.size() < 2 * n) rebuildIndex(slotsFor(n));
 }
 
 void PlistDict::insertIndex(std::size_t position, std::size_t hash)

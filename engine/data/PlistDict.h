@@ -24,7 +24,7 @@ public:
 
     std::size_t size() const { return keys_.size(); }
     const std::vector<std::string>& keys() const { return keys_; }
-    bool hasKey(std::string_view key) const { return find(key) != npos; }
+    bool hasKey(std::string_view key) const { return find(key) != kNotFound; }
     // Null when absent.
     PlistObject* objectForKey(std::string_view key) const;
     // Null when absent or of another kind.
@@ -43,7 +43,7 @@ public:
     void reserve(std::size_t n);
 
 private:
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
     PlistDict() : PlistObject(Kind::Dictionary) {}
     ~PlistDict() override;

@@ -16,16 +16,17 @@
 namespace eng {
 namespace {
 
-constexpr const char* invalidFormat = "Property list %s is not valid: %s";
-constexpr const char* unreadableFormat = "Property list %s cannot be read: %s";
+constexpr const char* kInvalidFormat = "Property list %s is not valid: %s";
+constexpr const char* kUnreadableFormat = "Property list %s cannot be read: %s";
 
 // Comments, processing instructions, the declaration and the doctype are dropped by the
 // parser; whitespace-only text is kept only where it is the sole content (a string of spaces).
 // Fragment mode keeps text outside the root element, which a plain parse would silently drop,
 // so that junk around the root is reported. Embedding puts an element's leading text into the
 // element itself: a leaf then costs one parsed node instead of two.
-constexpr unsigned parseOptions = pugi::parse_fragment | pugi::parse_escapes | pugi::parse_eol |
-                                  pugi::parse_cdata | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
+constexpr unsigned kParseOptions = pugi::parse_fragment | pugi::parse_escapes | pugi::parse_eol |
+                                   pugi::parse_cdata | pugi::parse_ws_pcdata_single |
+                                   pugi::parse_embed_pcdata;
 
 enum class Tag { Dict, Array, Key, Leaf, True, False, Plist, Unknown };
 
@@ -118,7 +119,7 @@ public:
 private:
     PlistObject* dict(const pugi::xml_node& node, int depth)
     {
-        if (depth > PlistReader::maxDepth) return fail(node, "nested deeper than 64 containers");
+        if (depth > PlistReader::kMaxDepth) return fail(node, "nested deeper than 64 containers");
         if (!isBlank(node.value())) return fail(node, "stray text inside <dict>");
         const std::size_t base = items_.size();
         const std::size_t keyBase = keys_.size();
@@ -170,7 +171,7 @@ private:
 
     PlistObject* array(const pugi::xml_node& node, int depth)
     {
-        if (depth > PlistReader::maxDepth) return fail(node, "nested deeper than 64 containers");
+        if (depth > PlistReader::kMaxDepth) return fail(node, "nested deeper than 64 containers");
         if (!isBlank(node.value())) return fail(node, "stray text inside <array>");
         const std::size_t base = items_.size();
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -267,14 +268,14 @@ private:
 PlistObject* build(pugi::xml_document& doc, const pugi::xml_parse_result& parsed, const std::string& source)
 {
     if (!parsed) {
-        log(invalidFormat, source.c_str(),
+        log(kInvalidFormat, source.c_str(),
             (std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset)).c_str());
         return nullptr;
     }
     Builder builder;
     PlistObject* result = builder.document(doc);
     if (!result) {
-        log(invalidFormat, source.c_str(), builder.problem().c_str());
+        log(kInvalidFormat, source.c_str(), builder.problem().c_str());
         return nullptr;
     }
     return autoreleased(result);
@@ -284,7 +285,7 @@ PlistDict* onlyDict(PlistObject* object, const std::string& source)
 {
     if (!object) return nullptr;
     if (object->kind() != PlistObject::Kind::Dictionary) {
-        log(invalidFormat, source.c_str(), "the top-level value is not a dictionary");
+        log(kInvalidFormat, source.c_str(), "the top-level value is not a dictionary");
         return nullptr;
     }
     return static_cast<PlistDict*>(object);
@@ -295,7 +296,7 @@ PlistDict* onlyDict(PlistObject* object, const std::string& source)
 PlistObject* PlistReader::readAnyText(std::string_view xml, const std::string& sourceName)
 {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), parseOptions);
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), kParseOptions);
     return build(doc, parsed, sourceName);
 }
 
@@ -308,7 +309,7 @@ PlistDict* PlistReader::readFile(const std::string& fullPath)
 {
     std::FILE* file = std::fopen(fullPath.c_str(), "rb");
     if (!file) {
-        log(unreadableFormat, fullPath.c_str(), std::strerror(errno));
+        log(kUnreadableFormat, fullPath.c_str(), std::strerror(errno));
         return nullptr;
     }
     std::string bytes;
@@ -319,12 +320,12 @@ PlistDict* PlistReader::readFile(const std::string& fullPath)
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) {
-        log(unreadableFormat, fullPath.c_str(), "read error");
+        log(kUnreadableFormat, fullPath.c_str(), "read error");
         return nullptr;
     }
     // The file's bytes are ours, so the parser may work in place instead of copying them.
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(bytes.data(), bytes.size(), parseOptions);
+    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(bytes.data(), bytes.size(), kParseOptions);
     return onlyDict(build(doc, parsed, fullPath), fullPath);
 }
 

@@ -10,12 +10,12 @@ class PlistObject;
 
 // Reads XML property lists into PlistDict / PlistArray / PlistText (on pugixml).
 // Accepted: a <plist> holding one value, or a bare top-level value. On malformed or truncated
-// XML, an unknown element, nesting deeper than maxDepth containers, or (for the dictionary
+// XML, an unknown element, nesting deeper than kMaxDepth containers, or (for the dictionary
 // readers) a top-level value that is not a dictionary, the reader answers null and writes
 // exactly one line to the engine log naming the source.
 class PlistReader {
 public:
-    static constexpr int maxDepth = 64;
+    static constexpr int kMaxDepth = 64;
 
     // Autoreleased dictionary or null.
     static PlistDict* readFile(const std::string& fullPath);

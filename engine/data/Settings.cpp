@@ -20,27 +20,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* fileName = "settings.txt";
-constexpr const char* appFolder = "ballnet";
-constexpr std::string_view header = "ballnet-settings 1";
-constexpr std::string_view boolTag = "bool ";
-constexpr std::string_view intTag = "int ";
-constexpr std::string_view endTag = "end ";
-constexpr const char* tempSuffix = ".tmp";
-constexpr const char* corruptSuffix = ".corrupt";
+constexpr const char* kFileName = "settings.txt";
+constexpr const char* kAppFolder = "ballnet";
+constexpr std::string_view kHeader = "ballnet-settings 1";
+constexpr std::string_view kBoolTag = "bool ";
+constexpr std::string_view kIntTag = "int ";
+constexpr std::string_view kEndTag = "end ";
+constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kCorruptSuffix = ".corrupt";
 
-constexpr const char* corruptWarning = "Settings: %s is corrupt or unreadable (%s); using defaults";
-constexpr const char* writeFailure = "Settings: cannot write %s: %s";
-constexpr const char* badKeyWarning = "Settings: refusing an empty key or one holding a line break";
+constexpr const char* kCorruptWarning = "Settings: %s is corrupt or unreadable (%s); using defaults";
+constexpr const char* kWriteFailure = "Settings: cannot write %s: %s";
+constexpr const char* kBadKeyWarning = "Settings: refusing an empty key or one holding a line break";
 
 std::string defaultDirectory()
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // XDG asks to ignore a relative value.
-    if (xdg && xdg[0] == '/') return (fs::path(xdg) / appFolder).string();
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / kAppFolder).string();
     const char* home = std::getenv("HOME");
-    if (home && home[0]) return (fs::path(home) / ".local" / "share" / appFolder).string();
-    return appFolder;
+    if (home && home[0]) return (fs::path(home) / ".local" / "share" / kAppFolder).string();
+    return kAppFolder;
 }
 
 bool parseInt(std::string_view text, int& out)
@@ -128,7 +128,7 @@ void Settings::setDirectory(const std::string& dir)
 
 std::string Settings::filePath() const
 {
-    return (fs::path(directory_.empty() ? defaultDirectory() : directory_) / fileName).string();
+    return (fs::path(directory_.empty() ? defaultDirectory() : directory_) / kFileName).string();
 }
 
 bool Settings::getBool(const std::string& key, bool defaultValue)
@@ -158,7 +158,7 @@ void Settings::setInt(const std::string& key, int value)
 bool Settings::set(const std::string& key, Entry entry)
 {
     if (key.empty() || key.find_first_of("\r\n") != std::string::npos) {
-        log("%s", badKeyWarning);
+        log("%s", kBadKeyWarning);
         return false;
     }
     ensureLoaded();
@@ -179,7 +179,7 @@ void Settings::ensureLoaded()
     if (!load(problem)) {
         entries_.clear();
         fileCorrupt_ = true;
-        log(corruptWarning, filePath().c_str(), problem.c_str());
+        log(kCorruptWarning, filePath().c_str(), problem.c_str());
     }
 }
 
@@ -198,16 +198,16 @@ bool Settings::parse(std::string_view text, std::string& problem)
         return false;
     }
     const std::vector<std::string_view> lines = splitLines(text);
-    if (lines.front() != header) {
+    if (lines.front() != kHeader) {
         problem = "unknown header";
         return false;
     }
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::string lineNo = "line " + std::to_string(i + 1);
-        if (line.starts_with(endTag)) {
+        if (line.starts_with(kEndTag)) {
             int count = 0;
-            if (!parseInt(line.substr(endTag.size()), count) || count < 0 ||
+            if (!parseInt(line.substr(kEndTag.size()), count) || count < 0 ||
                 static_cast<std::size_t>(count) != entries_.size() || i + 1 != lines.size()) {
                 problem = lineNo + ": trailer does not match the entries";
                 return false;
@@ -232,11 +232,11 @@ bool Settings::parse(std::string_view text, std::string& problem)
 bool Settings::parseRecord(std::string_view line, std::string& key, Entry& entry, std::string& problem)
 {
     std::string_view rest;
-    if (line.starts_with(boolTag)) {
+    if (line.starts_with(kBoolTag)) {
         entry.isBool = true;
-        rest = line.substr(boolTag.size());
-    } else if (line.starts_with(intTag)) {
-        rest = line.substr(intTag.size());
+        rest = line.substr(kBoolTag.size());
+    } else if (line.starts_with(kIntTag)) {
+        rest = line.substr(kIntTag.size());
     } else {
         problem = "unknown record";
         return false;
@@ -271,25 +271,25 @@ bool Settings::flush()
     std::error_code ec;
     if (!dir.empty()) fs::create_directories(dir, ec);
     if (ec) {
-        log(writeFailure, path.c_str(), ec.message().c_str());
+        log(kWriteFailure, path.c_str(), ec.message().c_str());
         return false;
     }
     if (fileCorrupt_ && fs::exists(path, ec)) {
         // Never overwrite what we could not read without keeping it.
-        fs::copy_file(path, path + corruptSuffix, fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(path, path + kCorruptSuffix, fs::copy_options::overwrite_existing, ec);
         if (ec) {
-            log(writeFailure, (path + corruptSuffix).c_str(), ec.message().c_str());
+            log(kWriteFailure, (path + kCorruptSuffix).c_str(), ec.message().c_str());
             return false;
         }
     }
-    const std::string temp = path + tempSuffix;
+    const std::string temp = path + kTempSuffix;
     if (!write(temp)) {
-        log(writeFailure, temp.c_str(), std::strerror(errno));
+        log(kWriteFailure, temp.c_str(), std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        log(writeFailure, path.c_str(), std::strerror(errno));
+        log(kWriteFailure, path.c_str(), std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
@@ -301,17 +301,17 @@ bool Settings::flush()
 
 bool Settings::write(const std::string& path) const
 {
-    std::string text(header);
+    std::string text(kHeader);
     text += '\n';
     for (const auto& [key, entry] : entries_) {
         if (entry.isBool) {
-            text.append(boolTag).append(entry.value ? "true" : "false");
+            text.append(kBoolTag).append(entry.value ? "true" : "false");
         } else {
-            text.append(intTag).append(std::to_string(entry.value));
+            text.append(kIntTag).append(std::to_string(entry.value));
         }
         text.append(" ").append(key).append("\n");
     }
-    text.append(endTag).append(std::to_string(entries_.size())).append("\n");
+    text.append(kEndTag).append(std::to_string(entries_.size())).append("\n");
 
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;

@@ -83,13 +83,13 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback callback
     if (Timer* pending = findTimer(target, key)) {
         pending->callback = std::move(callback);
         pending->interval = safeInterval;
-        pending->forever = repeat == REPEAT_FOREVER;
+        pending->forever = repeat == kRepeatForever;
         pending->remaining = pending->forever ? 0 : repeat;
         return;
     }
     auto timer = std::make_shared<Timer>(
         Timer{target, key, std::move(callback), safeInterval, delay > 0.0f ? delay : 0.0, delay > 0.0f,
-              repeat == REPEAT_FOREVER, repeat == REPEAT_FOREVER ? 0 : repeat});
+              repeat == kRepeatForever, repeat == kRepeatForever ? 0 : repeat});
     timers_.push_back(std::move(timer));
 }
 

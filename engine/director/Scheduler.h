@@ -22,7 +22,7 @@ class Node;
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
-    static constexpr unsigned REPEAT_FOREVER = UINT_MAX;
+    static constexpr unsigned kRepeatForever = UINT_MAX;
 
     Scheduler();
     ~Scheduler();
@@ -35,10 +35,10 @@ public:
     bool isUpdateScheduled(const Node* target) const;
 
     // Fires after `delay` (or after the first `interval` when delay is 0), then every
-    // `interval`, `repeat` more times (REPEAT_FOREVER: until unscheduled). A timer with this key
+    // `interval`, `repeat` more times (kRepeatForever: until unscheduled). A timer with this key
     // that is pending gets the new interval, repeat and callback but keeps its next deadline.
     void schedule(Node* target, const std::string& key, Callback callback, float interval,
-                  unsigned repeat = REPEAT_FOREVER, float delay = 0.0f);
+                  unsigned repeat = kRepeatForever, float delay = 0.0f);
     // Fires once, `delay` seconds from now; asked again while pending, nothing changes.
     void scheduleOnce(Node* target, const std::string& key, Callback callback, float delay);
     void unschedule(const Node* target, const std::string& key);

@@ -49,7 +49,7 @@ void TransitionFade::drawScenes(Renderer* renderer, const Mat4& parentTransform,
     };
     // Above everything either scene draws.
     renderer->addCommand(RenderCommand::quads(std::numeric_limits<float>::max(), nullptr,
-                                              BlendFunc::ALPHA_PREMULTIPLIED, parentTransform,
+                                              BlendFunc::kAlphaPremultiplied, parentTransform,
                                               std::move(quad)));
 }
 

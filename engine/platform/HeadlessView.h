@@ -9,9 +9,9 @@ namespace eng {
 class HeadlessView : public GLView {
 public:
     // A portrait tablet in points, the size the game's scenes are laid out for.
-    static constexpr Size DEFAULT_FRAME_SIZE{768.0f, 1024.0f};
+    static constexpr Size kDefaultFrameSize{768.0f, 1024.0f};
 
-    static HeadlessView* create(const std::string& viewName, const Size& frameSize = DEFAULT_FRAME_SIZE);
+    static HeadlessView* create(const std::string& viewName, const Size& frameSize = kDefaultFrameSize);
     bool init(const std::string& viewName, const Size& frameSize)
     {
         return initWithName(viewName, frameSize);

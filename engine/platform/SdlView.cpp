@@ -83,7 +83,7 @@ SdlView* SdlView::create(const std::string& title, Mode mode, std::string& error
 
 Size SdlView::fitFrameSize(const Size& usable)
 {
-    const Size& preferred = PREFERRED_FRAME_SIZE;
+    const Size& preferred = kPreferredFrameSize;
     float scale = 1.0f;
     if (usable.width > 0.0f && usable.height > 0.0f)
         scale = std::min({1.0f, usable.width * kScreenShare / preferred.width,
@@ -115,7 +115,7 @@ bool SdlView::init(const std::string& title, Mode mode, std::string& error)
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    Size frame = PREFERRED_FRAME_SIZE;
+    Size frame = kPreferredFrameSize;
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (mode == Mode::Window) {
         SDL_Rect usable{};

@@ -23,7 +23,7 @@ public:
     enum class Mode { Window, Offscreen };
 
     // The frame a window would have on an unlimited screen, and the offscreen frame.
-    static constexpr Size PREFERRED_FRAME_SIZE{768.0f, 1024.0f};
+    static constexpr Size kPreferredFrameSize{768.0f, 1024.0f};
 
     // Whether a window can be opened here; false with `error` saying why.
     static bool canOpenWindow(std::string& error);

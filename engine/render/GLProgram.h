@@ -11,8 +11,8 @@ namespace eng {
 // GL device, which builds them on first use, so a program can be handed out without a context.
 class GLProgram {
 public:
-    static constexpr const char* SHADER_NAME_POSITION_COLOR = "ShaderPositionColor";
-    static constexpr const char* SHADER_NAME_POSITION_TEXTURE_COLOR = "ShaderPositionTextureColor";
+    static constexpr const char* kShaderNamePositionColor = "ShaderPositionColor";
+    static constexpr const char* kShaderNamePositionTextureColor = "ShaderPositionTextureColor";
 
     // Attribute slots every program binds the same way, so vertex data needs no lookups.
     enum VertexAttrib : unsigned {

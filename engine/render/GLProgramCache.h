@@ -19,8 +19,8 @@ public:
 private:
     GLProgramCache() = default;
 
-    GLProgram positionColor_{GLProgram::SHADER_NAME_POSITION_COLOR, false};
-    GLProgram positionTextureColor_{GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR, true};
+    GLProgram positionColor_{GLProgram::kShaderNamePositionColor, false};
+    GLProgram positionTextureColor_{GLProgram::kShaderNamePositionTextureColor, true};
 };
 
 } // namespace eng

@@ -21,7 +21,7 @@ void RecordingGLStateCache::enableVertexAttribs(unsigned flags)
 
 void RecordingGLStateCache::reset()
 {
-    blend_ = BlendFunc::DISABLE;
+    blend_ = BlendFunc::kDisable;
     texture_ = nullptr;
     attribs_ = 0;
     blendCalls_ = 0;

@@ -19,7 +19,7 @@ public:
     void reset();
 
 private:
-    BlendFunc blend_ = BlendFunc::DISABLE;
+    BlendFunc blend_ = BlendFunc::kDisable;
     const Texture2D* texture_ = nullptr;
     unsigned attribs_ = 0;
     int blendCalls_ = 0;

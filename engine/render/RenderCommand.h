@@ -24,7 +24,7 @@ struct RenderCommand {
     Kind kind = Kind::Custom;
     float globalZ = 0.0f;
     Texture2D* texture = nullptr;
-    BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    BlendFunc blend = BlendFunc::kAlphaPremultiplied;
     Mat4 modelView;
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;

@@ -47,7 +47,7 @@ public:
 private:
     std::vector<Triangle> triangles_;
     std::vector<Segment> segments_;
-    BlendFunc blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    BlendFunc blend_ = BlendFunc::kAlphaNonPremultiplied;
 };
 
 } // namespace eng

@@ -139,7 +139,7 @@ void Label::draw(Renderer* renderer, const Mat4& transform)
     std::vector<Vertex> quad{
         Vertex{{0.0f, 0.0f}, {0.0f, 1.0f}, c}, Vertex{{size.width, 0.0f}, {1.0f, 1.0f}, c},
         Vertex{{0.0f, size.height}, {0.0f, 0.0f}, c}, Vertex{{size.width, size.height}, {1.0f, 0.0f}, c}};
-    renderer->addCommand(RenderCommand::quads(getGlobalZOrder(), texture_, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+    renderer->addCommand(RenderCommand::quads(getGlobalZOrder(), texture_, BlendFunc::kAlphaNonPremultiplied,
                                               transform, std::move(quad)));
 }
 

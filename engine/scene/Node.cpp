@@ -362,7 +362,7 @@ void Node::unscheduleUpdate()
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key)
 {
-    scheduler().schedule(this, key, std::move(callback), interval, Scheduler::REPEAT_FOREVER, 0.0f);
+    scheduler().schedule(this, key, std::move(callback), interval, Scheduler::kRepeatForever, 0.0f);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key)

@@ -91,7 +91,7 @@ private:
     ColorRange startColor_, finishColor_;
     Vec2 gravity_;
     Vec2 sourceVariance_;
-    BlendFunc blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    BlendFunc blend_ = BlendFunc::kAlphaNonPremultiplied;
     RefPtr<Texture2D> texture_; // null draws untextured quads
 
     std::vector<Particle> particles_;

@@ -65,7 +65,7 @@ private:
     Vec2 offset_; // points, of the trimmed rectangle from the centre of the content
     bool flippedX_ = false;
     bool flippedY_ = false;
-    BlendFunc blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    BlendFunc blend_ = BlendFunc::kAlphaNonPremultiplied;
 };
 
 } // namespace eng

@@ -29,7 +29,7 @@ bool LHDrawNode::init()
 {
     if (!eng::Node::init()) return false;
     clear();
-    state_->blend = eng::BlendFunc::ALPHA_PREMULTIPLIED;
+    state_->blend = eng::BlendFunc::kAlphaPremultiplied;
     state_->program = &eng::GLProgramCache::instance().positionColor();
     return true;
 }
@@ -58,7 +58,7 @@ void LHDrawNode::setShapeTriangles(const std::vector<eng::Vec2>& points,
                                    const std::vector<eng::Color4F>& colors)
 {
     clear();
-    state_->blend = eng::BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    state_->blend = eng::BlendFunc::kAlphaNonPremultiplied;
     const auto n = static_cast<long>(usableVertices(points.size(), texCoords.size(), colors.size()));
     state_->positions.assign(points.begin(), points.begin() + n);
     state_->texCoords.assign(texCoords.begin(), texCoords.begin() + n);

@@ -55,7 +55,7 @@ private:
     // What a queued draw reads. Shared with the queued command, so that a node removed after
     // queueing leaves the command something alive to draw.
     struct State {
-        eng::BlendFunc blend = eng::BlendFunc::ALPHA_PREMULTIPLIED;
+        eng::BlendFunc blend = eng::BlendFunc::kAlphaPremultiplied;
         eng::Texture2D* texture = nullptr;
         const eng::GLProgram* program = nullptr;
         std::vector<eng::Vec2> positions;

@@ -144,7 +144,7 @@ TEST_F(GLViewTest, TheProgramsViewIsHeadlessHereAndClosesWhenEnded)
     GLView* made = GLView::create("My Game");
     EXPECT_TRUE(made->isHeadless());
     EXPECT_EQ(made->getViewName(), "My Game");
-    EXPECT_EQ(made->getFrameSize(), HeadlessView::DEFAULT_FRAME_SIZE);
+    EXPECT_EQ(made->getFrameSize(), HeadlessView::kDefaultFrameSize);
     EXPECT_FALSE(made->windowShouldClose());
     made->end();
     EXPECT_TRUE(made->windowShouldClose());

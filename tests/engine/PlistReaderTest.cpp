@@ -173,7 +173,7 @@ std::string nested(int depth)
 TEST_F(PlistReaderTest, NestingUpToTheCapIsRead)
 {
     eng::LogCapture capture;
-    EXPECT_NE(PlistReader::readText(plist(nested(PlistReader::maxDepth)), "deep"), nullptr);
+    EXPECT_NE(PlistReader::readText(plist(nested(PlistReader::kMaxDepth)), "deep"), nullptr);
     EXPECT_TRUE(capture.entries().empty());
 }
 
@@ -187,7 +187,7 @@ TEST_F(PlistReaderTest, BadInputGivesNullAndOneErrorLineNamingTheSource)
     const std::string good = plist("<dict><key>name</key><string>level</string><key>list</key>"
                                    "<array><integer>1</integer><real>2.5</real></array></dict>");
     std::string deepArrays;
-    for (int i = 0; i < PlistReader::maxDepth; ++i)
+    for (int i = 0; i < PlistReader::kMaxDepth; ++i)
         deepArrays = "<array>" + deepArrays + "</array>";
     const BadCase cases[] = {
         {"empty file", ""},
@@ -202,7 +202,7 @@ TEST_F(PlistReaderTest, BadInputGivesNullAndOneErrorLineNamingTheSource)
         {"cut before the closing plist", good.substr(0, good.find("</plist>"))},
         {"cut inside the closing plist", good.substr(0, good.size() - 4)},
         {"mismatched end tag", plist("<dict><key>a</key><string>x</integer></dict>")},
-        {"too deep dictionaries", plist(nested(PlistReader::maxDepth + 1))},
+        {"too deep dictionaries", plist(nested(PlistReader::kMaxDepth + 1))},
         {"too deep arrays under the dictionary", plist("<dict><key>a</key>" + deepArrays + "</dict>")},
         {"top-level array", plist("<array><string>x</string></array>")},
         {"top-level string", plist("<string>x</string>")},

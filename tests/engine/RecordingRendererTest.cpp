@@ -34,7 +34,7 @@ TEST_P(RenderOrderTest, RunsCommandsStablySortedByGlobalZ)
     RecordingRenderer renderer;
     for (float z : GetParam().queuedZ)
         renderer.addCommand(
-            RenderCommand::quads(z, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, Mat4(), quadAt(0, 0)));
+            RenderCommand::quads(z, nullptr, BlendFunc::kAlphaPremultiplied, Mat4(), quadAt(0, 0)));
     renderer.render();
     std::vector<std::size_t> order;
     for (const auto& draw : renderer.draws())
@@ -54,16 +54,16 @@ TEST(RecordingRendererTest, RecordsWorldVerticesAndCountsBatchesAndVertices)
 {
     RecordingRenderer renderer;
     Mat4 moved = Mat4::fromAffine(eng::AffineTransform::translation(10, 20));
-    renderer.addCommand(RenderCommand::quads(0, nullptr, BlendFunc::ADDITIVE, moved, quadAt(1, 2)));
+    renderer.addCommand(RenderCommand::quads(0, nullptr, BlendFunc::kAdditive, moved, quadAt(1, 2)));
     std::vector<Vertex> triangle = {Vertex{{0, 0}, {}, {}}, Vertex{{1, 0}, {}, {}}, Vertex{{0, 1}, {}, {}}};
     renderer.addCommand(
-        RenderCommand::triangles(0, nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED, Mat4(), triangle));
+        RenderCommand::triangles(0, nullptr, BlendFunc::kAlphaNonPremultiplied, Mat4(), triangle));
     renderer.render();
 
     ASSERT_EQ(renderer.draws().size(), 2u);
     const auto& quad = renderer.draws()[0];
     EXPECT_EQ(quad.kind, RenderCommand::Kind::Quads);
-    EXPECT_EQ(quad.blend, BlendFunc::ADDITIVE);
+    EXPECT_EQ(quad.blend, BlendFunc::kAdditive);
     EXPECT_EQ(quad.vertices[0].position, eng::Vec2(11, 22));
     EXPECT_EQ(quad.vertices[3].position, eng::Vec2(12, 23));
     EXPECT_EQ(quad.texturePath, "");
@@ -92,7 +92,7 @@ TEST(RecordingRendererTest, CustomCommandRunsInZOrderAndCountsItsOwnDraws)
 TEST(RecordingRendererTest, EachRenderStartsAFreshFrame)
 {
     RecordingRenderer renderer;
-    renderer.addCommand(RenderCommand::quads(0, nullptr, BlendFunc::ADDITIVE, Mat4(), quadAt(0, 0)));
+    renderer.addCommand(RenderCommand::quads(0, nullptr, BlendFunc::kAdditive, Mat4(), quadAt(0, 0)));
     renderer.render();
     renderer.render();
     EXPECT_TRUE(renderer.draws().empty());
@@ -123,10 +123,11 @@ TEST(RecordingRendererTest, ClearDropsQueuedCommandsUnrun)
 TEST(RenderCommandTest, GeometryFactoriesKeepEveryFieldTheyAreGiven)
 {
     const Mat4 moved = Mat4::fromAffine(eng::AffineTransform::translation(3, 4));
-    const RenderCommand quads = RenderCommand::quads(2.5f, nullptr, BlendFunc::ADDITIVE, moved, quadAt(0, 0));
+    const RenderCommand quads =
+        RenderCommand::quads(2.5f, nullptr, BlendFunc::kAdditive, moved, quadAt(0, 0));
     EXPECT_EQ(quads.kind, RenderCommand::Kind::Quads);
     EXPECT_FLOAT_EQ(quads.globalZ, 2.5f);
-    EXPECT_EQ(quads.blend, BlendFunc::ADDITIVE);
+    EXPECT_EQ(quads.blend, BlendFunc::kAdditive);
     EXPECT_EQ(quads.modelView.transformPoint({0, 0}), eng::Vec2(3, 4));
     EXPECT_EQ(quads.vertices.size(), 4u);
     EXPECT_TRUE(quads.indices.empty());
@@ -134,10 +135,10 @@ TEST(RenderCommandTest, GeometryFactoriesKeepEveryFieldTheyAreGiven)
 
     const std::vector<std::uint16_t> indices = {0, 1, 2, 2, 1, 3};
     const RenderCommand triangles =
-        RenderCommand::triangles(-1.0f, nullptr, BlendFunc::DISABLE, moved, quadAt(0, 0), indices);
+        RenderCommand::triangles(-1.0f, nullptr, BlendFunc::kDisable, moved, quadAt(0, 0), indices);
     EXPECT_EQ(triangles.kind, RenderCommand::Kind::Triangles);
     EXPECT_FLOAT_EQ(triangles.globalZ, -1.0f);
-    EXPECT_EQ(triangles.blend, BlendFunc::DISABLE);
+    EXPECT_EQ(triangles.blend, BlendFunc::kDisable);
     EXPECT_EQ(triangles.modelView.transformPoint({1, 1}), eng::Vec2(4, 5));
     EXPECT_EQ(triangles.vertices.size(), 4u);
     EXPECT_EQ(triangles.indices, indices);
@@ -148,9 +149,9 @@ TEST(GLStateCacheTest, DefaultInstanceRecordsAndAnInstalledOneReplacesIt)
 {
     auto& recording = dynamic_cast<eng::RecordingGLStateCache&>(eng::GLStateCache::instance());
     recording.reset();
-    eng::GLStateCache::instance().blendFunc(BlendFunc::ADDITIVE);
+    eng::GLStateCache::instance().blendFunc(BlendFunc::kAdditive);
     eng::GLStateCache::instance().enableVertexAttribs(eng::GLStateCache::POSITION | eng::GLStateCache::COLOR);
-    EXPECT_EQ(recording.currentBlend(), BlendFunc::ADDITIVE);
+    EXPECT_EQ(recording.currentBlend(), BlendFunc::kAdditive);
     EXPECT_EQ(recording.enabledAttribs(), 3u);
 
     eng::RecordingGLStateCache mine;

@@ -105,11 +105,11 @@ struct RepeatCase {
 TEST_F(SchedulerTest, RepeatingTimersFireAtTheirIntervalAndStopAfterTheirRepeats)
 {
     const RepeatCase cases[] = {
-        {0.1f, eng::Scheduler::REPEAT_FOREVER, 0.0f, 0.05f, 8, {2, 4, 6, 8}},
-        {0.0f, eng::Scheduler::REPEAT_FOREVER, 0.0f, 0.05f, 3, {1, 2, 3}},   // every frame
+        {0.1f, eng::Scheduler::kRepeatForever, 0.0f, 0.05f, 8, {2, 4, 6, 8}},
+        {0.0f, eng::Scheduler::kRepeatForever, 0.0f, 0.05f, 3, {1, 2, 3}},   // every frame
         {0.1f, 2, 0.0f, 0.05f, 12, {2, 4, 6}},                               // first firing and two more
         {0.1f, 1, 0.3f, 0.1f, 8, {3, 4}},                                    // delay first, then interval
-        {0.1f, eng::Scheduler::REPEAT_FOREVER, 0.0f, 0.03f, 10, {4, 7, 10}}, // overshoot carried
+        {0.1f, eng::Scheduler::kRepeatForever, 0.0f, 0.03f, 10, {4, 7, 10}}, // overshoot carried
     };
     for (const RepeatCase& c : cases) {
         Node* node = onStage();

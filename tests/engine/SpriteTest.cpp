@@ -120,7 +120,7 @@ TEST_F(SpriteTest, DrawsOneQuadWithItsTextureColourAndOpacity)
     EXPECT_EQ(quad.vertices[0].uv, Vec2(0, 1));
     EXPECT_EQ(quad.vertices[3].uv, Vec2(1, 0));
     EXPECT_EQ(quad.vertices[1].color, (eng::Color4B{255, 0, 128, 100}));
-    EXPECT_EQ(quad.blend, eng::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    EXPECT_EQ(quad.blend, eng::BlendFunc::kAlphaNonPremultiplied);
     EXPECT_EQ(renderer.drawsWithTexture("ball.png").size(), 1u);
     EXPECT_TRUE(renderer.drawsWithTexture("other.png").empty());
 }

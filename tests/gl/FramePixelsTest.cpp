@@ -262,7 +262,7 @@ public:
     void draw(eng::Renderer* renderer, const eng::Mat4&) override
     {
         renderer->addCommand(eng::RenderCommand::custom(getGlobalZOrder(), [] {
-            eng::GLStateCache::instance().blendFunc(eng::BlendFunc::ADDITIVE);
+            eng::GLStateCache::instance().blendFunc(eng::BlendFunc::kAdditive);
             eng::GLStateCache::instance().bindTexture2D(nullptr);
         }));
     }

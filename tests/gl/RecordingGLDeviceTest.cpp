@@ -30,8 +30,8 @@ TEST_P(ProgramCacheTest, BuiltInProgramsAreFoundByName)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ProgramCacheTest,
-    ::testing::Values(ProgramCase{"PositionColor", eng::GLProgram::SHADER_NAME_POSITION_COLOR, true, false},
-                      ProgramCase{"PositionTextureColor", eng::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR,
+    ::testing::Values(ProgramCase{"PositionColor", eng::GLProgram::kShaderNamePositionColor, true, false},
+                      ProgramCase{"PositionTextureColor", eng::GLProgram::kShaderNamePositionTextureColor,
                                   true, true},
                       ProgramCase{"Unknown", "ShaderPositionTexture", false, false},
                       ProgramCase{"Empty", "", false, false}),

@@ -25,7 +25,7 @@ constexpr AttribSlot kAttribSlots[] = {
 void GLES2StateCache::blendFunc(const BlendFunc& blend)
 {
     if (known_ && blend == blend_) return;
-    if (blend == BlendFunc::DISABLE) {
+    if (blend == BlendFunc::kDisable) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);

@@ -108,10 +108,10 @@ TEST_F(LHDrawNodeTest, ValuesAreCopiedInOrderAndTheOneColourFormColoursEveryVert
 
 TEST_F(LHDrawNodeTest, ANewNodeBlendsPremultipliedAndFillingItSwitchesToStraightAlpha)
 {
-    EXPECT_EQ(node->getBlendFunc(), eng::BlendFunc::ALPHA_PREMULTIPLIED);
-    node->setBlendFunc(eng::BlendFunc::ADDITIVE);
+    EXPECT_EQ(node->getBlendFunc(), eng::BlendFunc::kAlphaPremultiplied);
+    node->setBlendFunc(eng::BlendFunc::kAdditive);
     node->setShapeTriangles(points(3), points(3), eng::Color4F{1, 1, 1, 1});
-    EXPECT_EQ(node->getBlendFunc(), eng::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    EXPECT_EQ(node->getBlendFunc(), eng::BlendFunc::kAlphaNonPremultiplied);
 }
 
 struct BlendCase {
@@ -126,9 +126,9 @@ TEST_P(LHDrawNodeBlend, EveryDrawAppliesItsOwnBlendFunction)
 {
     if (GetParam().textured) node->setTexture(texture());
     node->setShapeTriangles(points(3), points(3), eng::Color4F{1, 1, 1, 1});
-    state.blendFunc(eng::BlendFunc::ADDITIVE);
+    state.blendFunc(eng::BlendFunc::kAdditive);
     drawFrame();
-    EXPECT_EQ(state.currentBlend(), eng::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    EXPECT_EQ(state.currentBlend(), eng::BlendFunc::kAlphaNonPremultiplied);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LHDrawNodeBlend,
