@@ -76,7 +76,7 @@ bool LHAsset::initWithDictionary(LHDictionary record, eng::Node* parent)
     const GameWorldAtRest rest(scene, getName());
     if (parent) parent->addChild(this);
     loadTransformationInfoFromDictionary(record);
-    loadPhysicsFromDictionary(record.dictForKey(LHKey::NodePhysics), scene);
+    loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), scene);
 
     if (nestingAbove(parent) >= kMaxNesting) {
         eng::log(LHVisualMessages::AssetNestedTooDeep, getName().c_str(), kMaxNesting);

@@ -44,16 +44,16 @@ bool LHBezier::initWithDictionary(LHDictionary record, eng::Node* parent)
     loadShapeFromDictionary(record);
     if (parent) parent->addChild(this);
     loadTransformationInfoFromDictionary(record);
-    loadPhysicsFromDictionary(record.dictForKey(LHKey::NodePhysics), LHScene::sceneOf(parent));
+    loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), LHScene::sceneOf(parent));
     loadChildrenFromDictionary(record);
     return true;
 }
 
 void LHBezier::loadShapeFromDictionary(LHDictionary record)
 {
-    const eng::Color3B c = record.colorForKey(LHKey::ColorOverlay);
+    const eng::Color3B c = record.colorForKey(LHKey::kColorOverlay);
     const eng::Color4F color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
-                             record.floatForKey(LHKey::Alpha) / 255.0f};
+                             record.floatForKey(LHKey::kAlpha) / 255.0f};
     const LHArray points = record.arrayForKey(LHVisualKey::Points);
     for (std::size_t i = 1; i < points.count(); ++i)
         sampleCurve(points.dictAtIndex(i - 1), points.dictAtIndex(i), color);

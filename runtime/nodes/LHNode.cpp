@@ -28,7 +28,7 @@ bool LHNode::initWithDictionary(LHDictionary record, eng::Node* parent)
     if (parent) parent->addChild(this);
     // Placed after attaching: the position depends on the parent; the body is made where the node ends up.
     loadTransformationInfoFromDictionary(record);
-    loadPhysicsFromDictionary(record.dictForKey(LHKey::NodePhysics), dynamic_cast<LHScene*>(getScene()));
+    loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), dynamic_cast<LHScene*>(getScene()));
     loadChildrenFromDictionary(record);
     return true;
 }

@@ -36,15 +36,15 @@ LHNodeFactory::LHNodeFactory()
 // One row per node kind the runtime has; a kind that lands adds its row here.
 void LHNodeFactory::registerRuntimeKinds()
 {
-    registerType(LHNodeType::GameWorldNode, creatorOf<LHGameWorldNode>());
-    registerType(LHNodeType::BackUINode, creatorOf<LHBackUINode>());
-    registerType(LHNodeType::UINode, creatorOf<LHUINode>());
-    registerType(LHNodeType::Sprite, creatorOf<LHSprite>());
-    registerType(LHNodeType::Node, creatorOf<LHNode>());
-    registerType(LHNodeType::Bezier, creatorOf<LHBezier>());
-    registerType(LHNodeType::TexturedShape, creatorOf<LHShape>());
-    registerType(LHNodeType::Asset, creatorOf<LHAsset>());
-    registerType(LHNodeType::AreaGravity, creatorOf<LHGravityArea>());
+    registerType(LHNodeType::kGameWorldNode, creatorOf<LHGameWorldNode>());
+    registerType(LHNodeType::kBackUINode, creatorOf<LHBackUINode>());
+    registerType(LHNodeType::kUINode, creatorOf<LHUINode>());
+    registerType(LHNodeType::kSprite, creatorOf<LHSprite>());
+    registerType(LHNodeType::kNode, creatorOf<LHNode>());
+    registerType(LHNodeType::kBezier, creatorOf<LHBezier>());
+    registerType(LHNodeType::kTexturedShape, creatorOf<LHShape>());
+    registerType(LHNodeType::kAsset, creatorOf<LHAsset>());
+    registerType(LHNodeType::kAreaGravity, creatorOf<LHGravityArea>());
 }
 
 void LHNodeFactory::registerType(const std::string& nodeType, LHNodeCreator creator, LHLoading loading)

@@ -147,11 +147,11 @@ void LHNodeProtocol::markAsB2WorldDirty()
 void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary record)
 {
     eng::Node* node = LHGetNode(this);
-    const LHDictionary info = record.dictForKey(LHKey::UserPropertyInfo);
+    const LHDictionary info = record.dictForKey(LHKey::kUserPropertyInfo);
     if (!node || !info) return;
     std::unique_ptr<LHUserPropertyProtocol> property =
         LHUserCustomPropertiesManager::customClassInstanceWithName(
-            record.stringForKey(LHKey::UserPropertyName), node);
+            record.stringForKey(LHKey::kUserPropertyName), node);
     if (!property) return;
     property->setPropertiesFromDictionary(info);
     userProperty_ = std::move(property);
@@ -160,7 +160,7 @@ void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary record)
 void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary record)
 {
     eng::Node* node = LHGetNode(this);
-    const LHArray children = record.arrayForKey(LHKey::Children);
+    const LHArray children = record.arrayForKey(LHKey::kChildren);
     if (!node || !children) return;
     for (std::size_t i = 0; i < children.count(); ++i)
         createLHNodeWithDictionary(children.dictAtIndex(i), node);
@@ -170,17 +170,18 @@ void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary record)
 {
     eng::Node* node = LHGetNode(this);
     if (!node) return;
-    if (record.hasKey(LHKey::Name)) node->setName(record.stringForKey(LHKey::Name));
-    setUuid(record.stringForKey(LHKey::Uuid));
-    setTags(record.arrayForKey(LHKey::Tags));
+    if (record.hasKey(LHKey::kName)) node->setName(record.stringForKey(LHKey::kName));
+    setUuid(record.stringForKey(LHKey::kUuid));
+    setTags(record.arrayForKey(LHKey::kTags));
     loadUserPropertyWithDictionary(record);
-    if (record.hasKey(LHKey::Size)) node->setContentSize(record.sizeForKey(LHKey::Size));
-    if (record.hasKey(LHKey::ColorOverlay)) node->setColor(record.colorForKey(LHKey::ColorOverlay));
-    if (record.hasKey(LHKey::Alpha)) node->setOpacity(LHTextForms::lowByte(record.floatForKey(LHKey::Alpha)));
-    if (record.hasKey(LHKey::Rotation)) node->setRotation(record.floatForKey(LHKey::Rotation));
-    if (record.hasKey(LHKey::ZOrder)) node->setLocalZOrder(record.intForKey(LHKey::ZOrder));
-    if (record.hasKey(LHKey::Scale)) {
-        const eng::Vec2 scale = record.pointForKey(LHKey::Scale);
+    if (record.hasKey(LHKey::kSize)) node->setContentSize(record.sizeForKey(LHKey::kSize));
+    if (record.hasKey(LHKey::kColorOverlay)) node->setColor(record.colorForKey(LHKey::kColorOverlay));
+    if (record.hasKey(LHKey::kAlpha))
+        node->setOpacity(LHTextForms::lowByte(record.floatForKey(LHKey::kAlpha)));
+    if (record.hasKey(LHKey::kRotation)) node->setRotation(record.floatForKey(LHKey::kRotation));
+    if (record.hasKey(LHKey::kZOrder)) node->setLocalZOrder(record.intForKey(LHKey::kZOrder));
+    if (record.hasKey(LHKey::kScale)) {
+        const eng::Vec2 scale = record.pointForKey(LHKey::kScale);
         node->setScaleX(scale.x);
         node->setScaleY(scale.y);
     }
@@ -190,13 +191,13 @@ void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary record)
 {
     eng::Node* node = LHGetNode(this);
     if (!node) return;
-    if (record.hasKey(LHKey::Anchor)) {
-        const eng::Vec2 anchor = record.pointForKey(LHKey::Anchor);
+    if (record.hasKey(LHKey::kAnchor)) {
+        const eng::Vec2 anchor = record.pointForKey(LHKey::kAnchor);
         node->setAnchorPoint(eng::Vec2(anchor.x, 1.0f - anchor.y));
     }
-    if (!record.hasKey(LHKey::GeneralPosition)) return;
-    eng::Vec2 position = positionForNode(node, record.pointForKey(LHKey::GeneralPosition));
-    if (const LHDictionary devicePositions = record.dictForKey(LHKey::DevicePositions)) {
+    if (!record.hasKey(LHKey::kGeneralPosition)) return;
+    eng::Vec2 position = positionForNode(node, record.pointForKey(LHKey::kGeneralPosition));
+    if (const LHDictionary devicePositions = record.dictForKey(LHKey::kDevicePositions)) {
         const std::string text = LHDevice::devicePosition(devicePositions, LHDevice::currentFrameSize());
         if (!text.empty()) position = positionForNode(node, LHTextForms::point(text));
     }
@@ -224,22 +225,22 @@ eng::Vec2 LHNodeProtocol::positionForNode(eng::Node* node, eng::Vec2 unitPositio
 
 eng::Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary record, eng::Node* parent)
 {
-    const std::string nodeType = record.stringForKey(LHKey::NodeType);
+    const std::string nodeType = record.stringForKey(LHKey::kNodeType);
     LHScene* scene = LHScene::sceneOf(parent);
 
-    const std::string subclassType = record.stringForKey(LHKey::SubclassNodeType);
+    const std::string subclassType = record.stringForKey(LHKey::kSubclassNodeType);
     if (!subclassType.empty() && scene) {
         if (LHNodeCreator creator = scene->createNodeObjectForSubclassWithName(subclassType, nodeType)) {
             eng::Node* node = creator(record, parent);
             if (node && isJointKind(LHGetNodeProtocol(node))) scene->addLateLoadingNode(node);
             return node;
         }
-        eng::print(LHMessages::MissingSubclassCreator, subclassType.c_str(), nodeType.c_str());
+        eng::print(LHMessages::kMissingSubclassCreator, subclassType.c_str(), nodeType.c_str());
     }
 
     const LHNodeFactory::Row* row = LHNodeFactory::instance().find(nodeType);
     if (!row) {
-        eng::print(LHMessages::UnknownNodeType, nodeType.c_str());
+        eng::print(LHMessages::kUnknownNodeType, nodeType.c_str());
         return nullptr;
     }
     if (row->loading == LHLoading::Immediate) return row->creator(record, parent);

@@ -2,58 +2,58 @@
 
 // Keys of a node record, and the node types of the scene file's node-type table.
 namespace LHKey {
-inline constexpr const char* NodeType = "nodeType";
-inline constexpr const char* SubclassNodeType = "subclassNodeType";
-inline constexpr const char* Name = "name";
-inline constexpr const char* Uuid = "uuid";
-inline constexpr const char* Tags = "tags";
-inline constexpr const char* UserPropertyInfo = "userPropertyInfo";
-inline constexpr const char* UserPropertyName = "userPropertyName";
-inline constexpr const char* Size = "size";
-inline constexpr const char* ColorOverlay = "colorOverlay";
-inline constexpr const char* Alpha = "alpha";
-inline constexpr const char* Rotation = "rotation";
-inline constexpr const char* ZOrder = "zOrder";
-inline constexpr const char* Scale = "scale";
-inline constexpr const char* Anchor = "anchor";
-inline constexpr const char* GeneralPosition = "generalPosition";
-inline constexpr const char* DevicePositions = "devicePositions";
-inline constexpr const char* Children = "children";
-inline constexpr const char* NodePhysics = "nodePhysics";
+inline constexpr const char* kNodeType = "nodeType";
+inline constexpr const char* kSubclassNodeType = "subclassNodeType";
+inline constexpr const char* kName = "name";
+inline constexpr const char* kUuid = "uuid";
+inline constexpr const char* kTags = "tags";
+inline constexpr const char* kUserPropertyInfo = "userPropertyInfo";
+inline constexpr const char* kUserPropertyName = "userPropertyName";
+inline constexpr const char* kSize = "size";
+inline constexpr const char* kColorOverlay = "colorOverlay";
+inline constexpr const char* kAlpha = "alpha";
+inline constexpr const char* kRotation = "rotation";
+inline constexpr const char* kZOrder = "zOrder";
+inline constexpr const char* kScale = "scale";
+inline constexpr const char* kAnchor = "anchor";
+inline constexpr const char* kGeneralPosition = "generalPosition";
+inline constexpr const char* kDevicePositions = "devicePositions";
+inline constexpr const char* kChildren = "children";
+inline constexpr const char* kNodePhysics = "nodePhysics";
 
 // Sprite records.
-inline constexpr const char* ImageFileName = "imageFileName";
-inline constexpr const char* RelativeImagePath = "relativeImagePath";
-inline constexpr const char* SpriteName = "spriteName";
+inline constexpr const char* kImageFileName = "imageFileName";
+inline constexpr const char* kRelativeImagePath = "relativeImagePath";
+inline constexpr const char* kSpriteName = "spriteName";
 
 // Sprite sheets.
-inline constexpr const char* Frames = "frames";
-inline constexpr const char* Body = "body";
-inline constexpr const char* SheetExtension = ".plist";
+inline constexpr const char* kFrames = "frames";
+inline constexpr const char* kBody = "body";
+inline constexpr const char* kSheetExtension = ".plist";
 } // namespace LHKey
 
 namespace LHNodeType {
-inline constexpr const char* GameWorldNode = "LHGameWorldNode";
-inline constexpr const char* BackUINode = "LHBackUINode";
-inline constexpr const char* UINode = "LHUINode";
-inline constexpr const char* Sprite = "LHSprite";
-inline constexpr const char* Bone = "LHBone";
-inline constexpr const char* Node = "LHNode";
-inline constexpr const char* BoneNodes = "LHBoneNodes";
-inline constexpr const char* Camera = "LHCamera";
-inline constexpr const char* Bezier = "LHBezier";
-inline constexpr const char* TexturedShape = "LHTexturedShape";
-inline constexpr const char* Asset = "LHAsset";
-inline constexpr const char* Parallax = "LHParallax";
-inline constexpr const char* ParallaxLayer = "LHParallaxLayer";
-inline constexpr const char* RopeJoint = "LHRopeJoint";
-inline constexpr const char* Waves = "LHWaves";
-inline constexpr const char* AreaGravity = "LHAreaGravity";
-inline constexpr const char* RevoluteJoint = "LHRevoluteJoint";
-inline constexpr const char* DistanceJoint = "LHDistanceJoint";
-inline constexpr const char* WeldJoint = "LHWeldJoint";
-inline constexpr const char* PrismaticJoint = "LHPrismaticJoint";
-inline constexpr const char* WheelJoint = "LHWheelJoint";
-inline constexpr const char* PulleyJoint = "LHPulleyJoint";
-inline constexpr const char* GearJoint = "LHGearJoint";
+inline constexpr const char* kGameWorldNode = "LHGameWorldNode";
+inline constexpr const char* kBackUINode = "LHBackUINode";
+inline constexpr const char* kUINode = "LHUINode";
+inline constexpr const char* kSprite = "LHSprite";
+inline constexpr const char* kBone = "LHBone";
+inline constexpr const char* kNode = "LHNode";
+inline constexpr const char* kBoneNodes = "LHBoneNodes";
+inline constexpr const char* kCamera = "LHCamera";
+inline constexpr const char* kBezier = "LHBezier";
+inline constexpr const char* kTexturedShape = "LHTexturedShape";
+inline constexpr const char* kAsset = "LHAsset";
+inline constexpr const char* kParallax = "LHParallax";
+inline constexpr const char* kParallaxLayer = "LHParallaxLayer";
+inline constexpr const char* kRopeJoint = "LHRopeJoint";
+inline constexpr const char* kWaves = "LHWaves";
+inline constexpr const char* kAreaGravity = "LHAreaGravity";
+inline constexpr const char* kRevoluteJoint = "LHRevoluteJoint";
+inline constexpr const char* kDistanceJoint = "LHDistanceJoint";
+inline constexpr const char* kWeldJoint = "LHWeldJoint";
+inline constexpr const char* kPrismaticJoint = "LHPrismaticJoint";
+inline constexpr const char* kWheelJoint = "LHWheelJoint";
+inline constexpr const char* kPulleyJoint = "LHPulleyJoint";
+inline constexpr const char* kGearJoint = "LHGearJoint";
 } // namespace LHNodeType

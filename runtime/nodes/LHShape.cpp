@@ -54,7 +54,7 @@ bool LHShape::initWithDictionary(LHDictionary record, eng::Node* parent)
     loadShapeFromDictionary(record, scene);
     if (parent) parent->addChild(this);
     loadTransformationInfoFromDictionary(record);
-    loadPhysicsFromDictionary(record.dictForKey(LHKey::NodePhysics), scene);
+    loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), scene);
     loadChildrenFromDictionary(record);
     return true;
 }
@@ -71,8 +71,8 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
     drawNode_->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
 
     eng::Texture2D* texture = nullptr;
-    if (record.hasKey(LHKey::RelativeImagePath)) {
-        texture = textureFor(record.stringForKey(LHKey::RelativeImagePath), scene);
+    if (record.hasKey(LHKey::kRelativeImagePath)) {
+        texture = textureFor(record.stringForKey(LHKey::kRelativeImagePath), scene);
         if (texture) {
             // Shared with every other user of the cached texture, as the editor's files expect.
             if (tileTexture_)
@@ -84,7 +84,7 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
         }
     }
     const eng::Color4F fill =
-        colorOf(record.colorForKey(LHKey::ColorOverlay), record.floatForKey(LHKey::Alpha));
+        colorOf(record.colorForKey(LHKey::kColorOverlay), record.floatForKey(LHKey::kAlpha));
 
     const LHArray outline = record.arrayForKey(LHVisualKey::Points);
     for (std::size_t i = 0; i < outline.count(); ++i)
@@ -114,7 +114,7 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
         positions.push_back(position);
         texCoords.push_back(uv);
         colors.push_back(
-            texture ? colorOf(vertex.colorForKey(LHVisualKey::Color), vertex.floatForKey(LHKey::Alpha))
+            texture ? colorOf(vertex.colorForKey(LHVisualKey::Color), vertex.floatForKey(LHKey::kAlpha))
                     : fill);
     }
     trianglePoints_ = positions;

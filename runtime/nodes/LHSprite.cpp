@@ -22,7 +22,7 @@ std::string imagePathIn(LHScene* scene, const std::string& file, const std::stri
 std::string sheetPathFor(const std::string& imageFilePath)
 {
     const std::size_t dot = imageFilePath.rfind('.');
-    return dot == std::string::npos ? imageFilePath : imageFilePath.substr(0, dot) + LHKey::SheetExtension;
+    return dot == std::string::npos ? imageFilePath : imageFilePath.substr(0, dot) + LHKey::kSheetExtension;
 }
 
 } // namespace
@@ -49,11 +49,11 @@ LHSprite* LHSprite::createWithSpriteName(const std::string& spriteFrameName, con
 bool LHSprite::initWithDictionary(LHDictionary record, eng::Node* parent)
 {
     LHScene* scene = LHScene::sceneOf(parent);
-    imageFilePath_ = imagePathIn(scene, record.stringForKey(LHKey::ImageFileName),
-                                 record.stringForKey(LHKey::RelativeImagePath));
+    imageFilePath_ = imagePathIn(scene, record.stringForKey(LHKey::kImageFileName),
+                                 record.stringForKey(LHKey::kRelativeImagePath));
     bool ready = false;
-    if (record.hasKey(LHKey::SpriteName)) {
-        spriteFrameName_ = record.stringForKey(LHKey::SpriteName);
+    if (record.hasKey(LHKey::kSpriteName)) {
+        spriteFrameName_ = record.stringForKey(LHKey::kSpriteName);
         ready = initEngineSpriteFromFrame(spriteFrameName_, scene, false);
     } else {
         ready = eng::Sprite::initWithFile(imageFilePath_);
@@ -67,7 +67,7 @@ bool LHSprite::initWithDictionary(LHDictionary record, eng::Node* parent)
 
     if (parent) parent->addChild(this);
     loadTransformationInfoFromDictionary(record);
-    loadPhysicsFromDictionary(record.dictForKey(LHKey::NodePhysics), scene);
+    loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), scene);
     loadChildrenFromDictionary(record);
     return true;
 }
@@ -121,9 +121,9 @@ void LHSprite::cacheSpriteFramesInfo(const std::string& imageFilePath, LHScene* 
     if (!sheet) return;
     eng::SpriteFrameCache::instance().addSpriteFramesWithDictionary(sheet, texture);
     if (!scene) return;
-    const LHDictionary frames = LHDictionary(sheet).dictForKey(LHKey::Frames);
+    const LHDictionary frames = LHDictionary(sheet).dictForKey(LHKey::kFrames);
     for (const std::string& frameName : frames.allKeys()) {
-        const LHDictionary body = frames.dictForKey(frameName).dictForKey(LHKey::Body);
+        const LHDictionary body = frames.dictForKey(frameName).dictForKey(LHKey::kBody);
         if (body) {
             const eng::Value info(LHUtils::Dictionary_To_ValueMap(body.plist()));
             scene->setEditorBodyInfoForSpriteName(frameName, imageFilePath, &info);

@@ -37,13 +37,13 @@ std::string nodeName(eng::Node* node)
 
 bool LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record)
 {
-    const float density = Key::floatFor(record, Key::Density);
+    const float density = Key::floatFor(record, Key::kDensity);
     definition.density = LHBox2dGeometry::boundedDensity(density);
-    definition.friction = Key::floatFor(record, Key::Friction);
-    definition.restitution = Key::floatFor(record, Key::Restitution);
-    definition.isSensor = Key::boolFor(record, Key::Sensor);
-    definition.filter.maskBits = static_cast<std::uint16_t>(Key::intFor(record, Key::Mask) & 0xFFFF);
-    definition.filter.categoryBits = static_cast<std::uint16_t>(Key::intFor(record, Key::Category) & 0xFFFF);
+    definition.friction = Key::floatFor(record, Key::kFriction);
+    definition.restitution = Key::floatFor(record, Key::kRestitution);
+    definition.isSensor = Key::boolFor(record, Key::kSensor);
+    definition.filter.maskBits = static_cast<std::uint16_t>(Key::intFor(record, Key::kMask) & 0xFFFF);
+    definition.filter.categoryBits = static_cast<std::uint16_t>(Key::intFor(record, Key::kCategory) & 0xFFFF);
     return density > LHBox2dGeometry::kMaximumDensity;
 }
 
@@ -115,22 +115,22 @@ bool LHBodyShape::initWithValueMap(const eng::ValueMap& record, b2Body* body, en
     // Editor bodies are traced on the sheet image, in pixels.
     const float factor = eng::Director::instance().getContentScaleFactor();
     const float pixelsPerPoint = factor > 0.0f ? factor : 1.0f;
-    if (const eng::Value* points = Key::find(record, Key::Points)) {
+    if (const eng::Value* points = Key::find(record, Key::kPoints)) {
         for (const eng::Value& polygon : points->asValueVector()) {
             createPolygonFixture(body, record, node, polygon.asValueVector(), sx, sy, pixelsPerPoint);
         }
         return true;
     }
 
-    const eng::Value* centreValue = Key::find(record, Key::Center);
-    const float radius = LHScene::metersFromValue(Key::floatFor(record, Key::Radius) / pixelsPerPoint);
+    const eng::Value* centreValue = Key::find(record, Key::kCenter);
+    const float radius = LHScene::metersFromValue(Key::floatFor(record, Key::kRadius) / pixelsPerPoint);
     const eng::Vec2 c = centreValue ? pointOf(*centreValue) : eng::Vec2();
     const b2Vec2 centre = metres(c.x / pixelsPerPoint * sx, -(c.y / pixelsPerPoint * sy));
     b2CircleShape circle;
     if (reachesBeyondWorld(node, {centre + b2Vec2(radius, radius), centre - b2Vec2(radius, radius)}))
         return true;
     if (!LHBox2dGeometry::setCircle(circle, radius, centre)) {
-        eng::log(LHPhysicsMessages::CircleTooSmall, shapeName_.c_str(), nodeName(node).c_str(), radius);
+        eng::log(LHPhysicsMessages::kCircleTooSmall, shapeName_.c_str(), nodeName(node).c_str(), radius);
         return true;
     }
     createFixture(body, node, record, circle);
@@ -145,7 +145,7 @@ bool LHBodyShape::initCircleWithDictionary(const eng::ValueMap& record, b2Body* 
     b2CircleShape circle;
     if (reachesBeyondWorld(node, {b2Vec2(radius, radius)})) return true;
     if (!LHBox2dGeometry::setCircle(circle, radius, b2Vec2(0.0f, 0.0f))) {
-        eng::log(LHPhysicsMessages::CircleTooSmall, shapeName_.c_str(), nodeName(node).c_str(), radius);
+        eng::log(LHPhysicsMessages::kCircleTooSmall, shapeName_.c_str(), nodeName(node).c_str(), radius);
         return true;
     }
     createFixture(body, node, record, circle);
@@ -159,7 +159,7 @@ bool LHBodyShape::initRectangleWithDictionary(const eng::ValueMap& record, b2Bod
     b2PolygonShape box;
     if (reachesBeyondWorld(node, {b2Vec2(bodySize.width / 2.0f, bodySize.height / 2.0f)})) return true;
     if (!LHBox2dGeometry::setBox(box, bodySize.width / 2.0f, bodySize.height / 2.0f)) {
-        eng::log(LHPhysicsMessages::BoxTooSmall, shapeName_.c_str(), nodeName(node).c_str(), bodySize.width,
+        eng::log(LHPhysicsMessages::kBoxTooSmall, shapeName_.c_str(), nodeName(node).c_str(), bodySize.width,
                  bodySize.height);
         return true;
     }
@@ -190,7 +190,7 @@ bool LHBodyShape::initWithDictionaryAndTriangles(const eng::ValueMap& record,
         b2PolygonShape triangle;
         if (reachesBeyondWorld(node, {corners[0], corners[1], corners[2]})) continue;
         if (!LHBox2dGeometry::setPolygon(triangle, corners, 3)) {
-            eng::log(LHPhysicsMessages::PolygonDegenerate, shapeName_.c_str(), nodeName(node).c_str(), 3);
+            eng::log(LHPhysicsMessages::kPolygonDegenerate, shapeName_.c_str(), nodeName(node).c_str(), 3);
             continue;
         }
         createFixture(body, node, record, triangle);
@@ -209,7 +209,7 @@ bool LHBodyShape::initWithName(const std::string& name, const eng::Vec2& from, c
     b2EdgeShape edge;
     if (!LHBox2dGeometry::setTwoSidedEdge(edge, LHScene::metersFromPoint(from),
                                           LHScene::metersFromPoint(to))) {
-        eng::log(LHPhysicsMessages::EdgeTooShort, name.c_str());
+        eng::log(LHPhysicsMessages::kEdgeTooShort, name.c_str());
         return true;
     }
     b2BodyDef bodyDefinition;
@@ -241,7 +241,7 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const eng::ValueMap& record,
     reachesBeyondWorld(node, scaled);
     const std::vector<b2Vec2> kept = LHBox2dGeometry::chainPoints(scaled, closed);
     if (kept.size() < 2 || !body) {
-        eng::log(LHPhysicsMessages::ChainTooShort, shapeName_.c_str(), nodeName(node).c_str());
+        eng::log(LHPhysicsMessages::kChainTooShort, shapeName_.c_str(), nodeName(node).c_str());
         return true;
     }
     b2FixtureDef definition;
@@ -286,15 +286,15 @@ bool LHBodyShape::LHValidateCentroid(const b2Vec2* points, int count)
 
 void LHBodyShape::readNameAndID(const eng::ValueMap& record)
 {
-    shapeName_ = Key::stringFor(record, Key::ShapeName);
-    shapeID_ = Key::intFor(record, Key::ShapeID);
+    shapeName_ = Key::stringFor(record, Key::kShapeName);
+    shapeID_ = Key::intFor(record, Key::kShapeID);
 }
 
 bool LHBodyShape::reachesBeyondWorld(eng::Node* node, const std::vector<b2Vec2>& points) const
 {
     for (const b2Vec2& p : points) {
         if (LHBox2dGeometry::isBeyondWorld(p)) {
-            eng::log(LHPhysicsMessages::ShapeBeyondWorld, shapeName_.c_str(), nodeName(node).c_str(),
+            eng::log(LHPhysicsMessages::kShapeBeyondWorld, shapeName_.c_str(), nodeName(node).c_str(),
                      LHBox2dGeometry::kMaximumCoordinate);
             return true;
         }
@@ -308,8 +308,8 @@ void LHBodyShape::createFixture(b2Body* body, eng::Node* node, const eng::ValueM
     if (!body) return;
     b2FixtureDef definition;
     if (LHSetupFixtureDef(definition, record) && !densityReported_) {
-        eng::log(LHPhysicsMessages::DensityClamped, shapeName_.c_str(), nodeName(node).c_str(),
-                 Key::floatFor(record, Key::Density), LHBox2dGeometry::kMaximumDensity);
+        eng::log(LHPhysicsMessages::kDensityClamped, shapeName_.c_str(), nodeName(node).c_str(),
+                 Key::floatFor(record, Key::kDensity), LHBox2dGeometry::kMaximumDensity);
         densityReported_ = true;
     }
     definition.shape = &shape;
@@ -325,18 +325,18 @@ void LHBodyShape::report(LHBox2dGeometry::FixtureOutcome outcome, b2Body* body, 
         break;
     case Outcome::BodyFull:
         if (!bodyLimitReported_) {
-            eng::log(LHPhysicsMessages::BodyFixtureLimit, nodeName(node).c_str(),
+            eng::log(LHPhysicsMessages::kBodyFixtureLimit, nodeName(node).c_str(),
                      LHBox2dGeometry::kMaximumFixturesPerBody);
         }
         bodyLimitReported_ = true;
         break;
     case Outcome::WorldFull:
         if (LHBox2dWorld::firstFixtureLimitNotice(body->GetWorld())) {
-            eng::log(LHPhysicsMessages::WorldFixtureLimit, LHBox2dGeometry::kMaximumFixturesPerWorld);
+            eng::log(LHPhysicsMessages::kWorldFixtureLimit, LHBox2dGeometry::kMaximumFixturesPerWorld);
         }
         break;
     case Outcome::NoRotationalInertia:
-        eng::log(LHPhysicsMessages::FixtureWithoutInertia, shapeName_.c_str(), nodeName(node).c_str());
+        eng::log(LHPhysicsMessages::kFixtureWithoutInertia, shapeName_.c_str(), nodeName(node).c_str());
         break;
     }
 }
@@ -361,7 +361,7 @@ bool LHBodyShape::createPolygonFixture(b2Body* body, const eng::ValueMap& record
 
     b2PolygonShape shape;
     if (!LHBox2dGeometry::setPolygon(shape, points.data(), n)) {
-        eng::log(LHPhysicsMessages::PolygonDegenerate, shapeName_.c_str(), nodeName(node).c_str(), n);
+        eng::log(LHPhysicsMessages::kPolygonDegenerate, shapeName_.c_str(), nodeName(node).c_str(), n);
         return false;
     }
     createFixture(body, node, record, shape);

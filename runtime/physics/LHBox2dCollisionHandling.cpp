@@ -72,8 +72,8 @@ LHContactInfo LHBox2dCollisionHandling::getContactInfoForb2Contact(b2Contact* co
 
     record.nodeA = nodeA;
     record.nodeB = nodeB;
-    record.nodeAShapeName = LHPhysicsMessages::UserShapeA;
-    record.nodeBShapeName = LHPhysicsMessages::UserShapeB;
+    record.nodeAShapeName = LHPhysicsMessages::kUserShapeA;
+    record.nodeBShapeName = LHPhysicsMessages::kUserShapeB;
     if (LHBodyShape* shape = LHBodyShape::shapeForb2Fixture(getFixtureAFromContact(contact))) {
         record.nodeAShapeName = shape->getShapeName();
         record.nodeAShapeID = shape->getShapeID();

@@ -33,9 +33,9 @@ bool LHGravityArea::initWithDictionary(LHDictionary record, eng::Node* parent)
     // The record's scale is folded into the size; the node itself stays unscaled.
     setScaleX(1.0f);
     setScaleY(1.0f);
-    const eng::Size size = record.sizeForKey(LHKey::Size);
+    const eng::Size size = record.sizeForKey(LHKey::kSize);
     const eng::Vec2 scale =
-        record.hasKey(LHKey::Scale) ? record.pointForKey(LHKey::Scale) : eng::Vec2(1.0f, 1.0f);
+        record.hasKey(LHKey::kScale) ? record.pointForKey(LHKey::kScale) : eng::Vec2(1.0f, 1.0f);
     setContentSize(eng::Size(size.width * scale.x, size.height * scale.y));
     direction_ =
         record.hasKey(LHVisualKey::Direction) ? record.pointForKey(LHVisualKey::Direction) : eng::Vec2();

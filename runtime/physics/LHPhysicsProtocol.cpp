@@ -112,11 +112,11 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
     b2World* world = worldForBodyOf(node, scene);
     if (!world) return;
     if (world->IsLocked()) {
-        eng::log(LHPhysicsMessages::WorldLocked, nameOf(node).c_str(), "body creation");
+        eng::log(LHPhysicsMessages::kWorldLocked, nameOf(node).c_str(), "body creation");
         return;
     }
 
-    const eng::Value* shapeValue = Key::find(physics, Key::Shape);
+    const eng::Value* shapeValue = Key::find(physics, Key::kShape);
     const int shapeKind = shapeValue ? shapeValue->asInt() : EditorBody;
 
     // Created where the node stands in world space, which is the game world's space while the
@@ -124,26 +124,26 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
     eng::Vec2 position = node->getPosition();
     if (eng::Node* parent = node->getParent()) position = parent->convertToWorldSpace(position);
     b2BodyDef definition;
-    definition.type = bodyType(Key::intFor(physics, Key::Type));
+    definition.type = bodyType(Key::intFor(physics, Key::kType));
     definition.position = LHScene::metersFromPoint(position);
     definition.angle = bodyAngleOf(node);
     LHBox2dUserData::setNode(definition, node);
     if (!LHBox2dGeometry::isWithinWorld(definition.position) || !std::isfinite(definition.angle)) {
-        eng::log(LHPhysicsMessages::BodyPoseInvalid, nameOf(node).c_str(),
+        eng::log(LHPhysicsMessages::kBodyPoseInvalid, nameOf(node).c_str(),
                  LHBox2dGeometry::kMaximumCoordinate);
         return;
     }
 
     body_ = world->CreateBody(&definition);
 
-    body_->SetFixedRotation(Key::boolFor(physics, Key::FixedRotation));
-    body_->SetGravityScale(Key::floatFor(physics, Key::GravityScale));
-    body_->SetSleepingAllowed(Key::boolFor(physics, Key::AllowSleep));
-    body_->SetBullet(Key::boolFor(physics, Key::Bullet));
-    body_->SetAngularDamping(Key::floatFor(physics, Key::AngularDamping));
-    body_->SetAngularVelocity(Key::floatFor(physics, Key::AngularVelocity));
-    body_->SetLinearDamping(Key::floatFor(physics, Key::LinearDamping));
-    const eng::Value* velocity = Key::find(physics, Key::LinearVelocity);
+    body_->SetFixedRotation(Key::boolFor(physics, Key::kFixedRotation));
+    body_->SetGravityScale(Key::floatFor(physics, Key::kGravityScale));
+    body_->SetSleepingAllowed(Key::boolFor(physics, Key::kAllowSleep));
+    body_->SetBullet(Key::boolFor(physics, Key::kBullet));
+    body_->SetAngularDamping(Key::floatFor(physics, Key::kAngularDamping));
+    body_->SetAngularVelocity(Key::floatFor(physics, Key::kAngularVelocity));
+    body_->SetLinearDamping(Key::floatFor(physics, Key::kLinearDamping));
+    const eng::Value* velocity = Key::find(physics, Key::kLinearVelocity);
     const eng::Vec2 v = velocity ? LHTextForms::point(velocity->asString()) : eng::Vec2();
     if (std::isfinite(v.x) && std::isfinite(v.y)) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
 
@@ -156,7 +156,7 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
 void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics, eng::Node* node,
                                      LHScene* scene, float sx, float sy)
 {
-    const eng::Value* fixtureValue = Key::find(physics, Key::GenericFixture);
+    const eng::Value* fixtureValue = Key::find(physics, Key::kGenericFixture);
     const eng::ValueMap fixture = fixtureValue ? fixtureValue->asValueMap() : eng::ValueMap();
     const eng::Size content = node->getContentSize();
     const eng::Size bodySize(LHScene::metersFromValue(content.width) * sx,
@@ -184,13 +184,13 @@ void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics
         break;
     }
     case Oval:
-        if (const eng::Value* oval = Key::find(physics, Key::OvalShape)) {
+        if (const eng::Value* oval = Key::find(physics, Key::kOvalShape)) {
             addShape(LHBodyShape::createWithDictionary(fixture, oval->asValueVector(), body_, node, scene, sx,
                                                        sy));
         }
         break;
     case Traced:
-        if (eng::PlistObject* traced = tracedFixtures(Key::stringFor(physics, Key::FixtureUUID), scene)) {
+        if (eng::PlistObject* traced = tracedFixtures(Key::stringFor(physics, Key::kFixtureUUID), scene)) {
             const eng::Value polygons = eng::fromPlist(traced);
             addShape(LHBodyShape::createWithDictionary(fixture, polygons.asValueVector(), body_, node, scene,
                                                        sx, sy));
@@ -216,7 +216,7 @@ void LHPhysicsProtocol::addEditorBodyShapes(LHSprite* sprite, LHScene* scene, fl
     const eng::Value* info =
         scene->getEditorBodyInfoForSpriteName(sprite->getSpriteFrameName(), sprite->getImageFilePath());
     if (!info) return;
-    const eng::Value* shapes = Key::find(info->asValueMap(), Key::Shapes);
+    const eng::Value* shapes = Key::find(info->asValueMap(), Key::kShapes);
     if (!shapes) return;
     for (const eng::Value& entry : shapes->asValueVector()) {
         addShape(LHBodyShape::createWithValueMap(entry.asValueMap(), body_, sprite, scene, sx, sy));
@@ -244,7 +244,7 @@ void LHPhysicsProtocol::updatePhysicsTransform()
     eng::Node* node = ownNode();
     if (!node || !body_) return;
     if (body_->GetWorld()->IsLocked()) {
-        eng::log(LHPhysicsMessages::WorldLocked, nameOf(node).c_str(), "moving the body");
+        eng::log(LHPhysicsMessages::kWorldLocked, nameOf(node).c_str(), "moving the body");
         return;
     }
 
@@ -270,11 +270,11 @@ void LHPhysicsProtocol::updatePhysicsScale()
     const eng::Vec2 s =
         LHNodeTransform::convertToWorldScale(node, eng::Vec2(node->getScaleX(), node->getScaleY()));
     if (isSmallScale(s.x)) {
-        eng::log("%s", LHPhysicsMessages::ScaleXZero);
+        eng::log("%s", LHPhysicsMessages::kScaleXZero);
         return;
     }
     if (isSmallScale(s.y)) {
-        eng::log("%s", LHPhysicsMessages::ScaleYZero);
+        eng::log("%s", LHPhysicsMessages::kScaleYZero);
         return;
     }
 
@@ -283,8 +283,8 @@ void LHPhysicsProtocol::updatePhysicsScale()
     const eng::Vec2 previous = previousScale_;
     const bool skipX = previous.x == 0.0f;
     const bool skipY = previous.y == 0.0f;
-    if (skipX) eng::log("%s", LHPhysicsMessages::ScaleXZero);
-    if (skipY) eng::log("%s", LHPhysicsMessages::ScaleYZero);
+    if (skipX) eng::log("%s", LHPhysicsMessages::kScaleXZero);
+    if (skipY) eng::log("%s", LHPhysicsMessages::kScaleYZero);
     const bool mirrored = (s.x < 0.0f) != (s.y < 0.0f);
 
     for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -302,7 +302,7 @@ void LHPhysicsProtocol::updatePhysicsScale()
             }
             if (!LHBodyShape::LHValidateCentroid(points, n)) std::reverse(points, points + n);
             if (!LHBox2dGeometry::setPolygon(*polygon, points, n)) {
-                eng::log(LHPhysicsMessages::RescaledPolygonDegenerate, nameOf(node).c_str());
+                eng::log(LHPhysicsMessages::kRescaledPolygonDegenerate, nameOf(node).c_str());
             }
             break;
         }
@@ -310,7 +310,7 @@ void LHPhysicsProtocol::updatePhysicsScale()
             if (!skipX) shape->m_radius = shape->m_radius / std::fabs(previous.x) * std::fabs(s.x);
             break;
         case b2Shape::e_edge:
-            eng::log("%s", LHPhysicsMessages::EdgeShape);
+            eng::log("%s", LHPhysicsMessages::kEdgeShape);
             break;
         case b2Shape::e_chain:
             LHBox2dGeometry::scaleChain(*static_cast<b2ChainShape*>(shape), skipX ? 1.0f : s.x / previous.x,

@@ -10,35 +10,35 @@
 namespace LHPhysicsRecord {
 
 // "nodePhysics".
-inline constexpr const char* Shape = "shape";
-inline constexpr const char* Type = "type";
-inline constexpr const char* FixedRotation = "fixedRotation";
-inline constexpr const char* GravityScale = "gravityScale";
-inline constexpr const char* AllowSleep = "allowSleep";
-inline constexpr const char* Bullet = "bullet";
-inline constexpr const char* AngularDamping = "angularDamping";
-inline constexpr const char* AngularVelocity = "angularVelocity";
-inline constexpr const char* LinearDamping = "linearDamping";
-inline constexpr const char* LinearVelocity = "linearVelocity";
-inline constexpr const char* GenericFixture = "genericFixture";
-inline constexpr const char* OvalShape = "ovalShape";
-inline constexpr const char* FixtureUUID = "fixtureUUID";
+inline constexpr const char* kShape = "shape";
+inline constexpr const char* kType = "type";
+inline constexpr const char* kFixedRotation = "fixedRotation";
+inline constexpr const char* kGravityScale = "gravityScale";
+inline constexpr const char* kAllowSleep = "allowSleep";
+inline constexpr const char* kBullet = "bullet";
+inline constexpr const char* kAngularDamping = "angularDamping";
+inline constexpr const char* kAngularVelocity = "angularVelocity";
+inline constexpr const char* kLinearDamping = "linearDamping";
+inline constexpr const char* kLinearVelocity = "linearVelocity";
+inline constexpr const char* kGenericFixture = "genericFixture";
+inline constexpr const char* kOvalShape = "ovalShape";
+inline constexpr const char* kFixtureUUID = "fixtureUUID";
 
 // A sprite frame's editor body, and each entry of its "shapes".
-inline constexpr const char* Shapes = "shapes";
-inline constexpr const char* Points = "points";
-inline constexpr const char* Radius = "radius";
-inline constexpr const char* Center = "center";
+inline constexpr const char* kShapes = "shapes";
+inline constexpr const char* kPoints = "points";
+inline constexpr const char* kRadius = "radius";
+inline constexpr const char* kCenter = "center";
 
 // Fixture records.
-inline constexpr const char* ShapeName = LHKey::Name;
-inline constexpr const char* ShapeID = "shapeID";
-inline constexpr const char* Density = "density";
-inline constexpr const char* Friction = "friction";
-inline constexpr const char* Restitution = "restitution";
-inline constexpr const char* Sensor = "sensor";
-inline constexpr const char* Mask = "mask";
-inline constexpr const char* Category = "category";
+inline constexpr const char* kShapeName = LHKey::kName;
+inline constexpr const char* kShapeID = "shapeID";
+inline constexpr const char* kDensity = "density";
+inline constexpr const char* kFriction = "friction";
+inline constexpr const char* kRestitution = "restitution";
+inline constexpr const char* kSensor = "sensor";
+inline constexpr const char* kMask = "mask";
+inline constexpr const char* kCategory = "category";
 
 // The value under `key`, or null.
 inline const eng::Value* find(const eng::ValueMap& record, const char* key)

@@ -26,12 +26,12 @@ int truncated(float value)
 
 LHDevice::LHDevice(LHDictionary record)
 {
-    size_ = record.sizeForKey(LHSceneKey::DeviceSize);
-    suffix_ = record.stringForKey(LHSceneKey::DeviceSuffix);
-    ratio_ = record.floatForKey(LHSceneKey::DeviceRatio);
+    size_ = record.sizeForKey(LHSceneKey::kDeviceSize);
+    suffix_ = record.stringForKey(LHSceneKey::kDeviceSuffix);
+    ratio_ = record.floatForKey(LHSceneKey::kDeviceRatio);
     // A ratio of 0 would make the device's size in points infinite and the content scale 0.
     if (!(ratio_ > 0.0f)) {
-        eng::log(LHMessages::DeviceRatioInvalid, size_.width, size_.height);
+        eng::log(LHMessages::kDeviceRatioInvalid, size_.width, size_.height);
         ratio_ = 1.0f;
     }
 }

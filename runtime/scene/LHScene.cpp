@@ -101,18 +101,18 @@ bool LHScene::initWithContentOfFile(const std::string& file)
     const eng::FileUtils& files = eng::FileUtils::instance();
     const std::string fullPath = files.fullPathForFilename(file);
     if (fullPath.empty()) {
-        eng::print(LHMessages::LevelFileMissing, file.c_str(), files.firstPathForFilename(file).c_str());
+        eng::print(LHMessages::kLevelFileMissing, file.c_str(), files.firstPathForFilename(file).c_str());
         return false;
     }
     const LHDictionary dict = eng::PlistReader::readFile(fullPath);
     if (!dict) {
-        eng::print(LHMessages::LevelFileInvalid, file.c_str(), fullPath.c_str());
+        eng::print(LHMessages::kLevelFileInvalid, file.c_str(), fullPath.c_str());
         return false;
     }
-    const int aspect = dict.intForKey(LHSceneKey::Aspect);
-    designResolutionSize_ = dict.sizeForKey(LHSceneKey::DesignResolution);
+    const int aspect = dict.intForKey(LHSceneKey::kAspect);
+    designResolutionSize_ = dict.sizeForKey(LHSceneKey::kDesignResolution);
     if (!loadDevices(dict)) {
-        eng::print("%s%s", LHMessages::NoValidDevices, LHMessages::LineEnd);
+        eng::print("%s%s", LHMessages::kNoValidDevices, LHMessages::kLineEnd);
         return false;
     }
     applyDevice(aspect);
@@ -124,8 +124,8 @@ bool LHScene::initWithContentOfFile(const std::string& file)
     setPosition(eng::Vec2());
     setName(file);
 
-    tracedFixturesInfo_ = dict.dictForKey(LHSceneKey::TracedFixtures).plist();
-    const eng::Color3B background = dict.colorForKey(LHSceneKey::BackgroundColor);
+    tracedFixturesInfo_ = dict.dictForKey(LHSceneKey::kTracedFixtures).plist();
+    const eng::Color3B background = dict.colorForKey(LHSceneKey::kBackgroundColor);
     eng::Director::instance().setClearColor(eng::Color4F::fromBytes(background));
 
     loadGameWorldInfoFromDictionary(dict);
@@ -139,11 +139,11 @@ bool LHScene::initWithContentOfFile(const std::string& file)
 
 bool LHScene::loadDevices(LHDictionary file)
 {
-    const LHArray records = file.arrayForKey(LHSceneKey::Devices);
+    const LHArray records = file.arrayForKey(LHSceneKey::kDevices);
     for (std::size_t i = 0; i < records.count(); ++i) {
         const LHDictionary record = records.dictAtIndex(i);
         if (!record) {
-            eng::log(LHMessages::DeviceRecordNotDictionary, i);
+            eng::log(LHMessages::kDeviceRecordNotDictionary, i);
             continue;
         }
         devices_.push_back(std::make_unique<LHDevice>(record));
@@ -185,7 +185,7 @@ std::string LHScene::perDeviceRectText(LHDictionary file, const char* key) const
     const LHDictionary entries = file.dictForKey(key);
     if (!entries) return {};
     const std::string frameKey = LHDevice::frameSizeKey(LHDevice::currentFrameSize());
-    return entries.stringForKey(entries.hasKey(frameKey) ? frameKey : std::string(LHSceneKey::General));
+    return entries.stringForKey(entries.hasKey(frameKey) ? frameKey : std::string(LHSceneKey::kGeneral));
 }
 
 std::vector<LHDevice*> LHScene::deviceList() const
@@ -198,7 +198,7 @@ std::vector<LHDevice*> LHScene::deviceList() const
 
 void LHScene::loadGameWorldInfoFromDictionary(LHDictionary file)
 {
-    const std::string text = perDeviceRectText(file, LHSceneKey::GameWorld);
+    const std::string text = perDeviceRectText(file, LHSceneKey::kGameWorld);
     if (text.empty()) return;
     const eng::Rect r = LHTextForms::rect(text);
     const eng::Size& d = designResolutionSize_;
@@ -209,17 +209,17 @@ void LHScene::loadGameWorldInfoFromDictionary(LHDictionary file)
 
 void LHScene::loadGlobalGravityFromDictionary(LHDictionary file)
 {
-    if (!file.boolForKey(LHSceneKey::UseGlobalGravity)) return;
-    const eng::Vec2 direction = file.pointForKey(LHSceneKey::GlobalGravityDirection);
-    setGlobalGravity(direction * file.floatForKey(LHSceneKey::GlobalGravityForce));
+    if (!file.boolForKey(LHSceneKey::kUseGlobalGravity)) return;
+    const eng::Vec2 direction = file.pointForKey(LHSceneKey::kGlobalGravityDirection);
+    setGlobalGravity(direction * file.floatForKey(LHSceneKey::kGlobalGravityForce));
 }
 
 void LHScene::loadPhysicsBoundariesFromDictionary(LHDictionary file)
 {
-    const std::string text = perDeviceRectText(file, LHSceneKey::PhysicsBoundaries);
+    const std::string text = perDeviceRectText(file, LHSceneKey::kPhysicsBoundaries);
     if (text.empty()) return;
     if (!getGameWorldNode()) {
-        eng::log(LHMessages::BoundariesWithoutGameWorld, getName().c_str());
+        eng::log(LHMessages::kBoundariesWithoutGameWorld, getName().c_str());
         return;
     }
     const eng::Rect u = LHTextForms::rect(text);
@@ -228,10 +228,10 @@ void LHScene::loadPhysicsBoundariesFromDictionary(LHDictionary file)
     const float top = d.height - u.origin.y * d.height + designOffset_.y;
     const float right = left + u.size.width * d.width;
     const float bottom = top - u.size.height * d.height;
-    createPhysicsBoundarySectionFrom({left, top}, {right, top}, LHSceneKey::TopBoundary);
-    createPhysicsBoundarySectionFrom({right, top}, {right, bottom}, LHSceneKey::RightBoundary);
-    createPhysicsBoundarySectionFrom({right, bottom}, {left, bottom}, LHSceneKey::BottomBoundary);
-    createPhysicsBoundarySectionFrom({left, bottom}, {left, top}, LHSceneKey::LeftBoundary);
+    createPhysicsBoundarySectionFrom({left, top}, {right, top}, LHSceneKey::kTopBoundary);
+    createPhysicsBoundarySectionFrom({right, top}, {right, bottom}, LHSceneKey::kRightBoundary);
+    createPhysicsBoundarySectionFrom({right, bottom}, {left, bottom}, LHSceneKey::kBottomBoundary);
+    createPhysicsBoundarySectionFrom({left, bottom}, {left, top}, LHSceneKey::kLeftBoundary);
 }
 
 void LHScene::createPhysicsBoundarySectionFrom(eng::Vec2 from, eng::Vec2 to, const std::string& name)
@@ -318,7 +318,7 @@ eng::PlistDict* LHScene::assetInfoForFile(const std::string& assetName)
     if (!assetInfoCache_) assetInfoCache_ = eng::RefPtr<eng::PlistDict>::adopt(eng::PlistDict::make());
     if (eng::PlistDict* cached = assetInfoCache_->dictForKey(assetName)) return cached;
     const std::string path =
-        LHUtils::removeLastPathComponent(getName()) + assetName + LHSceneKey::AssetExtension;
+        LHUtils::removeLastPathComponent(getName()) + assetName + LHSceneKey::kAssetExtension;
     const std::string fullPath = eng::FileUtils::instance().fullPathForFilename(path);
     if (fullPath.empty()) return nullptr;
     eng::PlistDict* info = eng::PlistReader::readFile(fullPath);
