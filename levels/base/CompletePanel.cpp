@@ -18,34 +18,34 @@ void CompletePanel::open(eng::Node* level, const DesignSpace& design, const Look
     open_ = true;
     level_ = level;
     design_ = design;
-    const int z = LevelLayout::HudZ;
-    if (look.dim) dim_Sprite = addSprite(LevelTexts::DimImage, LevelLayout::PanelCentre, 1.0f, z);
-    complete_Panel = addSprite(LevelTexts::CompletePanelImage, LevelLayout::PanelCentre, 1.0f, z);
+    const int z = LevelLayout::kHudZ;
+    if (look.dim) dim_Sprite = addSprite(LevelTexts::kDimImage, LevelLayout::kPanelCentre, 1.0f, z);
+    complete_Panel = addSprite(LevelTexts::kCompletePanelImage, LevelLayout::kPanelCentre, 1.0f, z);
     for (int i = 0; i < 3; ++i)
-        star_Slots[i] = addSprite(LevelTexts::StarSlotImage, LevelLayout::StarSlotsAt[i], 1.0f, z);
+        star_Slots[i] = addSprite(LevelTexts::kStarSlotImage, LevelLayout::kStarSlotsAt[i], 1.0f, z);
     for (int i = 0; i < stars && i < 3; ++i)
         addStar(i);
     for (int i = 0; i < stars && i < 3; ++i) {
-        star_Effects[i] = addEffect(LevelTexts::StarEffect, LevelLayout::StarSlotsAt[i], z);
+        star_Effects[i] = addEffect(LevelTexts::kStarEffect, LevelLayout::kStarSlotsAt[i], z);
     }
-    level_Badge = addSprite(LevelTexts::LevelBadgeImage, LevelLayout::BadgeAt, 1.0f, z);
+    level_Badge = addSprite(LevelTexts::kLevelBadgeImage, LevelLayout::kBadgeAt, 1.0f, z);
     level_Label =
-        eng::Label::createWithTTF(look.labelText, LevelTexts::LabelFont, LevelLayout::LabelFontSize);
+        eng::Label::createWithTTF(look.labelText, LevelTexts::kLabelFont, LevelLayout::kLabelFontSize);
     if (level_Label) {
         level_Label->setScale(design_.scaleX(), design_.scaleY());
-        level_Label->setPosition(design_.point(LevelLayout::LabelAt));
+        level_Label->setPosition(design_.point(LevelLayout::kLabelAt));
         level_Label->setTextColor(eng::Color4B{255, 255, 0, 255});
         level_->addChild(level_Label, z);
     }
-    const float buttonScale = LevelLayout::CompleteButton.scale;
-    home_Sprite = addSprite(LevelTexts::HomeButtonImage, LevelLayout::CompleteHomeAt, buttonScale, z);
-    retry_Sprite = addSprite(LevelTexts::RetryButtonImage, LevelLayout::CompleteRetryAt, buttonScale, z);
-    next_Sprite = addSprite(LevelTexts::NextButtonImage, LevelLayout::CompleteNextAt, buttonScale, z);
+    const float buttonScale = LevelLayout::kCompleteButton.scale;
+    home_Sprite = addSprite(LevelTexts::kHomeButtonImage, LevelLayout::kCompleteHomeAt, buttonScale, z);
+    retry_Sprite = addSprite(LevelTexts::kRetryButtonImage, LevelLayout::kCompleteRetryAt, buttonScale, z);
+    next_Sprite = addSprite(LevelTexts::kNextButtonImage, LevelLayout::kCompleteNextAt, buttonScale, z);
     if (look.celebration) {
         celebration_Effects[0] =
-            addEffect(LevelTexts::CelebrationEffect1, LevelLayout::CelebrationAt, LevelLayout::EffectZ);
+            addEffect(LevelTexts::kCelebrationEffect1, LevelLayout::kCelebrationAt, LevelLayout::kEffectZ);
         celebration_Effects[1] =
-            addEffect(LevelTexts::CelebrationEffect2, LevelLayout::CelebrationAt, LevelLayout::EffectZ);
+            addEffect(LevelTexts::kCelebrationEffect2, LevelLayout::kCelebrationAt, LevelLayout::kEffectZ);
     }
 }
 
@@ -87,14 +87,14 @@ eng::ParticleSystem* CompletePanel::addEffect(const char* file, eng::Vec2 at, in
 void CompletePanel::addStar(int index)
 {
     eng::Sprite* star =
-        addSprite(LevelTexts::StarImage, LevelLayout::StarSlotsAt[index], 1.0f, LevelLayout::HudZ);
+        addSprite(LevelTexts::kStarImage, LevelLayout::kStarSlotsAt[index], 1.0f, LevelLayout::kHudZ);
     star_Sprites[index] = star;
     if (!star) return;
     star->setVisible(false);
     // Two actions side by side: the hidden star doubles at once, then shows after its delay and
     // shrinks back to its slot over the same time.
-    const float delay = LevelLayout::StarDelays[index];
-    const float pop = LevelLayout::StarPopScale;
+    const float delay = LevelLayout::kStarDelays[index];
+    const float pop = LevelLayout::kStarPopScale;
     star->runAction(
         eng::Sequence::create(eng::DelayTime::create(0.0f),
                               eng::ScaleTo::create(0.0f, pop * design_.scaleX(), pop * design_.scaleY())));

@@ -39,7 +39,7 @@ struct LevelDescription {
 
     // Flags: reset by SetAllVariable after this delay once running, or in the initialiser.
     bool resetFlagsInInitialiser = false;
-    float flagResetDelay = LevelLayout::FlagResetDelay;
+    float flagResetDelay = LevelLayout::kFlagResetDelay;
 
     // The fall test (a per-frame update); off for levels that cannot be failed.
     bool hasFallTest = true;

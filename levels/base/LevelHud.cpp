@@ -21,9 +21,9 @@ void LevelHud::build(eng::Node* level, const DesignSpace& design, Callbacks call
     level_ = level;
     design_ = design;
     callbacks_ = std::move(callbacks);
-    addButton(LevelTexts::PauseButtonImage, LevelLayout::HudPause.scale, LevelLayout::HudPauseAt,
+    addButton(LevelTexts::kPauseButtonImage, LevelLayout::kHudPause.scale, LevelLayout::kHudPauseAt,
               callbacks_.pause, pause_Item, pause_Menu);
-    addButton(LevelTexts::RetryButtonImage, LevelLayout::HudRetry.scale, LevelLayout::HudRetryAt,
+    addButton(LevelTexts::kRetryButtonImage, LevelLayout::kHudRetry.scale, LevelLayout::kHudRetryAt,
               callbacks_.retry, retry_Item, retry_Menu);
 }
 
@@ -35,12 +35,12 @@ void LevelHud::setHudEnabled(bool enabled)
 
 void LevelHud::openPausePanel(bool withDim)
 {
-    openPanel(withDim, LevelTexts::PausePanelImage, pause_Panel);
+    openPanel(withDim, LevelTexts::kPausePanelImage, pause_Panel);
 }
 
 void LevelHud::openFailedPanel(bool withDim)
 {
-    openPanel(withDim, LevelTexts::FailedPanelImage, failed_Panel);
+    openPanel(withDim, LevelTexts::kFailedPanelImage, failed_Panel);
 }
 
 void LevelHud::moveOffscreen(const OffscreenSpots& spots)
@@ -58,13 +58,13 @@ void LevelHud::moveOffscreen(const OffscreenSpots& spots)
 void LevelHud::openPanel(bool withDim, const char* boardImage, eng::Sprite*& board)
 {
     if (!level_) return;
-    if (withDim) dim_Sprite = addPanelSprite(LevelTexts::DimImage);
+    if (withDim) dim_Sprite = addPanelSprite(LevelTexts::kDimImage);
     board = addPanelSprite(boardImage);
-    addButton(LevelTexts::HomeButtonImage, LevelLayout::PanelHome.scale, LevelLayout::PanelHomeAt,
+    addButton(LevelTexts::kHomeButtonImage, LevelLayout::kPanelHome.scale, LevelLayout::kPanelHomeAt,
               callbacks_.home, home_Item, home_Menu);
-    addButton(LevelTexts::MapButtonImage, LevelLayout::PanelMap.scale, LevelLayout::PanelMapAt,
+    addButton(LevelTexts::kMapButtonImage, LevelLayout::kPanelMap.scale, LevelLayout::kPanelMapAt,
               callbacks_.map, map_Item, map_Menu);
-    addButton(LevelTexts::RetryButtonImage, LevelLayout::PanelReplay.scale, LevelLayout::PanelReplayAt,
+    addButton(LevelTexts::kRetryButtonImage, LevelLayout::kPanelReplay.scale, LevelLayout::kPanelReplayAt,
               callbacks_.replay, replay_Item, replay_Menu);
 }
 
@@ -82,12 +82,12 @@ void LevelHud::addButton(const char* image, float scale, eng::Vec2 at, const std
     eng::Menu* holder = eng::Menu::createWithItems({button});
     if (!holder) return;
     holder->setPosition(design_.point(at));
-    level_->addChild(holder, LevelLayout::HudZ);
+    level_->addChild(holder, LevelLayout::kHudZ);
     item = button;
     menu = holder;
 }
 
 eng::Sprite* LevelHud::addPanelSprite(const char* image)
 {
-    return addDesignSprite(level_, image, LevelLayout::PanelCentre, 1.0f, design_, LevelLayout::HudZ);
+    return addDesignSprite(level_, image, LevelLayout::kPanelCentre, 1.0f, design_, LevelLayout::kHudZ);
 }

@@ -16,7 +16,7 @@ void addOnce(std::vector<std::string>& names, const std::string& name)
 
 std::vector<std::string> sceneNodeNames(const LevelDescription& level)
 {
-    std::vector<std::string> names{LevelTexts::BallNode};
+    std::vector<std::string> names{LevelTexts::kBallNode};
     for (const MechanicSpec& mechanic : level.mechanics) {
         std::visit(
             [&](const auto& spec) {
@@ -68,12 +68,12 @@ const std::vector<std::string>& sharedLevelFiles()
 {
     using namespace LevelTexts;
     static const std::vector<std::string> files{
-        StartSound,         TapSound,         ButtonSound,      PopupSound,         BlastSound,
-        PauseButtonImage,   RetryButtonImage, HomeButtonImage,  MapButtonImage,     NextButtonImage,
-        DimImage,           PausePanelImage,  FailedPanelImage, CompletePanelImage, StarSlotImage,
-        StarImage,          LevelBadgeImage,  StarEffect,       GoalEffect,         CelebrationEffect1,
-        CelebrationEffect2, SquareEffect,     RectangleEffect,  TriangleEffect,     SquareEffect2,
-        BlastEffect,
+        kStartSound,         kTapSound,         kButtonSound,      kPopupSound,         kBlastSound,
+        kPauseButtonImage,   kRetryButtonImage, kHomeButtonImage,  kMapButtonImage,     kNextButtonImage,
+        kDimImage,           kPausePanelImage,  kFailedPanelImage, kCompletePanelImage, kStarSlotImage,
+        kStarImage,          kLevelBadgeImage,  kStarEffect,       kGoalEffect,         kCelebrationEffect1,
+        kCelebrationEffect2, kSquareEffect,     kRectangleEffect,  kTriangleEffect,     kSquareEffect2,
+        kBlastEffect,
     };
     return files;
 }

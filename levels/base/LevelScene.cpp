@@ -37,11 +37,11 @@ LevelScene::~LevelScene() = default;
 
 eng::Scene* LevelScene::finishCreation(LevelScene* level)
 {
-    eng::log("%s", LevelTexts::CreateScene);
-    eng::log("%s", LevelTexts::DidCreateScene);
+    eng::log("%s", LevelTexts::kCreateScene);
+    eng::log("%s", LevelTexts::kDidCreateScene);
     LevelScene* made = eng::initialised(
         level, [](LevelScene* scene) { return scene->initWithContentOfFile(scene->description_.sceneFile); });
-    eng::log("%s", made ? LevelTexts::DidInitOk : LevelTexts::SomethingWentWrong);
+    eng::log("%s", made ? LevelTexts::kDidInitOk : LevelTexts::kSomethingWentWrong);
     return made;
 }
 
@@ -51,9 +51,9 @@ bool LevelScene::initWithContentOfFile(const std::string& file)
     const DesignSpace design(eng::Director::instance().getVisibleSize());
     scale_X = design.scaleX();
     scale_Y = design.scaleY();
-    playSound(LevelTexts::StartSound);
+    playSound(LevelTexts::kStartSound);
     if (description_.resetFlagsInInitialiser) resetFlags();
-    ball_Node = lookUpSprite(LevelTexts::BallNode);
+    ball_Node = lookUpSprite(LevelTexts::kBallNode);
     buildMechanics();
     hud_.build(this, designSpace(),
                {[this] { call_Pause_btn_Click(); }, [this] { call_Replay_btn_Click(); },
@@ -80,11 +80,11 @@ LHSprite* LevelScene::lookUpSprite(const std::string& name)
 {
     eng::Node* node = getChildNodeWithName(name);
     if (!node) {
-        eng::log(LevelTexts::NodeMissing, description_.number, name.c_str());
+        eng::log(LevelTexts::kNodeMissing, description_.number, name.c_str());
         return nullptr;
     }
     auto* sprite = dynamic_cast<LHSprite*>(node);
-    if (!sprite) eng::log(LevelTexts::NodeNotSprite, description_.number, name.c_str());
+    if (!sprite) eng::log(LevelTexts::kNodeNotSprite, description_.number, name.c_str());
     return sprite;
 }
 
@@ -112,12 +112,12 @@ bool LevelScene::winLevel(eng::Vec2 effectAt, int effectZ, bool scaleEffect)
     // The first of goal and fall wins: a level that has failed can no longer be won.
     if (level_State != 0 || is_Level_Failed != 0) return false;
     level_State = 1;
-    eng::log("%s", LevelTexts::YouWin);
-    if (eng::ParticleSystem* effect = showEffect(LevelTexts::GoalEffect, designPoint(effectAt), effectZ)) {
+    eng::log("%s", LevelTexts::kYouWin);
+    if (eng::ParticleSystem* effect = showEffect(LevelTexts::kGoalEffect, designPoint(effectAt), effectZ)) {
         if (scaleEffect) effect->setScale(scale_X, scale_Y);
     }
     unscheduleUpdate();
-    scheduleOnce([this](float dt) { level_Complite(dt); }, LevelLayout::CompletePanelDelay,
+    scheduleOnce([this](float dt) { level_Complite(dt); }, LevelLayout::kCompletePanelDelay,
                  kLevelCompliteKey);
     return true;
 }
@@ -134,7 +134,7 @@ void LevelScene::resetFlags()
 
 void LevelScene::SetAllVariable(float)
 {
-    eng::log("%s", LevelTexts::SetAllVariable);
+    eng::log("%s", LevelTexts::kSetAllVariable);
     resetFlags();
 }
 
@@ -146,17 +146,17 @@ void LevelScene::update(float)
 void LevelScene::fallTest()
 {
     if (!ball_Node || is_Level_Failed != 0 || level_State != 0) return;
-    if (ball_Node->getPositionY() > LevelLayout::FallHeight) return;
-    scheduleOnce([this](float dt) { level_Faild(dt); }, LevelLayout::FailedPanelDelay, kLevelFaildKey);
+    if (ball_Node->getPositionY() > LevelLayout::kFallHeight) return;
+    scheduleOnce([this](float dt) { level_Faild(dt); }, LevelLayout::kFailedPanelDelay, kLevelFaildKey);
     is_Level_Failed = 1;
-    eng::log("%s", LevelTexts::GameOver);
+    eng::log("%s", LevelTexts::kGameOver);
     if (description_.fallDisablesHud) hud_.setHudEnabled(false);
     unscheduleUpdate();
 }
 
 void LevelScene::level_Faild(float)
 {
-    playSound(LevelTexts::PopupSound);
+    playSound(LevelTexts::kPopupSound);
     eng::Director::instance().pause();
     hud_.setHudEnabled(false);
     hud_.openFailedPanel(description_.failedDim);
@@ -165,7 +165,7 @@ void LevelScene::level_Faild(float)
 void LevelScene::level_Complite(float)
 {
     level_State = 2;
-    playSound(LevelTexts::PopupSound);
+    playSound(LevelTexts::kPopupSound);
     hud_.setHudEnabled(false);
     complete_.open(this, designSpace(),
                    {description_.completeDim, description_.celebration, description_.labelText},
@@ -175,7 +175,7 @@ void LevelScene::level_Complite(float)
 
 void LevelScene::Move_node(float)
 {
-    eng::log("%s", LevelTexts::MoveNode);
+    eng::log("%s", LevelTexts::kMoveNode);
     for (auto& mechanic : mechanics_)
         mechanic->moveNodes(*this);
 }
@@ -214,7 +214,7 @@ void LevelScene::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Ev
 {
     if (touches.empty() || ignoresTouches()) return;
     const eng::Vec2 location = touchLocation(touches);
-    eng::log(LevelTexts::TouchEnded, static_cast<double>(location.x), static_cast<double>(location.y));
+    eng::log(LevelTexts::kTouchEnded, static_cast<double>(location.x), static_cast<double>(location.y));
     LHScene::onTouchesEnded(touches, event);
 }
 
@@ -241,22 +241,22 @@ void LevelScene::pressCompleteButtons(eng::Vec2 location)
 
 void LevelScene::pressCompleteButton(CompletePanel::Button button)
 {
-    bounceButton(complete_.button(button), LevelLayout::CompleteButton, designSpace());
+    bounceButton(complete_.button(button), LevelLayout::kCompleteButton, designSpace());
     switch (button) {
     case CompletePanel::Button::Home:
-        playSound(LevelTexts::ButtonSound);
+        playSound(LevelTexts::kButtonSound);
         leaveFor(description_.panelChange, [] { return Main_Screen::createScene(); });
         break;
     case CompletePanel::Button::Retry:
-        playSound(LevelTexts::ButtonSound);
+        playSound(LevelTexts::kButtonSound);
         leaveFor(description_.panelChange, description_.createScene);
         break;
     case CompletePanel::Button::Next:
         if (description_.nextLogs) {
-            eng::log(LevelTexts::NextDefaultLevel, DEFAULT_LEVEL);
-            eng::log(LevelTexts::NextCurrentLevel, CURRENT_LEVEL);
+            eng::log(LevelTexts::kNextDefaultLevel, DEFAULT_LEVEL);
+            eng::log(LevelTexts::kNextCurrentLevel, CURRENT_LEVEL);
         }
-        if (description_.nextPlaysSound) playSound(LevelTexts::ButtonSound);
+        if (description_.nextPlaysSound) playSound(LevelTexts::kButtonSound);
         leaveFor(description_.panelChange, [this] { return makeNextScene(); });
         break;
     }
@@ -271,9 +271,9 @@ eng::Scene* LevelScene::makeNextScene() const
 
 void LevelScene::call_Pause_btn_Click()
 {
-    eng::log("%s", LevelTexts::PauseClick);
-    bounceButton(hud_.pauseItem(), LevelLayout::HudPause, designSpace());
-    playSound(LevelTexts::ButtonSound);
+    eng::log("%s", LevelTexts::kPauseClick);
+    bounceButton(hud_.pauseItem(), LevelLayout::kHudPause, designSpace());
+    playSound(LevelTexts::kButtonSound);
     eng::Director::instance().pause();
     hud_.setHudEnabled(false);
     hud_.openPausePanel(description_.pauseDim);
@@ -281,39 +281,39 @@ void LevelScene::call_Pause_btn_Click()
 
 void LevelScene::call_Replay_btn_Click()
 {
-    eng::log("%s", LevelTexts::ReplayClick);
-    bounceButton(hud_.retryItem(), LevelLayout::HudRetry, designSpace());
+    eng::log("%s", LevelTexts::kReplayClick);
+    bounceButton(hud_.retryItem(), LevelLayout::kHudRetry, designSpace());
     leaveFor(description_.replayChange, description_.createScene);
-    playSound(LevelTexts::ButtonSound);
+    playSound(LevelTexts::kButtonSound);
 }
 
 void LevelScene::call_Home_btn_Click()
 {
-    if (description_.homeLogs) eng::log("%s", LevelTexts::HomeClick);
-    bounceButton(hud_.homeItem(), LevelLayout::PanelHome, designSpace());
-    resumeAndLeaveFor({LevelTransition::Kind::Fade, LevelLayout::HomeFade},
+    if (description_.homeLogs) eng::log("%s", LevelTexts::kHomeClick);
+    bounceButton(hud_.homeItem(), LevelLayout::kPanelHome, designSpace());
+    resumeAndLeaveFor({LevelTransition::Kind::Fade, LevelLayout::kHomeFade},
                       [] { return Main_Screen::createScene(); });
-    playSound(LevelTexts::ButtonSound);
+    playSound(LevelTexts::kButtonSound);
 }
 
 void LevelScene::call_Level_btn_Click()
 {
-    if (description_.mapLogs) eng::log("%s", LevelTexts::LevelClick);
-    bounceButton(hud_.mapItem(), LevelLayout::PanelMap, designSpace());
-    resumeAndLeaveFor({LevelTransition::Kind::Fade, LevelLayout::MapFade},
+    if (description_.mapLogs) eng::log("%s", LevelTexts::kLevelClick);
+    bounceButton(hud_.mapItem(), LevelLayout::kPanelMap, designSpace());
+    resumeAndLeaveFor({LevelTransition::Kind::Fade, LevelLayout::kMapFade},
                       [] { return MapLayer::createScene(); });
-    playSound(LevelTexts::ButtonSound);
+    playSound(LevelTexts::kButtonSound);
 }
 
 void LevelScene::call_PauseReplay_btn_Click()
 {
-    eng::log("%s", LevelTexts::LevelClick);
+    eng::log("%s", LevelTexts::kLevelClick);
     eng::Director::instance().resume();
     hud_.setHudEnabled(true);
-    bounceButton(hud_.replayItem(), LevelLayout::PanelReplay, designSpace());
+    bounceButton(hud_.replayItem(), LevelLayout::kPanelReplay, designSpace());
     hud_.moveOffscreen(description_.replaySpots);
     leaveFor(description_.replayChange, description_.createScene);
-    playSound(LevelTexts::ButtonSound);
+    playSound(LevelTexts::kButtonSound);
 }
 
 bool LevelScene::resumeAndLeaveFor(const LevelTransition& how, const std::function<eng::Scene*()>& makeNext)
@@ -333,7 +333,7 @@ bool LevelScene::leaveFor(const LevelTransition& how, const std::function<eng::S
     if (leaving_ || !makeNext) return false;
     eng::Scene* next = makeNext();
     if (!next) {
-        eng::log(LevelTexts::NoSceneToShow, description_.number);
+        eng::log(LevelTexts::kNoSceneToShow, description_.number);
         return false;
     }
     leaving_ = true;

@@ -14,7 +14,7 @@ void Bomb::build(LevelScene& level)
     for (const PushSpec& push : spec_.pushes) {
         LHSprite* target = board.node(push.node);
         if (target && !target->getBox2dBody())
-            eng::log(LevelTexts::NoBodyToPush, level.number(), push.node.c_str());
+            eng::log(LevelTexts::kNoBodyToPush, level.number(), push.node.c_str());
     }
     for (const std::string& name : spec_.clears)
         board.node(name);
@@ -29,9 +29,9 @@ void Bomb::tap(LevelScene& level, eng::Vec2 point)
     if (spec_.gate && board.flag(spec_.gate->flag) != spec_.gate->value) return;
     if (!bomb->getBoundingBox().containsPoint(point)) return;
     board.setFlag(spec_.usedFlag, 1);
-    level.playSound(LevelTexts::BlastSound);
+    level.playSound(LevelTexts::kBlastSound);
     push(level);
-    level.showEffect(LevelTexts::BlastEffect, bomb->getPosition(), LevelLayout::LowEffectZ);
+    level.showEffect(LevelTexts::kBlastEffect, bomb->getPosition(), LevelLayout::kLowEffectZ);
     // A cleared node that a tap already took away is not removed again.
     for (const std::string& name : spec_.clears)
         board.removeNode(name);

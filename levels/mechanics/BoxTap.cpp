@@ -36,13 +36,13 @@ void BoxTap::tap(LevelScene& level, eng::Vec2 point)
         if (!box || box_Tapped[i] != Untouched || !gateHolds(level)) continue;
         if (!box->getBoundingBox().containsPoint(point)) continue;
         if (spec_.numberedLog) {
-            eng::log(LevelTexts::NumberedBoxTouch, static_cast<int>(i + 1));
+            eng::log(LevelTexts::kNumberedBoxTouch, static_cast<int>(i + 1));
         } else {
-            eng::log("%s", LevelTexts::BoxTouch);
+            eng::log("%s", LevelTexts::kBoxTouch);
         }
         box_Tapped[i] = Tapped;
-        if (spec_.leave == BoxLeave::FadeAndPark) box->runAction(eng::FadeOut::create(LevelLayout::BoxFade));
-        if (spec.playsSound) level.playSound(LevelTexts::TapSound);
+        if (spec_.leave == BoxLeave::FadeAndPark) box->runAction(eng::FadeOut::create(LevelLayout::kBoxFade));
+        if (spec.playsSound) level.playSound(LevelTexts::kTapSound);
         level.showEffect(spec.effect, box->getPosition(), spec_.effectZ);
         if (spec_.leave == BoxLeave::AtOnce) {
             box_Tapped[i] = Gone;

@@ -18,7 +18,7 @@ void GoalNet::beginContact(LevelScene& level, const LHContactInfo& contact)
     const bool netA = isNamed(contact.nodeA, spec_.net);
     const bool netB = isNamed(contact.nodeB, spec_.net);
     const bool wins = spec_.anyPartner ? netA || netB
-                                       : (netA && isNamed(contact.nodeB, LevelTexts::BallNode)) ||
-                                             (netB && isNamed(contact.nodeA, LevelTexts::BallNode));
+                                       : (netA && isNamed(contact.nodeB, LevelTexts::kBallNode)) ||
+                                             (netB && isNamed(contact.nodeA, LevelTexts::kBallNode));
     if (wins) level.winLevel(spec_.effectAt, spec_.effectZ, spec_.scaleEffect);
 }

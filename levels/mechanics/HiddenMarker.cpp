@@ -6,5 +6,5 @@
 void HiddenMarker::build(LevelScene& level)
 {
     marker_Sprite = addDesignSprite(&level, spec_.image.c_str(), spec_.at, spec_.scale, level.designSpace(),
-                                    LevelLayout::MarkerZ);
+                                    LevelLayout::kMarkerZ);
 }

@@ -38,10 +38,10 @@ struct BoxSpec {
 struct BoxTapSpec {
     std::vector<BoxSpec> boxes; // box 1 first
     BoxLeave leave = BoxLeave::AfterDelay;
-    float moveNodeDelay = LevelLayout::MoveNodeDelay;
+    float moveNodeDelay = LevelLayout::kMoveNodeDelay;
     // "Box[n] Touch" by the box's place, or the plain "Box Touch".
     bool numberedLog = true;
-    int effectZ = LevelLayout::EffectZ;
+    int effectZ = LevelLayout::kEffectZ;
     TapWhen taps = TapWhen::Playing;
     std::optional<FlagGate> gate{};
 };
@@ -63,7 +63,7 @@ struct GoalNetSpec {
     eng::Vec2 effectAt;       // design point of the goal effect
     bool anyPartner = false;  // any node on the net wins, not only the ball
     bool scaleEffect = false; // the goal effect also takes the design scale factors
-    int effectZ = LevelLayout::LowEffectZ;
+    int effectZ = LevelLayout::kLowEffectZ;
 };
 
 // A hidden sprite behind the scene: any begin contact while the ball overlaps it wins.
@@ -113,9 +113,9 @@ struct TeleportRingSpec {
     eng::Vec2 exitAt; // design point
     RingScale shrink{};
     RingScale grow{};
-    float growSeconds = LevelLayout::RingStep;
+    float growSeconds = LevelLayout::kRingStep;
     bool growSecondsTakeScaleX = false; // the grow lasts growSeconds times scale_X
-    float exitSpin = LevelLayout::RingSpin;
+    float exitSpin = LevelLayout::kRingSpin;
     std::string onceFlag{}; // empty: the ring takes the ball again and again
 };
 

@@ -8,6 +8,6 @@
 
 void park(LevelScene& level, LHSprite& node)
 {
-    node.setPosition(level.designPoint(LevelLayout::ParkAt));
+    node.setPosition(level.designPoint(LevelLayout::kParkAt));
     if (b2Body* body = node.getBox2dBody()) body->SetEnabled(false);
 }

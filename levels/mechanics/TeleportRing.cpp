@@ -35,7 +35,7 @@ eng::ScaleTo* scaleTo(float seconds, const RingScale& target, const LevelScene& 
 void TeleportRing::build(LevelScene& level)
 {
     marker_Sprite = addDesignSprite(&level, spec_.markerImage.c_str(), spec_.markerAt, spec_.markerScale,
-                                    level.designSpace(), LevelLayout::MarkerZ);
+                                    level.designSpace(), LevelLayout::kMarkerZ);
 }
 
 void TeleportRing::beginContact(LevelScene& level, const LHContactInfo&)
@@ -48,16 +48,16 @@ void TeleportRing::beginContact(LevelScene& level, const LHContactInfo&)
     if (hasFlag) level.board().setFlag(spec_.onceFlag, 1);
     inPassage_ = true;
     ball->runAction(eng::Sequence::create(
-        eng::DelayTime::create(LevelLayout::RingDelay),
-        eng::Spawn::create(scaleTo(LevelLayout::RingStep, spec_.shrink, level),
-                           eng::RotateTo::create(LevelLayout::RingStep, LevelLayout::RingSpin))));
-    level.scheduleOnce([this, &level](float) { is_Ball_move(level); }, LevelLayout::RingJumpDelay,
+        eng::DelayTime::create(LevelLayout::kRingDelay),
+        eng::Spawn::create(scaleTo(LevelLayout::kRingStep, spec_.shrink, level),
+                           eng::RotateTo::create(LevelLayout::kRingStep, LevelLayout::kRingSpin))));
+    level.scheduleOnce([this, &level](float) { is_Ball_move(level); }, LevelLayout::kRingJumpDelay,
                        kBallMoveKey);
 }
 
 void TeleportRing::is_Ball_move(LevelScene& level)
 {
-    eng::log("%s", LevelTexts::BallMove);
+    eng::log("%s", LevelTexts::kBallMove);
     LHSprite* ball = level.ball();
     if (!ball) return;
     // The shrink still has a tenth of a second to run; it must not fight the grow. The ring's
@@ -67,8 +67,8 @@ void TeleportRing::is_Ball_move(LevelScene& level)
     const float growSeconds =
         spec_.growSecondsTakeScaleX ? spec_.growSeconds * level.scaleX() : spec_.growSeconds;
     ball->runAction(eng::Sequence::create(
-        eng::DelayTime::create(LevelLayout::RingDelay),
+        eng::DelayTime::create(LevelLayout::kRingDelay),
         eng::Spawn::create(scaleTo(growSeconds, spec_.grow, level),
-                           eng::RotateTo::create(LevelLayout::RingStep, spec_.exitSpin)),
+                           eng::RotateTo::create(LevelLayout::kRingStep, spec_.exitSpin)),
         eng::CallFunc::create([this] { inPassage_ = false; })));
 }

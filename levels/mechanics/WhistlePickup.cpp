@@ -32,7 +32,7 @@ void WhistlePickup::beginContact(LevelScene& level, const LHContactInfo&)
         whistle_Taken[i] = 1;
         eng::log("%s", spec.logText.c_str());
         if (spec.costsStar) level.costStar();
-        level.showEffect(LevelTexts::StarEffect, whistle->getPosition(), LevelLayout::EffectZ);
+        level.showEffect(LevelTexts::kStarEffect, whistle->getPosition(), LevelLayout::kEffectZ);
         if (spec_.park) {
             park(level, *whistle);
         } else {

@@ -12,12 +12,12 @@ const LevelDescription& Level_1_Class::description()
         d.sceneFile = LevelRegistry::sceneFile(1);
         d.createScene = &Level_1_Class::createScene;
         d.mechanics = {
-            BoxTapSpec{.boxes = {{"Box_1_3", LevelTexts::SquareEffect}},
+            BoxTapSpec{.boxes = {{"Box_1_3", LevelTexts::kSquareEffect}},
                        .leave = BoxLeave::AtOnce,
                        .numberedLog = false,
-                       .effectZ = LevelLayout::LowEffectZ,
+                       .effectZ = LevelLayout::kLowEffectZ,
                        .taps = TapWhen::AnyState},
-            MarkerGoalSpec{.image = LevelTexts::StarImage,
+            MarkerGoalSpec{.image = LevelTexts::kStarImage,
                            .markerAt = {600.0f, 345.0f},
                            .effectAt = {550.0f, 350.0f},
                            .push = {50.0f, 0.0f}},

@@ -12,14 +12,14 @@ const LevelDescription& Level_2_Class::description()
         d.sceneFile = LevelRegistry::sceneFile(2);
         d.createScene = &Level_2_Class::createScene;
         d.mechanics = {
-            BoxTapSpec{.boxes = {{"Box_1_3", LevelTexts::SquareEffect},
-                                 {"Box_1_4", LevelTexts::SquareEffect},
-                                 {"Box_2_2", LevelTexts::RectangleEffect},
-                                 {"Box_1_1", LevelTexts::SquareEffect},
-                                 {"Box_1_2", LevelTexts::SquareEffect},
-                                 {"Box_2_1", LevelTexts::RectangleEffect},
-                                 {"Box_3_1", LevelTexts::TriangleEffect},
-                                 {"Box_3_2", LevelTexts::TriangleEffect}}},
+            BoxTapSpec{.boxes = {{"Box_1_3", LevelTexts::kSquareEffect},
+                                 {"Box_1_4", LevelTexts::kSquareEffect},
+                                 {"Box_2_2", LevelTexts::kRectangleEffect},
+                                 {"Box_1_1", LevelTexts::kSquareEffect},
+                                 {"Box_1_2", LevelTexts::kSquareEffect},
+                                 {"Box_2_1", LevelTexts::kRectangleEffect},
+                                 {"Box_3_1", LevelTexts::kTriangleEffect},
+                                 {"Box_3_2", LevelTexts::kTriangleEffect}}},
             GoalNetSpec{
                 .net = "Net_1_2", .effectAt = {100.0f, 460.0f}, .anyPartner = true, .scaleEffect = true},
         };

@@ -12,11 +12,11 @@ const LevelDescription& Level_3_Class::description()
         d.sceneFile = LevelRegistry::sceneFile(3);
         d.createScene = &Level_3_Class::createScene;
         d.mechanics = {
-            BoxTapSpec{.boxes = {{"Box_1_3", LevelTexts::SquareEffect},
-                                 {"Box_1_4", LevelTexts::SquareEffect},
-                                 {"Box_2_1", LevelTexts::RectangleEffect},
-                                 {"Box_2_2", LevelTexts::SquareEffect},
-                                 {"Box_2_3", LevelTexts::SquareEffect}}},
+            BoxTapSpec{.boxes = {{"Box_1_3", LevelTexts::kSquareEffect},
+                                 {"Box_1_4", LevelTexts::kSquareEffect},
+                                 {"Box_2_1", LevelTexts::kRectangleEffect},
+                                 {"Box_2_2", LevelTexts::kSquareEffect},
+                                 {"Box_2_3", LevelTexts::kSquareEffect}}},
             WhistlePickupSpec{.whistles = {{"whistle", "Whistle..."}}},
             GoalNetSpec{.net = "Net_2_2", .effectAt = {480.0f, 280.0f}},
         };

@@ -13,19 +13,19 @@ const LevelDescription& Level_4_Class::description()
         d.sceneFile = LevelRegistry::sceneFile(4);
         d.createScene = &Level_4_Class::createScene;
         d.mechanics = {
-            BoxTapSpec{.boxes = {{"Box_1_2", LevelTexts::SquareEffect}},
+            BoxTapSpec{.boxes = {{"Box_1_2", LevelTexts::kSquareEffect}},
                        .leave = BoxLeave::AtOnce,
                        .numberedLog = false,
-                       .effectZ = LevelLayout::LowEffectZ,
+                       .effectZ = LevelLayout::kLowEffectZ,
                        .taps = TapWhen::AnyState,
                        .gate = FlagGate{"bomb_Used", 0}},
             BombSpec{.node = "Bomb",
                      .usedFlag = "bomb_Used",
-                     .pushes = {{LevelTexts::BallNode, {350.0f, 0.0f}, PushSpec::Kind::Force}},
+                     .pushes = {{LevelTexts::kBallNode, {350.0f, 0.0f}, PushSpec::Kind::Force}},
                      .clears = {"Box_1_2"},
                      .taps = TapWhen::AnyState},
             WhistlePickupSpec{.whistles = {{"whistle", "Whistle..."}}},
-            HiddenMarkerSpec{.image = LevelTexts::StarImage, .at = {600.0f, 345.0f}},
+            HiddenMarkerSpec{.image = LevelTexts::kStarImage, .at = {600.0f, 345.0f}},
             GoalNetSpec{.net = "Net_2_2", .effectAt = {530.0f, 470.0f}},
         };
         d.resetFlagsInInitialiser = true;

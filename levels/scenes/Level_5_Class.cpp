@@ -13,12 +13,12 @@ const LevelDescription& Level_5_Class::description()
         d.sceneFile = LevelRegistry::sceneFile(5);
         d.createScene = &Level_5_Class::createScene;
         d.mechanics = {
-            BoxTapSpec{.boxes = {{"Box_1_4", LevelTexts::SquareEffect},
-                                 {"Box_1_5", LevelTexts::SquareEffect},
-                                 {"Box_2_1", LevelTexts::SquareEffect, false},
-                                 {"Box_1_2", LevelTexts::SquareEffect},
-                                 {"Box_1_1", LevelTexts::SquareEffect},
-                                 {"Box_2_2", LevelTexts::RectangleEffect}}},
+            BoxTapSpec{.boxes = {{"Box_1_4", LevelTexts::kSquareEffect},
+                                 {"Box_1_5", LevelTexts::kSquareEffect},
+                                 {"Box_2_1", LevelTexts::kSquareEffect, false},
+                                 {"Box_1_2", LevelTexts::kSquareEffect},
+                                 {"Box_1_1", LevelTexts::kSquareEffect},
+                                 {"Box_2_2", LevelTexts::kRectangleEffect}}},
             WhistlePickupSpec{
                 .whistles = {{"whistle", "Whistle[1]...", true}, {"whistle1", "Whistle[2]..."}}},
             GoalNetSpec{.net = "Net_2_2", .effectAt = {362.0f, 333.0f}},

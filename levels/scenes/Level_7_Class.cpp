@@ -12,8 +12,8 @@ const LevelDescription& Level_7_Class::description()
         d.sceneFile = LevelRegistry::sceneFile(7);
         d.createScene = &Level_7_Class::createScene;
         d.mechanics = {
-            BoxTapSpec{
-                .boxes = {{"Box_3_1", LevelTexts::TriangleEffect}, {"Box_2_2", LevelTexts::RectangleEffect}}},
+            BoxTapSpec{.boxes = {{"Box_3_1", LevelTexts::kTriangleEffect},
+                                 {"Box_2_2", LevelTexts::kRectangleEffect}}},
             WhistlePickupSpec{.whistles = {{"whistle", "Whistle...", true}, {"whistle1", "Whistle1..."}}},
             GoalNetSpec{.net = "Net_1_2", .effectAt = {80.0f, 300.0f}},
         };

@@ -13,21 +13,21 @@ const LevelDescription& Level_8_Class::description()
         d.sceneFile = LevelRegistry::sceneFile(8);
         d.createScene = &Level_8_Class::createScene;
         d.mechanics = {
-            BoxTapSpec{.boxes = {{"Box_3_1", LevelTexts::TriangleEffect}}},
+            BoxTapSpec{.boxes = {{"Box_3_1", LevelTexts::kTriangleEffect}}},
             BombSpec{.node = "Bomb",
                      .usedFlag = "bomb_Used",
                      .pushes = {{"Box_2_6", {0.0f, 350.0f}, PushSpec::Kind::Force},
                                 {"Box_2_7", {0.0f, 550.0f}, PushSpec::Kind::Force},
-                                {LevelTexts::BallNode, {50.0f, 0.0f}, PushSpec::Kind::Force}}},
+                                {LevelTexts::kBallNode, {50.0f, 0.0f}, PushSpec::Kind::Force}}},
             WhistlePickupSpec{.whistles = {{"whistle", "Whistle...", true}, {"whistle1", "Whistle1..."}}},
-            TeleportRingSpec{.markerImage = LevelTexts::HomeButtonImage,
+            TeleportRingSpec{.markerImage = LevelTexts::kHomeButtonImage,
                              .markerAt = {150.0f, 200.0f},
                              .markerScale = 0.5f,
                              .exitAt = {500.0f, 550.0f},
                              .shrink = {RingScale::Kind::Plain, 0.3f},
                              .grow = {RingScale::Kind::UniformTimesScaleY, 0.8f},
                              .growSecondsTakeScaleX = true},
-            HiddenMarkerSpec{.image = LevelTexts::HomeButtonImage, .at = {430.0f, 490.0f}, .scale = 0.5f},
+            HiddenMarkerSpec{.image = LevelTexts::kHomeButtonImage, .at = {430.0f, 490.0f}, .scale = 0.5f},
             GoalNetSpec{.net = "Net_1_2", .effectAt = {260.0f, 490.0f}},
         };
         d.fallDisablesHud = true;

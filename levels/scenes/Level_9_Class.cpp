@@ -12,10 +12,10 @@ const LevelDescription& Level_9_Class::description()
         d.sceneFile = LevelRegistry::sceneFile(9);
         d.createScene = &Level_9_Class::createScene;
         d.mechanics = {
-            BoxTapSpec{.boxes = {{"Box_1_3", LevelTexts::SquareEffect2}}},
+            BoxTapSpec{.boxes = {{"Box_1_3", LevelTexts::kSquareEffect2}}},
             BombSpec{.node = "Bomb",
                      .usedFlag = "bomb_Used",
-                     .pushes = {{LevelTexts::BallNode, {-5.0f, 20.0f}, PushSpec::Kind::Impulse}}},
+                     .pushes = {{LevelTexts::kBallNode, {-5.0f, 20.0f}, PushSpec::Kind::Impulse}}},
             GoalNetSpec{.net = "Net_1_2", .effectAt = {193.0f, 717.0f}},
         };
         d.fallDisablesHud = true;

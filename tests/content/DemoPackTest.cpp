@@ -351,12 +351,12 @@ TEST_P(DemoLevelNodes, NamedNodesArePresentOnceAndTheBallStartsHigh)
     for (const std::string& name : sceneNodeNames(level))
         EXPECT_EQ(std::count(all.begin(), all.end(), name), 1) << name;
 
-    const eng::PlistDict* ball = nodeNamed(scene, LevelTexts::BallNode);
+    const eng::PlistDict* ball = nodeNamed(scene, LevelTexts::kBallNode);
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(textAt(ball, "nodePhysics/type"), "2");
     double ux = 0, uy = 0;
     ASSERT_EQ(std::sscanf(textAt(ball, "generalPosition").c_str(), "{%lf,%lf}", &ux, &uy), 2);
-    EXPECT_GT(1024.0 * (1.0 - uy), LevelLayout::FallHeight + content::ballRadius())
+    EXPECT_GT(1024.0 * (1.0 - uy), LevelLayout::kFallHeight + content::ballRadius())
         << "the ball must start well above the fall line";
 
     for (const MechanicSpec& mechanic : level.mechanics) {

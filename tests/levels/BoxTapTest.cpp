@@ -33,7 +33,7 @@ TEST_F(BoxTapTest, ATappedBoxShowsItsEffectAndLeavesATenthOfASecondLater)
     tapOn(box);
     EXPECT_EQ(lineCount("Box[1] Touch"), 1);
     EXPECT_EQ(soundCount("button_tap.mp3"), 1);
-    const auto shown = effects(LevelLayout::EffectZ);
+    const auto shown = effects(LevelLayout::kEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), at);
     runFor(0.05f);
@@ -58,7 +58,7 @@ TEST_F(BoxTapTest, OneTouchTapsEveryUntappedBoxUnderItInOrder)
     EXPECT_TRUE(loggedInOrder({"Box[1] Touch", "Box[2] Touch"}));
     EXPECT_EQ(boxLines(), 2);
     EXPECT_EQ(soundCount("button_tap.mp3"), 2);
-    EXPECT_EQ(effects(LevelLayout::EffectZ).size(), 2u);
+    EXPECT_EQ(effects(LevelLayout::kEffectZ).size(), 2u);
     runFor(0.15f);
     EXPECT_FALSE(present("Box_1_3"));
     EXPECT_FALSE(present("Box_1_4"));
@@ -135,7 +135,7 @@ TEST_F(BoxTapTest, LevelOnesBoxLeavesAtOnceAndOnlyOnce)
     EXPECT_EQ(lineCount("Box Touch"), 1);
     EXPECT_EQ(soundCount("button_tap.mp3"), 1);
     EXPECT_FALSE(present("Box_1_3"));
-    const auto shown = effects(LevelLayout::LowEffectZ);
+    const auto shown = effects(LevelLayout::kLowEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), at);
     tapAt(where);
@@ -169,11 +169,11 @@ TEST_F(BoxTapTest, FadingBoxesAreParkedOffScreenByMoveNode)
     tick(12);
     EXPECT_LT(box->getOpacity(), 255);
     EXPECT_EQ(box->getParent() != nullptr, true);
-    EXPECT_NE(box->getPosition(), scaled(LevelLayout::ParkAt));
+    EXPECT_NE(box->getPosition(), scaled(LevelLayout::kParkAt));
     tick(8);
     EXPECT_EQ(lineCount("Move_node"), 1);
     ASSERT_NE(node("Box_1_3"), nullptr) << "parked, not removed";
-    EXPECT_EQ(box->getPosition(), scaled(LevelLayout::ParkAt));
+    EXPECT_EQ(box->getPosition(), scaled(LevelLayout::kParkAt));
 }
 
 } // namespace

@@ -68,10 +68,10 @@ TEST_F(CompletePanelTest, ThePanelLaysItsPiecesByLevel)
         EXPECT_EQ(panel.board()->getPosition(), scaled({384.0f, 512.0f}));
         for (int i = 0; i < 3; ++i) {
             ASSERT_NE(panel.starSlots()[i], nullptr);
-            EXPECT_EQ(panel.starSlots()[i]->getPosition(), scaled(LevelLayout::StarSlotsAt[i]));
+            EXPECT_EQ(panel.starSlots()[i]->getPosition(), scaled(LevelLayout::kStarSlotsAt[i]));
             ASSERT_NE(panel.stars()[i], nullptr);
             ASSERT_NE(panel.starEffects()[i], nullptr);
-            EXPECT_EQ(panel.starEffects()[i]->getPosition(), scaled(LevelLayout::StarSlotsAt[i]));
+            EXPECT_EQ(panel.starEffects()[i]->getPosition(), scaled(LevelLayout::kStarSlotsAt[i]));
         }
         ASSERT_NE(panel.label(), nullptr);
         EXPECT_EQ(panel.label()->getString(), c.label);
@@ -86,7 +86,7 @@ TEST_F(CompletePanelTest, ThePanelLaysItsPiecesByLevel)
         EXPECT_EQ(panel.celebrationEffects()[1] != nullptr, c.celebration);
         if (c.celebration) {
             EXPECT_EQ(panel.celebrationEffects()[0]->getPosition(), scaled({512.0f, 1000.0f}));
-            EXPECT_EQ(panel.celebrationEffects()[0]->getLocalZOrder(), LevelLayout::EffectZ);
+            EXPECT_EQ(panel.celebrationEffects()[0]->getLocalZOrder(), LevelLayout::kEffectZ);
         }
     }
 }

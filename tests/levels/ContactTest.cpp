@@ -33,7 +33,7 @@ TEST_F(ContactTest, AWhistleIsTakenOnlyWhenAContactIsDeliveredWhileTheBallOverla
     contact("Box_1_3", "Box_1_4");
     EXPECT_EQ(lineCount("Whistle..."), 1);
     EXPECT_EQ(node("whistle"), nullptr);
-    const auto shown = effects(LevelLayout::EffectZ);
+    const auto shown = effects(LevelLayout::kEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), at);
     EXPECT_EQ(level->starPenalty(), 0) << "level 3's whistle costs no star";
@@ -53,7 +53,7 @@ TEST_F(ContactTest, AParkingWhistleStaysInTheSceneOffScreen)
     contact("Box_1_3", "Box_1_4");
     EXPECT_EQ(lineCount("Whistle..."), 1);
     ASSERT_EQ(node("whistle"), whistle);
-    EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::ParkAt));
+    EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::kParkAt));
     contact("Box_1_3", "Box_1_4");
     EXPECT_EQ(lineCount("Whistle..."), 1);
 }
@@ -88,7 +88,7 @@ TEST_F(ContactTest, TheGoalNetWinsOnceForItsPartner)
         contact(c.a, c.b);
         EXPECT_EQ(lineCount("You Win..."), c.wins ? 1 : 0);
         EXPECT_EQ(level->levelState(), c.wins ? 1 : 0);
-        const auto goal = effects(LevelLayout::LowEffectZ);
+        const auto goal = effects(LevelLayout::kLowEffectZ);
         ASSERT_EQ(goal.size(), c.wins ? 1u : 0u);
         if (c.wins) {
             EXPECT_EQ(goal[0]->getPosition(), scaled(c.effectAt));
@@ -110,7 +110,7 @@ TEST_F(ContactTest, LevelOneWinsByAnyContactWhileTheBallCoversTheMarker)
     eng::Sprite* marker = goal->marker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->getParent(), level);
-    EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::MarkerZ);
+    EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
     EXPECT_EQ(marker->getPosition(), scaled({600.0f, 345.0f}));
     logs.clear();
     contact("Ball", "Box_1_3");
@@ -121,7 +121,7 @@ TEST_F(ContactTest, LevelOneWinsByAnyContactWhileTheBallCoversTheMarker)
     contact("Box_1_3", "Box_1_3");
     contact("Box_1_3", "Box_1_3");
     EXPECT_EQ(lineCount("You Win..."), 1);
-    const auto shown = effects(LevelLayout::LowEffectZ);
+    const auto shown = effects(LevelLayout::kLowEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), scaled({550.0f, 350.0f}));
     runFor(1.6f);

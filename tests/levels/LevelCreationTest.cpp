@@ -112,7 +112,7 @@ TEST_F(LevelCreationTest, MissingNodesAreSkippedWithOneLineAtCreation)
 {
     LevelDescription odd = Level_2_Class::description();
     auto& boxes = std::get<BoxTapSpec>(odd.mechanics[0]).boxes;
-    boxes.push_back({"No_Such_Box", LevelTexts::SquareEffect});
+    boxes.push_back({"No_Such_Box", LevelTexts::kSquareEffect});
     ASSERT_NE(startTestLevel(odd), nullptr);
     EXPECT_EQ(logs.count("No_Such_Box"), 1);
     tick();

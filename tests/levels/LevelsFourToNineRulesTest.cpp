@@ -90,7 +90,7 @@ TEST_F(LevelsFourToNineRulesTest, EachBoxLogsPlaysShowsAndLeavesAsItsLevelSays)
         runFor(4 * kFrame);
         EXPECT_EQ(lineCount("Move_node"), 1);
         if (c.leave == Leave::ParkedLater) {
-            EXPECT_EQ(box->getPosition(), scaled(LevelLayout::ParkAt));
+            EXPECT_EQ(box->getPosition(), scaled(LevelLayout::kParkAt));
             EXPECT_EQ(box->getOpacity(), 0) << "faded out";
         } else {
             EXPECT_EQ(node(c.node), nullptr);
@@ -124,9 +124,9 @@ TEST_F(LevelsFourToNineRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevelSay
         contact(level->ball(), level->ball());
         EXPECT_EQ(lineCount(c.line), 1);
         EXPECT_EQ(level->starPenalty(), c.costsStar ? 1 : 0);
-        EXPECT_EQ(effects(LevelLayout::EffectZ).size(), 1u);
+        EXPECT_EQ(effects(LevelLayout::kEffectZ).size(), 1u);
         if (c.parks) {
-            EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::ParkAt));
+            EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::kParkAt));
         } else {
             EXPECT_EQ(node(c.node), nullptr);
         }
@@ -254,7 +254,7 @@ TEST_F(LevelsFourToNineRulesTest, EachBombPushesAndClearsAsItsLevelSays)
         const int blasts = soundCount("blast.mp3");
         tapOn(bomb);
         EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
-        const auto shown = effects(LevelLayout::LowEffectZ);
+        const auto shown = effects(LevelLayout::kLowEffectZ);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]->getPosition(), at);
         EXPECT_EQ(node("Bomb"), nullptr);
@@ -297,7 +297,7 @@ TEST_F(LevelsFourToNineRulesTest, EachRingTakesTheBallAtItsMarkerToItsExit)
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(marker->getPosition(), scaled(c.markerAt));
         EXPECT_FLOAT_EQ(marker->getScaleX(), c.markerScale * level->scaleX());
-        EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::MarkerZ);
+        EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
         pin(level->ball(), scaled(c.markerAt));
         contact(level->ball(), level->ball());
         runFor(0.45f);
@@ -328,7 +328,7 @@ TEST_F(LevelsFourToNineRulesTest, TheMarkersNothingTestsStandWhereTheirLevelsPut
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(marker->getPosition(), scaled(c.at));
         EXPECT_FLOAT_EQ(marker->getScaleY(), c.scale * level->scaleY());
-        EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::MarkerZ);
+        EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
         pin(level->ball(), scaled(c.at));
         contact(level->ball(), level->ball());
         runFor(1.0f);

@@ -64,7 +64,7 @@ LevelDescription onMechanicScene(LevelDescription level, const TempFolder& folde
     content::LevelLayout layout{file, {content::wall({{0, 0}, {768, kFloorTop}})}};
     int place = 0;
     for (const std::string& name : sceneNodeNames(level)) {
-        if (name == LevelTexts::BallNode) continue;
+        if (name == LevelTexts::kBallNode) continue;
         const sw::Point at{kLeft + kColumnStep * (place % kColumns), kTop - kRowStep * (place / kColumns)};
         layout.pieces.push_back(piece(kindOf(level, name), name, at));
         ++place;

@@ -78,7 +78,7 @@ TEST_F(MechanicsOnSmallScenesTest, TheBombPushesByForceForOneStepOrByImpulseAtOn
         EXPECT_EQ(level->board().flag("bomb_Used"), 1);
         EXPECT_EQ(soundCount("blast.mp3"), blasts0 + 1);
         EXPECT_EQ(node("Bomb"), nullptr) << "the bomb leaves";
-        const auto blasts = effects(LevelLayout::LowEffectZ);
+        const auto blasts = effects(LevelLayout::kLowEffectZ);
         ASSERT_EQ(blasts.size(), 1u);
         EXPECT_EQ(blasts[0]->getPosition(), bombAt);
         if (c.kind == PushSpec::Kind::Impulse) {
@@ -176,7 +176,7 @@ TEST_F(MechanicsOnSmallScenesTest, FadedBoxesAreParkedTogetherWithTheirBodiesOff
     ASSERT_NE(startWith({ballPiece, {"Box_1", {200, 200}, {64, 64}}, {"Box_2", {300, 200}, {64, 64}}},
                         {BoxTapSpec{.boxes = {{"Box_1", "Tryangle.plist"}, {"Box_2", "Tryangle.plist"}},
                                     .leave = BoxLeave::FadeAndPark,
-                                    .moveNodeDelay = LevelLayout::BoxFade}}),
+                                    .moveNodeDelay = LevelLayout::kBoxFade}}),
               nullptr);
     LHSprite* first = sprite("Box_1");
     LHSprite* second = sprite("Box_2");
@@ -189,13 +189,13 @@ TEST_F(MechanicsOnSmallScenesTest, FadedBoxesAreParkedTogetherWithTheirBodiesOff
     runFor(0.12f);
     EXPECT_EQ(lineCount("Move_node"), 1);
     for (LHSprite* box : {first, second}) {
-        EXPECT_EQ(box->getPosition(), scaled(LevelLayout::ParkAt));
+        EXPECT_EQ(box->getPosition(), scaled(LevelLayout::kParkAt));
         EXPECT_FALSE(box->getBox2dBody()->IsEnabled()) << "parked bodies neither block nor pile up";
     }
     EXPECT_NE(node("Box_2"), nullptr) << "parked, not removed";
     runFor(0.5f);
-    EXPECT_EQ(first->getPosition(), scaled(LevelLayout::ParkAt));
-    EXPECT_EQ(second->getPosition(), scaled(LevelLayout::ParkAt));
+    EXPECT_EQ(first->getPosition(), scaled(LevelLayout::kParkAt));
+    EXPECT_EQ(second->getPosition(), scaled(LevelLayout::kParkAt));
 }
 
 struct WhistleCase {
@@ -224,10 +224,10 @@ TEST_F(MechanicsOnSmallScenesTest, TheStarWhistleCostsAStarAndParkedWhistlesSwit
         anyContact();
         EXPECT_EQ(lineCount("Whistle..."), 1);
         EXPECT_EQ(level->starPenalty(), c.costsStar ? 1 : 0);
-        EXPECT_EQ(effects(LevelLayout::EffectZ).size(), 1u);
+        EXPECT_EQ(effects(LevelLayout::kEffectZ).size(), 1u);
         EXPECT_EQ(audio->effects().size(), played) << "the pickup plays no sound";
         if (c.park) {
-            EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::ParkAt));
+            EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::kParkAt));
             EXPECT_FALSE(whistle->getBox2dBody()->IsEnabled());
         } else {
             EXPECT_EQ(node("whistle"), nullptr);
@@ -258,7 +258,7 @@ TEST_F(MechanicsOnSmallScenesTest, TheRingSwallowsTheBallOncePerPassageAndPutsIt
         const auto* ring = mechanic<TeleportRing>();
         ASSERT_NE(ring, nullptr);
         ASSERT_NE(ring->marker(), nullptr);
-        EXPECT_EQ(ring->marker()->getLocalZOrder(), LevelLayout::MarkerZ);
+        EXPECT_EQ(ring->marker()->getLocalZOrder(), LevelLayout::kMarkerZ);
         anyContact();
         EXPECT_TRUE(ring->inPassage());
         // Contacts while the ball stays over the marker start no second shrink.
@@ -335,7 +335,7 @@ TEST_F(MechanicsOnSmallScenesTest, AHiddenMarkerStandsBehindTheSceneAndAnswersNo
     const auto* marker = mechanic<HiddenMarker>();
     ASSERT_NE(marker, nullptr);
     ASSERT_NE(marker->marker(), nullptr);
-    EXPECT_EQ(marker->marker()->getLocalZOrder(), LevelLayout::MarkerZ);
+    EXPECT_EQ(marker->marker()->getLocalZOrder(), LevelLayout::kMarkerZ);
     EXPECT_EQ(marker->marker()->getPosition(), scaled({384.0f, 512.0f}));
     EXPECT_FLOAT_EQ(marker->marker()->getScaleX(), 0.5f);
     ASSERT_TRUE(level->ball()->getBoundingBox().intersectsRect(marker->marker()->getBoundingBox()));

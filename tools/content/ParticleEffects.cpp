@@ -40,15 +40,15 @@ ParticleStyle fountain(Rgba colour)
 const std::vector<Effect>& effects()
 {
     static const std::vector<Effect> list = {
-        {LevelTexts::SquareEffect, burst({200, 140, 70, 255}, 30, 160, 18)},
-        {LevelTexts::RectangleEffect, burst({220, 160, 90, 255}, 40, 180, 16)},
-        {LevelTexts::TriangleEffect, burst({180, 120, 60, 255}, 30, 150, 20)},
-        {LevelTexts::SquareEffect2, burst({210, 150, 80, 255}, 30, 170, 18)},
-        {LevelTexts::BlastEffect, burst({255, 150, 40, 255}, 80, 260, 30)},
-        {LevelTexts::StarEffect, burst({255, 220, 60, 255}, 40, 120, 22)},
-        {LevelTexts::GoalEffect, burst({120, 255, 120, 255}, 60, 220, 26)},
-        {LevelTexts::CelebrationEffect1, fountain({255, 120, 200, 255})},
-        {LevelTexts::CelebrationEffect2, fountain({120, 200, 255, 255})},
+        {LevelTexts::kSquareEffect, burst({200, 140, 70, 255}, 30, 160, 18)},
+        {LevelTexts::kRectangleEffect, burst({220, 160, 90, 255}, 40, 180, 16)},
+        {LevelTexts::kTriangleEffect, burst({180, 120, 60, 255}, 30, 150, 20)},
+        {LevelTexts::kSquareEffect2, burst({210, 150, 80, 255}, 30, 170, 18)},
+        {LevelTexts::kBlastEffect, burst({255, 150, 40, 255}, 80, 260, 30)},
+        {LevelTexts::kStarEffect, burst({255, 220, 60, 255}, 40, 120, 22)},
+        {LevelTexts::kGoalEffect, burst({120, 255, 120, 255}, 60, 220, 26)},
+        {LevelTexts::kCelebrationEffect1, fountain({255, 120, 200, 255})},
+        {LevelTexts::kCelebrationEffect2, fountain({120, 200, 255, 255})},
     };
     return list;
 }

@@ -30,11 +30,11 @@ const std::vector<SoundSpec>& sounds()
     static const std::vector<SoundSpec> list = {
         {kMainMusic, melody()},
         {kMainPlayClick, {{Wave::Square, 900, 600, 0.06, 0.4}}},
-        {LevelTexts::ButtonSound, {{Wave::Sine, 700, 500, 0.08, 0.6}}},
-        {LevelTexts::StartSound, {{Wave::Sine, 1800, 2200, 0.25, 0.4}, {Wave::Sine, 2200, 1900, 0.35, 0.4}}},
-        {LevelTexts::PopupSound, {{Wave::Sine, 400, 800, 0.12, 0.5}, {Wave::Sine, 800, 1000, 0.1, 0.4}}},
-        {LevelTexts::TapSound, {{Wave::Noise, 0, 0, 0.05, 0.5}, {Wave::Sine, 300, 150, 0.1, 0.5}}},
-        {LevelTexts::BlastSound, {{Wave::Noise, 0, 0, 0.3, 0.7}, {Wave::Sine, 120, 40, 0.3, 0.6}}},
+        {LevelTexts::kButtonSound, {{Wave::Sine, 700, 500, 0.08, 0.6}}},
+        {LevelTexts::kStartSound, {{Wave::Sine, 1800, 2200, 0.25, 0.4}, {Wave::Sine, 2200, 1900, 0.35, 0.4}}},
+        {LevelTexts::kPopupSound, {{Wave::Sine, 400, 800, 0.12, 0.5}, {Wave::Sine, 800, 1000, 0.1, 0.4}}},
+        {LevelTexts::kTapSound, {{Wave::Noise, 0, 0, 0.05, 0.5}, {Wave::Sine, 300, 150, 0.1, 0.5}}},
+        {LevelTexts::kBlastSound, {{Wave::Noise, 0, 0, 0.3, 0.7}, {Wave::Sine, 120, 40, 0.3, 0.6}}},
     };
     return list;
 }

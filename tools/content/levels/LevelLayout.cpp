@@ -31,7 +31,7 @@ art::Frame boxFrame(BoxLook look)
 
 LevelPiece ball(sw::Point centre)
 {
-    return {PieceKind::Ball, LevelTexts::BallNode, centre, frameSize(art::Frame::Ball)};
+    return {PieceKind::Ball, LevelTexts::kBallNode, centre, frameSize(art::Frame::Ball)};
 }
 
 double ballRadius()
