@@ -5,8 +5,6 @@
 #include "levels/base/LevelTexts.h"
 #include "runtime/nodes/LHSprite.h"
 
-#include <box2d/box2d.h>
-
 void Bomb::build(LevelScene& level)
 {
     LevelBoard& board = level.board();
@@ -42,13 +40,11 @@ void Bomb::push(LevelScene& level) const
 {
     for (const PushSpec& push : spec_.pushes) {
         LHSprite* target = level.board().node(push.node);
-        b2Body* body = target ? target->getBox2dBody() : nullptr;
-        if (!body) continue;
-        const b2Vec2 vector(push.vector.x, push.vector.y);
+        if (!target) continue;
         if (push.kind == PushSpec::Kind::Impulse) {
-            body->ApplyLinearImpulse(vector, body->GetWorldCenter(), true);
+            target->applyLinearImpulseToCenter(push.vector);
         } else {
-            body->ApplyForceToCenter(vector, true);
+            target->applyForceToCenter(push.vector);
         }
     }
 }

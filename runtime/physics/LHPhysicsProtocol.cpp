@@ -238,6 +238,16 @@ void LHPhysicsProtocol::applyForceToCenter(const eng::Vec2& force)
     if (body_) body_->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
 }
 
+void LHPhysicsProtocol::applyLinearImpulseToCenter(const eng::Vec2& impulse)
+{
+    if (body_) body_->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
+}
+
+void LHPhysicsProtocol::setBodyEnabled(bool enabled)
+{
+    if (body_) body_->SetEnabled(enabled);
+}
+
 void LHPhysicsProtocol::updatePhysicsTransform()
 {
     if (body_ && scheduledForRemoval_) removeBody();

@@ -65,6 +65,11 @@ public:
     // A force at the body's centre in Box2D's units (newtons), waking the body; Box2D clears it
     // after the next step. Nothing without a body.
     void applyForceToCenter(const eng::Vec2& force);
+    // An impulse at the body's centre in Box2D's units (newton seconds), waking the body.
+    // Nothing without a body.
+    void applyLinearImpulseToCenter(const eng::Vec2& impulse);
+    // A disabled body stays in the world but takes no part in the simulation. Nothing without a body.
+    void setBodyEnabled(bool enabled);
     // Body to node: the node takes the body's position and angle (every drawing traversal).
     void visitPhysicsProtocol();
     // The node's content coordinates to game-world coordinates as the body places it.

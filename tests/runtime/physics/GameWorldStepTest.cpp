@@ -104,6 +104,35 @@ TEST_F(GameWorldStep, aForceThroughTheNodePushesItsSleepingBodyForOneStepOnly)
     EXPECT_EQ(pushed->GetLinearVelocity().x, speed);
 }
 
+TEST_F(GameWorldStep, anImpulseThroughTheNodeSetsItsSpeedAtOnceWithoutSpinningIt)
+{
+    start(tinyWorld().child(NodeRecord::gameWorld().child(box(
+        "pushed", {384, 512}, {32, 32}, BodyRecord::dynamic(BodyRecord::Shape::Rectangle).gravityScale(0)))));
+    auto* protocol = dynamic_cast<LHPhysicsProtocol*>(node("pushed"));
+    ASSERT_NE(protocol, nullptr);
+    b2Body* pushed = protocol->getBox2dBody();
+
+    protocol->applyLinearImpulseToCenter(eng::Vec2(0.0f, 3.0f));
+
+    EXPECT_NEAR(pushed->GetLinearVelocity().y, 3.0f / pushed->GetMass(), 1e-5f);
+    EXPECT_EQ(pushed->GetAngularVelocity(), 0.0f);
+}
+
+TEST_F(GameWorldStep, aDisabledBodyStaysWhereItIsWhileTheWorldSteps)
+{
+    start(tinyWorld().child(NodeRecord::gameWorld().child(
+        box("parked", {384, 512}, {32, 32}, BodyRecord::dynamic(BodyRecord::Shape::Rectangle)))));
+    auto* protocol = dynamic_cast<LHPhysicsProtocol*>(node("parked"));
+    ASSERT_NE(protocol, nullptr);
+    const b2Vec2 start = protocol->getBox2dBody()->GetPosition();
+
+    protocol->setBodyEnabled(false);
+    tick(3);
+
+    EXPECT_FALSE(protocol->getBox2dBody()->IsEnabled());
+    EXPECT_EQ(protocol->getBox2dBody()->GetPosition().y, start.y);
+}
+
 TEST_F(GameWorldStep, tickingTheDirectorStepsTheWorldOnceAFrameAndTheNodeFollows)
 {
     start(tinyWorld().child(NodeRecord::gameWorld().child(
