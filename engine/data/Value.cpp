@@ -8,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <type_traits>
 
 namespace eng {
 namespace {
@@ -29,42 +30,50 @@ template <class T> std::string shortestText(T v)
 
 } // namespace
 
-Value::Value(ValueVector v) : type_(Type::Vector), vector_(std::make_unique<ValueVector>(std::move(v))) {}
+Value::Value(ValueVector v) : data_(std::make_unique<ValueVector>(std::move(v))) {}
 
-Value::Value(ValueMap v) : type_(Type::Map), map_(std::make_unique<ValueMap>(std::move(v))) {}
+Value::Value(ValueMap v) : data_(std::make_unique<ValueMap>(std::move(v))) {}
 
-Value::Value(const Value& other)
-    : type_(other.type_), bool_(other.bool_), int_(other.int_), float_(other.float_), double_(other.double_),
-      string_(other.string_),
-      vector_(other.vector_ ? std::make_unique<ValueVector>(*other.vector_) : nullptr),
-      map_(other.map_ ? std::make_unique<ValueMap>(*other.map_) : nullptr)
-{
-}
+Value::Value(const Value& other) : data_(copyOf(other.data_)) {}
 
 Value& Value::operator=(const Value& other)
 {
-    if (this != &other) {
-        Value copy(other);
-        *this = std::move(copy);
-    }
+    if (this != &other) data_ = copyOf(other.data_);
     return *this;
 }
 
 Value::~Value() = default;
 
+Value::Data Value::copyOf(const Data& data)
+{
+    return std::visit(
+        [](const auto& held) -> Data {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::unique_ptr<ValueVector>> ||
+                          std::is_same_v<Held, std::unique_ptr<ValueMap>>) {
+                // A moved-from container value holds a null pointer: it copies as the same.
+                if (!held) return Data(std::in_place_type<Held>);
+                return Data(std::in_place_type<Held>, std::make_unique<typename Held::element_type>(*held));
+            } else {
+                return Data(std::in_place_type<Held>, held);
+            }
+        },
+        data);
+}
+
 bool Value::asBool() const
 {
-    switch (type_) {
+    switch (getType()) {
     case Type::Bool:
-        return bool_;
+        return std::get<bool>(data_);
     case Type::Int:
-        return int_ != 0;
+        return std::get<int>(data_) != 0;
     case Type::Float:
-        return float_ != 0.0f;
+        return std::get<float>(data_) != 0.0f;
     case Type::Double:
-        return double_ != 0.0;
+        return std::get<double>(data_) != 0.0;
     case Type::String:
-        return textToBool(string_);
+        return textToBool(std::get<std::string>(data_));
     default:
         return false;
     }
@@ -72,17 +81,17 @@ bool Value::asBool() const
 
 int Value::asInt() const
 {
-    switch (type_) {
+    switch (getType()) {
     case Type::Bool:
-        return bool_ ? 1 : 0;
+        return std::get<bool>(data_) ? 1 : 0;
     case Type::Int:
-        return int_;
+        return std::get<int>(data_);
     case Type::Float:
-        return clampToInt(float_);
+        return clampToInt(std::get<float>(data_));
     case Type::Double:
-        return clampToInt(double_);
+        return clampToInt(std::get<double>(data_));
     case Type::String:
-        return textToInt(string_);
+        return textToInt(std::get<std::string>(data_));
     default:
         return 0;
     }
@@ -90,13 +99,13 @@ int Value::asInt() const
 
 float Value::asFloat() const
 {
-    switch (type_) {
+    switch (getType()) {
     case Type::Float:
-        return float_;
+        return std::get<float>(data_);
     case Type::Double:
-        return finiteFloat(double_);
+        return finiteFloat(std::get<double>(data_));
     case Type::String:
-        return finiteFloat(textToDouble(string_));
+        return finiteFloat(textToDouble(std::get<std::string>(data_)));
     default:
         return static_cast<float>(asInt());
     }
@@ -104,13 +113,13 @@ float Value::asFloat() const
 
 double Value::asDouble() const
 {
-    switch (type_) {
+    switch (getType()) {
     case Type::Float:
-        return float_;
+        return std::get<float>(data_);
     case Type::Double:
-        return double_;
+        return std::get<double>(data_);
     case Type::String:
-        return textToDouble(string_);
+        return textToDouble(std::get<std::string>(data_));
     default:
         return asInt();
     }
@@ -118,17 +127,17 @@ double Value::asDouble() const
 
 std::string Value::asString() const
 {
-    switch (type_) {
+    switch (getType()) {
     case Type::Bool:
-        return bool_ ? "true" : "false";
+        return std::get<bool>(data_) ? "true" : "false";
     case Type::Int:
-        return std::to_string(int_);
+        return std::to_string(std::get<int>(data_));
     case Type::Float:
-        return shortestText(float_);
+        return shortestText(std::get<float>(data_));
     case Type::Double:
-        return shortestText(double_);
+        return shortestText(std::get<double>(data_));
     case Type::String:
-        return string_;
+        return std::get<std::string>(data_);
     default:
         return {};
     }
@@ -137,13 +146,15 @@ std::string Value::asString() const
 const ValueVector& Value::asValueVector() const
 {
     static const ValueVector empty;
-    return vector_ ? *vector_ : empty;
+    const auto* held = std::get_if<std::unique_ptr<ValueVector>>(&data_);
+    return held && *held ? **held : empty;
 }
 
 const ValueMap& Value::asValueMap() const
 {
     static const ValueMap empty;
-    return map_ ? *map_ : empty;
+    const auto* held = std::get_if<std::unique_ptr<ValueMap>>(&data_);
+    return held && *held ? **held : empty;
 }
 
 Value fromPlist(const PlistObject* object)

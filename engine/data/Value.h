@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace eng {
@@ -19,12 +20,12 @@ public:
     enum class Type { None, Bool, Int, Float, Double, String, Vector, Map };
 
     Value() = default;
-    Value(bool v) : type_(Type::Bool), bool_(v) {}
-    Value(int v) : type_(Type::Int), int_(v) {}
-    Value(float v) : type_(Type::Float), float_(v) {}
-    Value(double v) : type_(Type::Double), double_(v) {}
-    Value(const char* v) : type_(Type::String), string_(v ? v : "") {}
-    Value(std::string v) : type_(Type::String), string_(std::move(v)) {}
+    Value(bool v) : data_(std::in_place_type<bool>, v) {}
+    Value(int v) : data_(std::in_place_type<int>, v) {}
+    Value(float v) : data_(std::in_place_type<float>, v) {}
+    Value(double v) : data_(std::in_place_type<double>, v) {}
+    Value(const char* v) : data_(std::in_place_type<std::string>, v ? v : "") {}
+    Value(std::string v) : data_(std::in_place_type<std::string>, std::move(v)) {}
     Value(ValueVector v);
     Value(ValueMap v);
     Value(const Value& other);
@@ -33,8 +34,8 @@ public:
     Value& operator=(Value&& other) noexcept = default;
     ~Value();
 
-    Type getType() const { return type_; }
-    bool isNull() const { return type_ == Type::None; }
+    Type getType() const { return static_cast<Type>(data_.index()); }
+    bool isNull() const { return getType() == Type::None; }
 
     // Conversions between the scalar kinds follow TextNumber.h for strings; numbers are
     // clamped into the target range. A container converts to false / 0 / "".
@@ -48,14 +49,14 @@ public:
     const ValueMap& asValueMap() const;
 
 private:
-    Type type_ = Type::None;
-    bool bool_ = false;
-    int int_ = 0;
-    float float_ = 0.0f;
-    double double_ = 0.0;
-    std::string string_;
-    std::unique_ptr<ValueVector> vector_;
-    std::unique_ptr<ValueMap> map_;
+    // One alternative per Type, in its order. The containers sit behind pointers because a
+    // Value is not complete inside its own definition.
+    using Data = std::variant<std::monostate, bool, int, float, double, std::string,
+                              std::unique_ptr<ValueVector>, std::unique_ptr<ValueMap>>;
+    static_assert(std::variant_size_v<Data> == static_cast<std::size_t>(Type::Map) + 1);
+    static Data copyOf(const Data& data);
+
+    Data data_;
 };
 
 // Dictionaries become maps, arrays vectors, text leaves strings; null gives None.
