@@ -9,6 +9,7 @@
 #include "engine/platform/AdsBridge.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/GLStateCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextRasterizer.h"
 #include "engine/scene/TextureCache.h"
@@ -22,6 +23,7 @@ void resetEngineServices()
     SpriteFrameCache::instance().reset();
     TextureCache::instance().reset();
     TextRasterizer::instance().reset();
+    Label::forgetMissingFontNotices();
     FileUtils::instance().reset();
     Settings::instance().reset();
     Clock::instance().reset();
