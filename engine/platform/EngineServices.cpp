@@ -11,6 +11,7 @@
 #include "engine/render/GLStateCache.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace eng {
@@ -22,6 +23,7 @@ void resetEngineServices()
     SpriteFrameCache::instance().reset();
     TextureCache::instance().reset();
     TextRasterizer::instance().reset();
+    Label::forgetMissingFontNotices();
     FileUtils::instance().reset();
     Settings::instance().reset();
     Clock::instance().reset();

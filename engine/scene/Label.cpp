@@ -32,14 +32,25 @@ std::size_t characters(const std::string& text, std::size_t begin, std::size_t e
     return count;
 }
 
+// The missing fonts said so far, by asset folder.
+std::set<std::string>& noticedMissingFonts()
+{
+    static std::set<std::string> noticed;
+    return noticed;
+}
+
 // A screen builds many labels in one font: say once per asset folder that it is missing.
 bool firstNoticeOfMissingFont(const std::string& fontFile)
 {
-    static std::set<std::string> noticed;
-    return noticed.insert(FileUtils::instance().assetRoot() + '\n' + fontFile).second;
+    return noticedMissingFonts().insert(FileUtils::instance().assetRoot() + '\n' + fontFile).second;
 }
 
 } // namespace
+
+void Label::forgetMissingFontNotices()
+{
+    noticedMissingFonts().clear();
+}
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize)
 {

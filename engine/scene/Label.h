@@ -18,6 +18,8 @@ class Label : public Node {
 public:
     // Falls back to the system font (one log line) when `fontFile` cannot be found.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
+    // A missing font is said once per asset folder; after this, once more.
+    static void forgetMissingFontNotices();
     bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
 
     void setString(const std::string& text);

@@ -1,6 +1,7 @@
 #include "engine/platform/EngineServices.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "engine/director/Clock.h"
 #include "engine/director/Director.h"
@@ -74,6 +75,21 @@ TEST_F(EngineServicesTest, AFontFileMendedAfterAFailedOpenIsReadAgainAfterTheRes
     error.clear();
     EXPECT_TRUE(rasterizer.render(font, 20, "A", eng::TextHAlignment::LEFT, image, error)) << error;
     EXPECT_GT(image.width, 0);
+}
+
+TEST_F(EngineServicesTest, AMissingFontIsSaidOncePerAssetFolderAndOnceMoreAfterTheReset)
+{
+    TempFolder assets;
+    eng::LogCapture logs;
+    eng::FileUtils::instance().setAssetRoot(assets.path().string());
+    ASSERT_NE(eng::Label::createWithTTF("1", "Missing.ttf", 20.0f), nullptr);
+    ASSERT_NE(eng::Label::createWithTTF("2", "Missing.ttf", 20.0f), nullptr);
+    EXPECT_EQ(logs.count("cannot find font Missing.ttf"), 1);
+
+    eng::resetEngineServices();
+    eng::FileUtils::instance().setAssetRoot(assets.path().string());
+    ASSERT_NE(eng::Label::createWithTTF("3", "Missing.ttf", 20.0f), nullptr);
+    EXPECT_EQ(logs.count("cannot find font Missing.ttf"), 2);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 namespace {
 
-// Each test runs in a process of its own, and no frame ends after the last one: without this
-// drain, whatever it autoreleased is still in the pool at exit and reads as a leak.
+// No frame ends after the last test of a process (one test under ctest, or all of them): without
+// this drain, whatever it autoreleased is still in the pool at exit and reads as a leak.
 class DrainPoolAtExit : public ::testing::Environment {
 public:
     void TearDown() override { eng::AutoreleasePool::current().drain(); }
