@@ -60,15 +60,15 @@ std::vector<SheetPiece> sheetPieces()
 void levelBackdrop(Canvas& c)
 {
     motif::sky(c);
-    c.fillRect(0, c.height() - 40, c.width(), 40, p::grassDark);
+    c.fillRect(0, c.height() - 40, c.width(), 40, p::kGrassDark);
 }
 
 void mapBackdrop(Canvas& c)
 {
     c.verticalGradient({120, 200, 110, 255}, {60, 140, 60, 255});
     for (double x = 60; x < c.width(); x += 300) {
-        c.fillCircle(x, 120, 40, p::grassDark);
-        c.fillCircle(x + 150, 930, 50, p::grassDark);
+        c.fillCircle(x, 120, 40, p::kGrassDark);
+        c.fillCircle(x + 150, 930, 50, p::kGrassDark);
     }
     // The path from each level's button to the next one's.
     auto place = [&c](int level) {
@@ -81,24 +81,24 @@ void mapBackdrop(Canvas& c)
 
 void lockedIcon(Canvas& c)
 {
-    motif::roundButton(c, p::grey, p::greyDark);
-    c.fillRect(17, 22, 14, 12, p::greyDark);
-    c.fillRing(24, 22, 6, 3, p::greyDark);
+    motif::roundButton(c, p::kGrey, p::kGreyDark);
+    c.fillRect(17, 22, 14, 12, p::kGreyDark);
+    c.fillRing(24, 22, 6, 3, p::kGreyDark);
 }
 
 void openIcon(Canvas& c)
 {
-    motif::roundButton(c, p::orange, p::orangeDark);
+    motif::roundButton(c, p::kOrange, p::kOrangeDark);
 }
 
 const std::vector<ImageSpec>& wholeImages()
 {
     static const std::vector<ImageSpec> images = {
-        {blockImage, blockSize, blockSize, motif::stoneBlock},
-        {levelBackground, 768, 1024, levelBackdrop},
-        {mapBackground, mapWidth, 1024, mapBackdrop},
-        {levelLocked, levelIconSize, levelIconSize, lockedIcon},
-        {levelOpen, levelIconSize, levelIconSize, openIcon},
+        {kBlockImage, kBlockSize, kBlockSize, motif::stoneBlock},
+        {kLevelBackground, 768, 1024, levelBackdrop},
+        {kMapBackground, kMapWidth, 1024, mapBackdrop},
+        {kLevelLocked, kLevelIconSize, kLevelIconSize, lockedIcon},
+        {kLevelOpen, kLevelIconSize, kLevelIconSize, openIcon},
     };
     return images;
 }
@@ -112,7 +112,7 @@ const FrameSpec& frame(Frame f)
 
 std::string deviceFolder(const sw::DeviceRecord& device)
 {
-    return folder + device.suffix;
+    return kFolder + device.suffix;
 }
 
 void addLevelArt(PackPlan& plan)
@@ -127,10 +127,11 @@ void addLevelArt(PackPlan& plan)
                 return writePng(path, canvas);
             });
         }
-        plan.add(dir + sheetImage,
+        plan.add(dir + kSheetImage,
                  [k](const std::string& path) { return writeSheetImage(path, sheetPieces(), k); });
-        plan.add(dir + sheetList,
-                 [k](const std::string& path) { return writeSheetList(path, sheetImage, sheetPieces(), k); });
+        plan.add(dir + kSheetList, [k](const std::string& path) {
+            return writeSheetList(path, kSheetImage, sheetPieces(), k);
+        });
     }
 }
 

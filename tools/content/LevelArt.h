@@ -9,18 +9,18 @@
 // device into the image folder with that device's suffix.
 namespace content::art {
 
-inline constexpr const char* folder = "images";
-inline constexpr const char* sheetImage = "objects.png";
-inline constexpr const char* sheetList = "objects.plist";
+inline constexpr const char* kFolder = "images";
+inline constexpr const char* kSheetImage = "objects.png";
+inline constexpr const char* kSheetList = "objects.plist";
 
-inline constexpr const char* blockImage = "block.png";
-inline constexpr double blockSize = 32.0;
-inline constexpr const char* levelBackground = "level_bg.png";
-inline constexpr const char* mapBackground = "map_bg.png";
-inline constexpr double mapWidth = 2144.0; // the design width plus the map's 1375-point pan
-inline constexpr const char* levelLocked = "level_locked.png";
-inline constexpr const char* levelOpen = "level_open.png";
-inline constexpr double levelIconSize = 48.0;
+inline constexpr const char* kBlockImage = "block.png";
+inline constexpr double kBlockSize = 32.0;
+inline constexpr const char* kLevelBackground = "level_bg.png";
+inline constexpr const char* kMapBackground = "map_bg.png";
+inline constexpr double kMapWidth = 2144.0; // the design width plus the map's 1375-point pan
+inline constexpr const char* kLevelLocked = "level_locked.png";
+inline constexpr const char* kLevelOpen = "level_open.png";
+inline constexpr double kLevelIconSize = 48.0;
 
 enum class Frame { Ball, SquareBox, PlankBox, TriangleBox, Net, Whistle, Bomb };
 struct FrameSpec {

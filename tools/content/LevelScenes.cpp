@@ -24,7 +24,7 @@ FixtureRecord surface(const char* shapeName, double friction, double restitution
 NodeRecord sheetSprite(const LevelPiece& piece, art::Frame f)
 {
     const art::FrameSpec& spec = art::frame(f);
-    return NodeRecord::sheetSprite(piece.name, art::folder, art::sheetImage, spec.name)
+    return NodeRecord::sheetSprite(piece.name, art::kFolder, art::kSheetImage, spec.name)
         .scale(piece.size.width / spec.width, piece.size.height / spec.height);
 }
 
@@ -35,8 +35,8 @@ NodeRecord pieceNode(const LevelPiece& piece)
         return sheetSprite(piece, art::Frame::Ball)
             .physics(BodyRecord::dynamic(BodyRecord::Shape::Circle).fixture(surface("ball", 0.6, 0.2)));
     case PieceKind::Wall:
-        return NodeRecord::sprite(piece.name, art::folder, art::blockImage)
-            .scale(piece.size.width / art::blockSize, piece.size.height / art::blockSize)
+        return NodeRecord::sprite(piece.name, art::kFolder, art::kBlockImage)
+            .scale(piece.size.width / art::kBlockSize, piece.size.height / art::kBlockSize)
             .physics(BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(surface("wall", 0.6, 0.0)));
     case PieceKind::Box:
         if (piece.look == BoxLook::Triangle) {
@@ -81,7 +81,7 @@ sw::SceneFile levelScene(const LevelLayout& layout)
     const sw::Size design = scene.space().resolution();
 
     NodeRecord back = NodeRecord::backUi().uuid(tag + "-back").zOrder(-1);
-    back.child(NodeRecord::sprite("backdrop", art::folder, art::levelBackground)
+    back.child(NodeRecord::sprite("backdrop", art::kFolder, art::kLevelBackground)
                    .uuid(tag + "-backdrop")
                    .at({design.width / 2, design.height / 2}));
 
@@ -96,7 +96,7 @@ sw::SceneFile levelScene(const LevelLayout& layout)
             .rotation(piece.rotation)
             .zOrder(0)
             .at(piece.centre);
-        if (piece.name.empty()) node.remove(sw::key::name);
+        if (piece.name.empty()) node.remove(sw::key::kName);
         world.child(node);
     }
 

@@ -28,9 +28,9 @@ sw::NodeRecord levelButton(const char* format, const char* image, int level, int
     // Buttons are placed from the centre of the background, which spans the map's width and the design
     // height.
     const sw::Point at = mapLevelPosition(level);
-    const double centreX = art::mapWidth / 2, centreY = sw::DesignSpace::standard().resolution().height / 2;
+    const double centreX = art::kMapWidth / 2, centreY = sw::DesignSpace::standard().resolution().height / 2;
     const std::string name = levelName(format, level);
-    return sw::NodeRecord::sprite(name, art::folder, image)
+    return sw::NodeRecord::sprite(name, art::kFolder, image)
         .uuid("map-" + name)
         .anchor(0.5, 0.5)
         .scale(iconScale, iconScale)
@@ -53,13 +53,13 @@ sw::SceneFile mapScene()
 {
     sw::SceneFile scene = packScene(false);
     const sw::Size design = scene.space().resolution();
-    sw::NodeRecord bg = sw::NodeRecord::sprite(MapLayer::kBgName, art::folder, art::mapBackground)
+    sw::NodeRecord bg = sw::NodeRecord::sprite(MapLayer::kBgName, art::kFolder, art::kMapBackground)
                             .uuid("map-bg")
                             .anchor(0.5, 0.5)
-                            .at({art::mapWidth / 2, design.height / 2});
+                            .at({art::kMapWidth / 2, design.height / 2});
     for (int level = 1; level <= MapLayer::kLevelCount; ++level) {
-        bg.child(levelButton(MapLayer::kLockedNameFormat, art::levelLocked, level, 1));
-        bg.child(levelButton(MapLayer::kOpenNameFormat, art::levelOpen, level, 2));
+        bg.child(levelButton(MapLayer::kLockedNameFormat, art::kLevelLocked, level, 1));
+        bg.child(levelButton(MapLayer::kOpenNameFormat, art::kLevelOpen, level, 2));
     }
     scene.child(sw::NodeRecord::gameWorld().uuid("map-world").child(bg));
     scene.child(sw::NodeRecord::ui().uuid("map-ui").zOrder(1));

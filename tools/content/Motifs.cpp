@@ -9,35 +9,35 @@ namespace content::motif {
 void ball(Canvas& c)
 {
     const double r = std::min(c.width(), c.height()) / 2.0;
-    c.fillCircle(c.width() / 2, c.height() / 2, r, palette::ballDark);
-    c.fillCircle(c.width() / 2, c.height() / 2, r * 0.88, palette::ballRed);
-    c.fillCircle(c.width() / 2 - r * 0.3, c.height() / 2 - r * 0.3, r * 0.25, palette::shine);
+    c.fillCircle(c.width() / 2, c.height() / 2, r, palette::kBallDark);
+    c.fillCircle(c.width() / 2, c.height() / 2, r * 0.88, palette::kBallRed);
+    c.fillCircle(c.width() / 2 - r * 0.3, c.height() / 2 - r * 0.3, r * 0.25, palette::kShine);
 }
 
 void woodenBox(Canvas& c)
 {
     const double w = c.width(), h = c.height();
     const double edge = std::max(2.0, std::min(w, h) * 0.12);
-    c.fillRect(0, 0, w, h, palette::woodDark);
-    c.fillRect(edge, edge, w - 2 * edge, h - 2 * edge, palette::wood);
+    c.fillRect(0, 0, w, h, palette::kWoodDark);
+    c.fillRect(edge, edge, w - 2 * edge, h - 2 * edge, palette::kWood);
     if (std::min(w, h) > 40) {
-        c.line({edge, edge}, {w - edge, h - edge}, edge * 0.8, palette::woodDark);
-        c.line({w - edge, edge}, {edge, h - edge}, edge * 0.8, palette::woodDark);
+        c.line({edge, edge}, {w - edge, h - edge}, edge * 0.8, palette::kWoodDark);
+        c.line({w - edge, edge}, {edge, h - edge}, edge * 0.8, palette::kWoodDark);
     }
 }
 
 void woodenTriangle(Canvas& c)
 {
     const double w = c.width(), h = c.height();
-    c.fillPolygon({{0, h}, {w, h}, {w / 2, 0}}, palette::woodDark);
-    c.fillPolygon({{w * 0.14, h * 0.92}, {w * 0.86, h * 0.92}, {w / 2, h * 0.16}}, palette::wood);
+    c.fillPolygon({{0, h}, {w, h}, {w / 2, 0}}, palette::kWoodDark);
+    c.fillPolygon({{w * 0.14, h * 0.92}, {w * 0.86, h * 0.92}, {w / 2, h * 0.16}}, palette::kWood);
 }
 
 void stoneBlock(Canvas& c)
 {
-    c.fill(palette::stoneDark);
-    c.fillRect(2, 2, c.width() - 4, c.height() - 4, palette::stone);
-    c.fillRect(2, 2, c.width() - 4, 4, palette::grass);
+    c.fill(palette::kStoneDark);
+    c.fillRect(2, 2, c.width() - 4, c.height() - 4, palette::kStone);
+    c.fillRect(2, 2, c.width() - 4, 4, palette::kGrass);
 }
 
 void roundButton(Canvas& c, Rgba face, Rgba edge)
@@ -45,7 +45,7 @@ void roundButton(Canvas& c, Rgba face, Rgba edge)
     const double r = std::min(c.width(), c.height()) / 2.0;
     c.fillCircle(c.width() / 2, c.height() / 2, r, edge);
     c.fillCircle(c.width() / 2, c.height() / 2, r * 0.86, face);
-    c.fillCircle(c.width() / 2 - r * 0.35, c.height() / 2 - r * 0.35, r * 0.18, palette::shine);
+    c.fillCircle(c.width() / 2 - r * 0.35, c.height() / 2 - r * 0.35, r * 0.18, palette::kShine);
 }
 
 void board(Canvas& c, Rgba face, Rgba edge)
@@ -68,39 +68,39 @@ void net(Canvas& c)
     const double post = w / 15.0;         // matches the traced body's posts
     const double floor = h * 12.0 / 80.0; // and its floor
     for (double x = post; x < w - post; x += 12)
-        c.line({x, 0}, {x + 12, h - floor}, 1.5, palette::netMesh);
+        c.line({x, 0}, {x + 12, h - floor}, 1.5, palette::kNetMesh);
     for (double y = 10; y < h - floor; y += 12)
-        c.line({post, y}, {w - post, y}, 1.5, palette::netMesh);
-    c.fillRect(0, 0, post, h, palette::greyDark);
-    c.fillRect(w - post, 0, post, h, palette::greyDark);
-    c.fillRect(0, h - floor, w, floor, palette::grey);
+        c.line({post, y}, {w - post, y}, 1.5, palette::kNetMesh);
+    c.fillRect(0, 0, post, h, palette::kGreyDark);
+    c.fillRect(w - post, 0, post, h, palette::kGreyDark);
+    c.fillRect(0, h - floor, w, floor, palette::kGrey);
 }
 
 void whistle(Canvas& c)
 {
     const double w = c.width(), h = c.height();
-    c.fillRoundedRect(w * 0.1, h * 0.35, w * 0.6, h * 0.4, h * 0.15, palette::goldDark);
-    c.fillRoundedRect(w * 0.14, h * 0.39, w * 0.52, h * 0.32, h * 0.12, palette::gold);
-    c.fillCircle(w * 0.62, h * 0.62, h * 0.2, palette::goldDark);
-    c.fillCircle(w * 0.62, h * 0.62, h * 0.14, palette::gold);
-    c.fillRect(w * 0.66, h * 0.36, w * 0.28, h * 0.12, palette::goldDark);
-    c.fillRing(w * 0.18, h * 0.3, h * 0.14, h * 0.08, palette::greyDark);
+    c.fillRoundedRect(w * 0.1, h * 0.35, w * 0.6, h * 0.4, h * 0.15, palette::kGoldDark);
+    c.fillRoundedRect(w * 0.14, h * 0.39, w * 0.52, h * 0.32, h * 0.12, palette::kGold);
+    c.fillCircle(w * 0.62, h * 0.62, h * 0.2, palette::kGoldDark);
+    c.fillCircle(w * 0.62, h * 0.62, h * 0.14, palette::kGold);
+    c.fillRect(w * 0.66, h * 0.36, w * 0.28, h * 0.12, palette::kGoldDark);
+    c.fillRing(w * 0.18, h * 0.3, h * 0.14, h * 0.08, palette::kGreyDark);
 }
 
 void bomb(Canvas& c)
 {
     const double w = c.width(), h = c.height();
     const double r = std::min(w, h) * 0.38;
-    c.fillCircle(w / 2, h * 0.58, r, palette::black);
-    c.fillCircle(w / 2 - r * 0.35, h * 0.58 - r * 0.35, r * 0.2, palette::shine);
-    c.fillRect(w * 0.42, h * 0.1, w * 0.16, h * 0.14, palette::greyDark);
-    c.line({w * 0.5, h * 0.12}, {w * 0.7, h * 0.02}, 3, palette::woodDark);
-    c.fillCircle(w * 0.72, h * 0.04, h * 0.05, palette::orange);
+    c.fillCircle(w / 2, h * 0.58, r, palette::kBlack);
+    c.fillCircle(w / 2 - r * 0.35, h * 0.58 - r * 0.35, r * 0.2, palette::kShine);
+    c.fillRect(w * 0.42, h * 0.1, w * 0.16, h * 0.14, palette::kGreyDark);
+    c.line({w * 0.5, h * 0.12}, {w * 0.7, h * 0.02}, 3, palette::kWoodDark);
+    c.fillCircle(w * 0.72, h * 0.04, h * 0.05, palette::kOrange);
 }
 
 void sky(Canvas& c)
 {
-    c.verticalGradient(palette::skyTop, palette::skyBottom);
+    c.verticalGradient(palette::kSkyTop, palette::kSkyBottom);
     c.fillCircle(c.width() * 0.8, c.height() * 0.12, 50, {255, 240, 160, 255});
     for (int i = 0; i < 3; ++i) {
         const double x = 120.0 + i * 230.0, y = 150.0 + (i % 2) * 80.0;

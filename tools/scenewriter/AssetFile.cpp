@@ -8,22 +8,22 @@ namespace sw {
 
 NodeRecord AssetFile::instance(const std::string& name, const std::string& assetFile)
 {
-    return NodeRecord::ofType(nodetype::asset)
+    return NodeRecord::ofType(nodetype::kAsset)
         .name(name)
-        .set(visualkey::assetFile, PlistValue::string(assetFile));
+        .set(visualkey::kAssetFile, PlistValue::string(assetFile));
 }
 
 AssetFile& AssetFile::child(const NodeRecord& record)
 {
-    if (!root_.find(key::children)) root_.set(key::children, PlistValue::array());
-    root_.find(key::children)->add(record.value());
+    if (!root_.find(key::kChildren)) root_.set(key::kChildren, PlistValue::array());
+    root_.find(key::kChildren)->add(record.value());
     return *this;
 }
 
 AssetFile& AssetFile::tracedFixtures(const std::string& uuid, const std::vector<Polygon>& polygonsYUp)
 {
-    if (!root_.find(key::tracedFixtures)) root_.set(key::tracedFixtures, PlistValue::dict());
-    root_.find(key::tracedFixtures)->set(uuid, polygonList(polygonsYUp));
+    if (!root_.find(key::kTracedFixtures)) root_.set(key::kTracedFixtures, PlistValue::dict());
+    root_.find(key::kTracedFixtures)->set(uuid, polygonList(polygonsYUp));
     return *this;
 }
 

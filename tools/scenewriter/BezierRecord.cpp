@@ -15,28 +15,29 @@ PlistValue yDown(Point p)
 
 } // namespace
 
-BezierRecord::BezierRecord(const std::string& name) : record_(NodeRecord::ofType(nodetype::bezier).name(name))
+BezierRecord::BezierRecord(const std::string& name)
+    : record_(NodeRecord::ofType(nodetype::kBezier).name(name))
 {
-    record_.set(key::points, PlistValue::array());
+    record_.set(key::kPoints, PlistValue::array());
 }
 
 BezierRecord& BezierRecord::point(const BezierPoint& p)
 {
     PlistValue entry = PlistValue::dict();
-    entry.set(visualkey::mainPoint, yDown(p.main));
-    entry.set(visualkey::control1, yDown(p.in.value_or(p.main)));
-    entry.set(visualkey::hasControl1, PlistValue::boolean(p.in.has_value()));
-    entry.set(visualkey::control2, yDown(p.out.value_or(p.main)));
-    entry.set(visualkey::hasControl2, PlistValue::boolean(p.out.has_value()));
-    PlistValue list = *record_.value().find(key::points);
+    entry.set(visualkey::kMainPoint, yDown(p.main));
+    entry.set(visualkey::kControl1, yDown(p.in.value_or(p.main)));
+    entry.set(visualkey::kHasControl1, PlistValue::boolean(p.in.has_value()));
+    entry.set(visualkey::kControl2, yDown(p.out.value_or(p.main)));
+    entry.set(visualkey::kHasControl2, PlistValue::boolean(p.out.has_value()));
+    PlistValue list = *record_.value().find(key::kPoints);
     list.add(std::move(entry));
-    record_.set(key::points, std::move(list));
+    record_.set(key::kPoints, std::move(list));
     return *this;
 }
 
 BezierRecord& BezierRecord::closed(bool closed)
 {
-    record_.set(visualkey::closed, PlistValue::boolean(closed));
+    record_.set(visualkey::kClosed, PlistValue::boolean(closed));
     return *this;
 }
 

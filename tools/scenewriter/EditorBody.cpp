@@ -8,7 +8,7 @@ namespace sw {
 EditorBody& EditorBody::polygons(const FixtureRecord& fixture, const std::vector<Polygon>& yUp)
 {
     PlistValue shape = fixture.value();
-    shape.set(key::points, polygonList(yUp, pixelsPerPoint_));
+    shape.set(key::kPoints, polygonList(yUp, pixelsPerPoint_));
     shapes_.add(std::move(shape));
     return *this;
 }
@@ -16,8 +16,8 @@ EditorBody& EditorBody::polygons(const FixtureRecord& fixture, const std::vector
 EditorBody& EditorBody::circle(const FixtureRecord& fixture, Point centre, double radius)
 {
     PlistValue shape = fixture.value();
-    shape.set(key::radius, PlistValue::real(radius * pixelsPerPoint_));
-    shape.set(key::center,
+    shape.set(key::kRadius, PlistValue::real(radius * pixelsPerPoint_));
+    shape.set(key::kCenter,
               PlistValue::string(pointText({centre.x * pixelsPerPoint_, -centre.y * pixelsPerPoint_})));
     shapes_.add(std::move(shape));
     return *this;
@@ -26,7 +26,7 @@ EditorBody& EditorBody::circle(const FixtureRecord& fixture, Point centre, doubl
 PlistValue EditorBody::value() const
 {
     PlistValue body = PlistValue::dict();
-    body.set(key::shapes, shapes_);
+    body.set(key::kShapes, shapes_);
     return body;
 }
 

@@ -14,14 +14,14 @@ FixtureRecord FixtureRecord::named(std::string shapeName)
 PlistValue FixtureRecord::value() const
 {
     PlistValue v = PlistValue::dict();
-    v.set(key::name, name);
-    v.set(key::shapeID, PlistValue::integer(shapeID));
-    v.set(key::density, PlistValue::real(density));
-    v.set(key::friction, PlistValue::real(friction));
-    v.set(key::restitution, PlistValue::real(restitution));
-    v.set(key::sensor, PlistValue::boolean(sensor));
-    v.set(key::mask, PlistValue::integer(mask));
-    v.set(key::category, PlistValue::integer(category));
+    v.set(key::kName, name);
+    v.set(key::kShapeID, PlistValue::integer(shapeID));
+    v.set(key::kDensity, PlistValue::real(density));
+    v.set(key::kFriction, PlistValue::real(friction));
+    v.set(key::kRestitution, PlistValue::real(restitution));
+    v.set(key::kSensor, PlistValue::boolean(sensor));
+    v.set(key::kMask, PlistValue::integer(mask));
+    v.set(key::kCategory, PlistValue::integer(category));
     return v;
 }
 

@@ -14,17 +14,17 @@ constexpr int kRadial = 1;
 } // namespace
 
 GravityAreaRecord::GravityAreaRecord(const std::string& name)
-    : record_(NodeRecord::ofType(nodetype::areaGravity).name(name))
+    : record_(NodeRecord::ofType(nodetype::kAreaGravity).name(name))
 {
-    record_.scale(1, 1).set(visualkey::direction, PlistValue::string(pointText({0, 0})));
+    record_.scale(1, 1).set(visualkey::kDirection, PlistValue::string(pointText({0, 0})));
 }
 
 GravityAreaRecord GravityAreaRecord::radial(const std::string& name, double diameter, double force)
 {
     GravityAreaRecord area(name);
     area.record_.size({diameter, diameter})
-        .set(key::type, PlistValue::integer(kRadial))
-        .set(visualkey::force, PlistValue::real(force));
+        .set(key::kType, PlistValue::integer(kRadial))
+        .set(visualkey::kForce, PlistValue::real(force));
     return area;
 }
 
@@ -33,9 +33,9 @@ GravityAreaRecord GravityAreaRecord::directional(const std::string& name, Size s
 {
     GravityAreaRecord area(name);
     area.record_.size(size)
-        .set(key::type, PlistValue::integer(kDirectional))
-        .set(visualkey::direction, PlistValue::string(pointText(direction)))
-        .set(visualkey::force, PlistValue::real(force));
+        .set(key::kType, PlistValue::integer(kDirectional))
+        .set(visualkey::kDirection, PlistValue::string(pointText(direction)))
+        .set(visualkey::kForce, PlistValue::real(force));
     return area;
 }
 

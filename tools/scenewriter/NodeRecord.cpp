@@ -8,36 +8,36 @@ namespace sw {
 NodeRecord NodeRecord::ofType(const std::string& nodeType)
 {
     NodeRecord r;
-    r.record_.set(key::nodeType, nodeType);
+    r.record_.set(key::kNodeType, nodeType);
     return r;
 }
 
 NodeRecord NodeRecord::gameWorld()
 {
-    return ofType(nodetype::gameWorld);
+    return ofType(nodetype::kGameWorld);
 }
 
 NodeRecord NodeRecord::ui()
 {
-    return ofType(nodetype::ui);
+    return ofType(nodetype::kUi);
 }
 
 NodeRecord NodeRecord::backUi()
 {
-    return ofType(nodetype::backUI);
+    return ofType(nodetype::kBackUI);
 }
 
 NodeRecord NodeRecord::node(const std::string& name)
 {
-    return ofType(nodetype::node).name(name);
+    return ofType(nodetype::kNode).name(name);
 }
 
 NodeRecord NodeRecord::sprite(const std::string& name, const std::string& folder,
                               const std::string& imageFile)
 {
-    NodeRecord r = ofType(nodetype::sprite).name(name);
-    r.record_.set(key::imageFileName, imageFile);
-    r.record_.set(key::relativeImagePath, folder);
+    NodeRecord r = ofType(nodetype::kSprite).name(name);
+    r.record_.set(key::kImageFileName, imageFile);
+    r.record_.set(key::kRelativeImagePath, folder);
     return r;
 }
 
@@ -45,18 +45,18 @@ NodeRecord NodeRecord::sheetSprite(const std::string& name, const std::string& f
                                    const std::string& sheetImage, const std::string& frameName)
 {
     NodeRecord r = sprite(name, folder, sheetImage);
-    r.record_.set(key::spriteName, frameName);
+    r.record_.set(key::kSpriteName, frameName);
     return r;
 }
 
 NodeRecord& NodeRecord::name(const std::string& text)
 {
-    return set(key::name, PlistValue::string(text));
+    return set(key::kName, PlistValue::string(text));
 }
 
 NodeRecord& NodeRecord::uuid(const std::string& text)
 {
-    return set(key::uuid, PlistValue::string(text));
+    return set(key::kUuid, PlistValue::string(text));
 }
 
 NodeRecord& NodeRecord::tags(const std::vector<std::string>& list)
@@ -64,7 +64,7 @@ NodeRecord& NodeRecord::tags(const std::vector<std::string>& list)
     PlistValue array = PlistValue::array();
     for (const auto& tag : list)
         array.add(PlistValue::string(tag));
-    return set(key::tags, std::move(array));
+    return set(key::kTags, std::move(array));
 }
 
 NodeRecord& NodeRecord::at(Point p, const DesignSpace& space)
@@ -79,15 +79,15 @@ NodeRecord& NodeRecord::offsetFromParent(Point offset, const DesignSpace& space)
 
 NodeRecord& NodeRecord::unitPosition(Point unit)
 {
-    return set(key::generalPosition, PlistValue::string(pointText(unit)));
+    return set(key::kGeneralPosition, PlistValue::string(pointText(unit)));
 }
 
 NodeRecord& NodeRecord::devicePosition(Size frame, Point p, const DesignSpace& space)
 {
-    PlistValue* positions = record_.find(key::devicePositions);
+    PlistValue* positions = record_.find(key::kDevicePositions);
     if (!positions) {
-        record_.set(key::devicePositions, PlistValue::dict());
-        positions = record_.find(key::devicePositions);
+        record_.set(key::kDevicePositions, PlistValue::dict());
+        positions = record_.find(key::kDevicePositions);
     }
     positions->set(frameSizeKey(frame), PlistValue::string(pointText(space.unitPosition(p))));
     return *this;
@@ -95,50 +95,50 @@ NodeRecord& NodeRecord::devicePosition(Size frame, Point p, const DesignSpace& s
 
 NodeRecord& NodeRecord::size(Size points)
 {
-    return set(key::size, PlistValue::string(sizeText(points)));
+    return set(key::kSize, PlistValue::string(sizeText(points)));
 }
 
 NodeRecord& NodeRecord::color(Color c)
 {
-    return set(key::colorOverlay, PlistValue::string(colorText(c)));
+    return set(key::kColorOverlay, PlistValue::string(colorText(c)));
 }
 
 NodeRecord& NodeRecord::alpha(double zeroTo255)
 {
-    return set(key::alpha, PlistValue::real(zeroTo255));
+    return set(key::kAlpha, PlistValue::real(zeroTo255));
 }
 
 NodeRecord& NodeRecord::rotation(double degreesClockwise)
 {
-    return set(key::rotation, PlistValue::real(degreesClockwise));
+    return set(key::kRotation, PlistValue::real(degreesClockwise));
 }
 
 NodeRecord& NodeRecord::zOrder(int z)
 {
-    return set(key::zOrder, PlistValue::integer(z));
+    return set(key::kZOrder, PlistValue::integer(z));
 }
 
 NodeRecord& NodeRecord::scale(double sx, double sy)
 {
-    return set(key::scale, PlistValue::string(pointText({sx, sy})));
+    return set(key::kScale, PlistValue::string(pointText({sx, sy})));
 }
 
 NodeRecord& NodeRecord::anchor(double ax, double ayFromTop)
 {
-    return set(key::anchor, PlistValue::string(pointText({ax, ayFromTop})));
+    return set(key::kAnchor, PlistValue::string(pointText({ax, ayFromTop})));
 }
 
 NodeRecord& NodeRecord::physics(const BodyRecord& body)
 {
-    return set(key::nodePhysics, body.value());
+    return set(key::kNodePhysics, body.value());
 }
 
 NodeRecord& NodeRecord::child(const NodeRecord& record)
 {
-    PlistValue* list = record_.find(key::children);
+    PlistValue* list = record_.find(key::kChildren);
     if (!list) {
-        record_.set(key::children, PlistValue::array());
-        list = record_.find(key::children);
+        record_.set(key::kChildren, PlistValue::array());
+        list = record_.find(key::kChildren);
     }
     list->add(record.value());
     return *this;

@@ -8,7 +8,7 @@ namespace sw {
 
 SceneFile::SceneFile(Size designResolution) : space_(designResolution)
 {
-    root_.set(key::designResolution, PlistValue::string(sizeText(designResolution)));
+    root_.set(key::kDesignResolution, PlistValue::string(sizeText(designResolution)));
 }
 
 SceneFile SceneFile::standard()
@@ -26,62 +26,62 @@ SceneFile SceneFile::standard()
 
 SceneFile& SceneFile::aspect(Aspect a)
 {
-    return set(key::aspect, PlistValue::integer(static_cast<int>(a)));
+    return set(key::kAspect, PlistValue::integer(static_cast<int>(a)));
 }
 
 SceneFile& SceneFile::device(const DeviceRecord& d)
 {
     PlistValue record = PlistValue::dict();
-    record.set(key::size, PlistValue::string(sizeText(d.pixels)));
-    record.set(key::suffix, d.suffix);
-    record.set(key::ratio, PlistValue::real(d.ratio));
-    if (!root_.find(key::devices)) root_.set(key::devices, PlistValue::array());
-    root_.find(key::devices)->add(std::move(record));
+    record.set(key::kSize, PlistValue::string(sizeText(d.pixels)));
+    record.set(key::kSuffix, d.suffix);
+    record.set(key::kRatio, PlistValue::real(d.ratio));
+    if (!root_.find(key::kDevices)) root_.set(key::kDevices, PlistValue::array());
+    root_.find(key::kDevices)->add(std::move(record));
     return *this;
 }
 
 SceneFile& SceneFile::backgroundColor(Color c)
 {
-    return set(key::backgroundColor, PlistValue::string(colorText(c)));
+    return set(key::kBackgroundColor, PlistValue::string(colorText(c)));
 }
 
 SceneFile& SceneFile::gameWorld(Rect design)
 {
-    return perDeviceRect(key::gameWorld, key::general, design);
+    return perDeviceRect(key::kGameWorld, key::kGeneral, design);
 }
 
 SceneFile& SceneFile::gameWorld(Rect design, Size frame)
 {
-    return perDeviceRect(key::gameWorld, frameSizeKey(frame), design);
+    return perDeviceRect(key::kGameWorld, frameSizeKey(frame), design);
 }
 
 SceneFile& SceneFile::physicsBoundaries(Rect design)
 {
-    return perDeviceRect(key::physicsBoundaries, key::general, design);
+    return perDeviceRect(key::kPhysicsBoundaries, key::kGeneral, design);
 }
 
 SceneFile& SceneFile::physicsBoundaries(Rect design, Size frame)
 {
-    return perDeviceRect(key::physicsBoundaries, frameSizeKey(frame), design);
+    return perDeviceRect(key::kPhysicsBoundaries, frameSizeKey(frame), design);
 }
 
 SceneFile& SceneFile::gravity(Point direction, double force)
 {
-    set(key::useGlobalGravity, PlistValue::boolean(true));
-    set(key::globalGravityDirection, PlistValue::string(pointText(direction)));
-    return set(key::globalGravityForce, PlistValue::real(force));
+    set(key::kUseGlobalGravity, PlistValue::boolean(true));
+    set(key::kGlobalGravityDirection, PlistValue::string(pointText(direction)));
+    return set(key::kGlobalGravityForce, PlistValue::real(force));
 }
 
 SceneFile& SceneFile::tracedFixtures(const std::string& uuid, const std::vector<Polygon>& polygonsYUp)
 {
-    entry(key::tracedFixtures).set(uuid, polygonList(polygonsYUp));
+    entry(key::kTracedFixtures).set(uuid, polygonList(polygonsYUp));
     return *this;
 }
 
 SceneFile& SceneFile::child(const NodeRecord& record)
 {
-    if (!root_.find(key::children)) root_.set(key::children, PlistValue::array());
-    root_.find(key::children)->add(record.value());
+    if (!root_.find(key::kChildren)) root_.set(key::kChildren, PlistValue::array());
+    root_.find(key::kChildren)->add(record.value());
     return *this;
 }
 

@@ -4,90 +4,90 @@
 namespace sw::key {
 
 // Top level of a scene file.
-inline constexpr const char* aspect = "aspect";
-inline constexpr const char* designResolution = "designResolution";
-inline constexpr const char* devices = "devices";
-inline constexpr const char* backgroundColor = "backgroundColor";
-inline constexpr const char* gameWorld = "gameWorld";
-inline constexpr const char* physicsBoundaries = "physicsBoundaries";
-inline constexpr const char* useGlobalGravity = "useGlobalGravity";
-inline constexpr const char* globalGravityDirection = "globalGravityDirection";
-inline constexpr const char* globalGravityForce = "globalGravityForce";
-inline constexpr const char* tracedFixtures = "tracedFixtures";
-inline constexpr const char* general = "general";
+inline constexpr const char* kAspect = "aspect";
+inline constexpr const char* kDesignResolution = "designResolution";
+inline constexpr const char* kDevices = "devices";
+inline constexpr const char* kBackgroundColor = "backgroundColor";
+inline constexpr const char* kGameWorld = "gameWorld";
+inline constexpr const char* kPhysicsBoundaries = "physicsBoundaries";
+inline constexpr const char* kUseGlobalGravity = "useGlobalGravity";
+inline constexpr const char* kGlobalGravityDirection = "globalGravityDirection";
+inline constexpr const char* kGlobalGravityForce = "globalGravityForce";
+inline constexpr const char* kTracedFixtures = "tracedFixtures";
+inline constexpr const char* kGeneral = "general";
 
 // Device records.
-inline constexpr const char* suffix = "suffix";
-inline constexpr const char* ratio = "ratio";
+inline constexpr const char* kSuffix = "suffix";
+inline constexpr const char* kRatio = "ratio";
 
 // Node records.
-inline constexpr const char* nodeType = "nodeType";
-inline constexpr const char* name = "name";
-inline constexpr const char* uuid = "uuid";
-inline constexpr const char* tags = "tags";
-inline constexpr const char* size = "size";
-inline constexpr const char* colorOverlay = "colorOverlay";
-inline constexpr const char* alpha = "alpha";
-inline constexpr const char* rotation = "rotation";
-inline constexpr const char* zOrder = "zOrder";
-inline constexpr const char* scale = "scale";
-inline constexpr const char* anchor = "anchor";
-inline constexpr const char* generalPosition = "generalPosition";
-inline constexpr const char* devicePositions = "devicePositions";
-inline constexpr const char* children = "children";
-inline constexpr const char* imageFileName = "imageFileName";
-inline constexpr const char* relativeImagePath = "relativeImagePath";
-inline constexpr const char* spriteName = "spriteName";
-inline constexpr const char* nodePhysics = "nodePhysics";
+inline constexpr const char* kNodeType = "nodeType";
+inline constexpr const char* kName = "name";
+inline constexpr const char* kUuid = "uuid";
+inline constexpr const char* kTags = "tags";
+inline constexpr const char* kSize = "size";
+inline constexpr const char* kColorOverlay = "colorOverlay";
+inline constexpr const char* kAlpha = "alpha";
+inline constexpr const char* kRotation = "rotation";
+inline constexpr const char* kZOrder = "zOrder";
+inline constexpr const char* kScale = "scale";
+inline constexpr const char* kAnchor = "anchor";
+inline constexpr const char* kGeneralPosition = "generalPosition";
+inline constexpr const char* kDevicePositions = "devicePositions";
+inline constexpr const char* kChildren = "children";
+inline constexpr const char* kImageFileName = "imageFileName";
+inline constexpr const char* kRelativeImagePath = "relativeImagePath";
+inline constexpr const char* kSpriteName = "spriteName";
+inline constexpr const char* kNodePhysics = "nodePhysics";
 
 // Physics records.
-inline constexpr const char* shape = "shape";
-inline constexpr const char* type = "type";
-inline constexpr const char* fixedRotation = "fixedRotation";
-inline constexpr const char* gravityScale = "gravityScale";
-inline constexpr const char* allowSleep = "allowSleep";
-inline constexpr const char* bullet = "bullet";
-inline constexpr const char* angularDamping = "angularDamping";
-inline constexpr const char* angularVelocity = "angularVelocity";
-inline constexpr const char* linearDamping = "linearDamping";
-inline constexpr const char* linearVelocity = "linearVelocity";
-inline constexpr const char* genericFixture = "genericFixture";
-inline constexpr const char* ovalShape = "ovalShape";
-inline constexpr const char* fixtureUUID = "fixtureUUID";
+inline constexpr const char* kShape = "shape";
+inline constexpr const char* kType = "type";
+inline constexpr const char* kFixedRotation = "fixedRotation";
+inline constexpr const char* kGravityScale = "gravityScale";
+inline constexpr const char* kAllowSleep = "allowSleep";
+inline constexpr const char* kBullet = "bullet";
+inline constexpr const char* kAngularDamping = "angularDamping";
+inline constexpr const char* kAngularVelocity = "angularVelocity";
+inline constexpr const char* kLinearDamping = "linearDamping";
+inline constexpr const char* kLinearVelocity = "linearVelocity";
+inline constexpr const char* kGenericFixture = "genericFixture";
+inline constexpr const char* kOvalShape = "ovalShape";
+inline constexpr const char* kFixtureUUID = "fixtureUUID";
 
 // Fixture records.
-inline constexpr const char* shapeID = "shapeID";
-inline constexpr const char* density = "density";
-inline constexpr const char* friction = "friction";
-inline constexpr const char* restitution = "restitution";
-inline constexpr const char* sensor = "sensor";
-inline constexpr const char* mask = "mask";
-inline constexpr const char* category = "category";
-inline constexpr const char* points = "points";
-inline constexpr const char* radius = "radius";
-inline constexpr const char* center = "center";
-inline constexpr const char* shapes = "shapes";
+inline constexpr const char* kShapeID = "shapeID";
+inline constexpr const char* kDensity = "density";
+inline constexpr const char* kFriction = "friction";
+inline constexpr const char* kRestitution = "restitution";
+inline constexpr const char* kSensor = "sensor";
+inline constexpr const char* kMask = "mask";
+inline constexpr const char* kCategory = "category";
+inline constexpr const char* kPoints = "points";
+inline constexpr const char* kRadius = "radius";
+inline constexpr const char* kCenter = "center";
+inline constexpr const char* kShapes = "shapes";
 
 // Sprite sheets.
-inline constexpr const char* frames = "frames";
-inline constexpr const char* frame = "frame";
-inline constexpr const char* offset = "offset";
-inline constexpr const char* rotated = "rotated";
-inline constexpr const char* sourceSize = "sourceSize";
-inline constexpr const char* sourceColorRect = "sourceColorRect";
-inline constexpr const char* body = "body";
-inline constexpr const char* metadata = "metadata";
-inline constexpr const char* format = "format";
-inline constexpr const char* textureFileName = "textureFileName";
+inline constexpr const char* kFrames = "frames";
+inline constexpr const char* kFrame = "frame";
+inline constexpr const char* kOffset = "offset";
+inline constexpr const char* kRotated = "rotated";
+inline constexpr const char* kSourceSize = "sourceSize";
+inline constexpr const char* kSourceColorRect = "sourceColorRect";
+inline constexpr const char* kBody = "body";
+inline constexpr const char* kMetadata = "metadata";
+inline constexpr const char* kFormat = "format";
+inline constexpr const char* kTextureFileName = "textureFileName";
 
 } // namespace sw::key
 
 namespace sw::nodetype {
 
-inline constexpr const char* gameWorld = "LHGameWorldNode";
-inline constexpr const char* backUI = "LHBackUINode";
-inline constexpr const char* ui = "LHUINode";
-inline constexpr const char* sprite = "LHSprite";
-inline constexpr const char* node = "LHNode";
+inline constexpr const char* kGameWorld = "LHGameWorldNode";
+inline constexpr const char* kBackUI = "LHBackUINode";
+inline constexpr const char* kUi = "LHUINode";
+inline constexpr const char* kSprite = "LHSprite";
+inline constexpr const char* kNode = "LHNode";
 
 } // namespace sw::nodetype

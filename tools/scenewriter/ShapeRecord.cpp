@@ -16,7 +16,7 @@ PlistValue yDown(Point p)
 } // namespace
 
 ShapeRecord::ShapeRecord(const std::string& name)
-    : record_(NodeRecord::ofType(nodetype::texturedShape).name(name))
+    : record_(NodeRecord::ofType(nodetype::kTexturedShape).name(name))
 {
 }
 
@@ -25,13 +25,13 @@ ShapeRecord& ShapeRecord::triangles(const std::vector<ShapeVertex>& vertices)
     PlistValue list = PlistValue::array();
     for (const ShapeVertex& v : vertices) {
         PlistValue entry = PlistValue::dict();
-        entry.set(visualkey::point, yDown(v.point));
-        entry.set(visualkey::uv, PlistValue::string(pointText(v.uv)));
-        entry.set(visualkey::color, PlistValue::string(colorText(v.color)));
-        entry.set(key::alpha, PlistValue::real(v.alpha));
+        entry.set(visualkey::kPoint, yDown(v.point));
+        entry.set(visualkey::kUv, PlistValue::string(pointText(v.uv)));
+        entry.set(visualkey::kColor, PlistValue::string(colorText(v.color)));
+        entry.set(key::kAlpha, PlistValue::real(v.alpha));
         list.add(std::move(entry));
     }
-    record_.set(visualkey::triangles, std::move(list));
+    record_.set(visualkey::kTriangles, std::move(list));
     return *this;
 }
 
@@ -40,23 +40,23 @@ ShapeRecord& ShapeRecord::outline(const Polygon& pointsYUp)
     PlistValue list = PlistValue::array();
     for (const Point& p : pointsYUp) {
         PlistValue entry = PlistValue::dict();
-        entry.set(visualkey::point, yDown(p));
+        entry.set(visualkey::kPoint, yDown(p));
         list.add(std::move(entry));
     }
-    record_.set(key::points, std::move(list));
+    record_.set(key::kPoints, std::move(list));
     return *this;
 }
 
 ShapeRecord& ShapeRecord::texture(const std::string& relativeImagePath)
 {
-    record_.set(key::relativeImagePath, PlistValue::string(relativeImagePath));
+    record_.set(key::kRelativeImagePath, PlistValue::string(relativeImagePath));
     return *this;
 }
 
 ShapeRecord& ShapeRecord::tiled(Size tileScale)
 {
-    record_.set(visualkey::tileTexture, PlistValue::boolean(true));
-    record_.set(visualkey::tileScale, PlistValue::string(sizeText(tileScale)));
+    record_.set(visualkey::kTileTexture, PlistValue::boolean(true));
+    record_.set(visualkey::kTileScale, PlistValue::string(sizeText(tileScale)));
     return *this;
 }
 

@@ -8,24 +8,24 @@ namespace sw {
 
 SpriteSheetFile::SpriteSheetFile(const std::string& textureFileName, Size texturePixels)
 {
-    root_.set(key::frames, PlistValue::dict());
+    root_.set(key::kFrames, PlistValue::dict());
     PlistValue meta = PlistValue::dict();
-    meta.set(key::format, PlistValue::integer(2));
-    meta.set(key::textureFileName, textureFileName);
-    meta.set(key::size, PlistValue::string(sizeText(texturePixels)));
-    root_.set(key::metadata, std::move(meta));
+    meta.set(key::kFormat, PlistValue::integer(2));
+    meta.set(key::kTextureFileName, textureFileName);
+    meta.set(key::kSize, PlistValue::string(sizeText(texturePixels)));
+    root_.set(key::kMetadata, std::move(meta));
 }
 
 SpriteSheetFile& SpriteSheetFile::frame(const SheetFrame& f)
 {
     PlistValue record = PlistValue::dict();
-    record.set(key::frame, PlistValue::string(rectText(f.rect)));
-    record.set(key::offset, PlistValue::string(pointText(f.offset)));
-    record.set(key::rotated, PlistValue::boolean(f.rotated));
-    record.set(key::sourceColorRect, PlistValue::string(rectText({{0.0, 0.0}, f.rect.size})));
-    record.set(key::sourceSize, PlistValue::string(sizeText(f.sourceSize)));
-    if (f.body) record.set(key::body, f.body->value());
-    root_.find(key::frames)->set(f.name, std::move(record));
+    record.set(key::kFrame, PlistValue::string(rectText(f.rect)));
+    record.set(key::kOffset, PlistValue::string(pointText(f.offset)));
+    record.set(key::kRotated, PlistValue::boolean(f.rotated));
+    record.set(key::kSourceColorRect, PlistValue::string(rectText({{0.0, 0.0}, f.rect.size})));
+    record.set(key::kSourceSize, PlistValue::string(sizeText(f.sourceSize)));
+    if (f.body) record.set(key::kBody, f.body->value());
+    root_.find(key::kFrames)->set(f.name, std::move(record));
     return *this;
 }
 

@@ -4,29 +4,29 @@
 // areas) and of asset files, as their readers expect them.
 namespace sw::visualkey {
 
-inline constexpr const char* tileTexture = "tileTexture";
-inline constexpr const char* tileScale = "tileScale";
-inline constexpr const char* triangles = "triangles";
-inline constexpr const char* point = "point";
-inline constexpr const char* uv = "uv";
-inline constexpr const char* color = "color";
-inline constexpr const char* closed = "closed";
-inline constexpr const char* mainPoint = "mainPt";
-inline constexpr const char* control1 = "ctrl1";
-inline constexpr const char* hasControl1 = "hasCtrl1";
-inline constexpr const char* control2 = "ctrl2";
-inline constexpr const char* hasControl2 = "hasCtrl2";
-inline constexpr const char* assetFile = "assetFile";
-inline constexpr const char* direction = "direction";
-inline constexpr const char* force = "force";
+inline constexpr const char* kTileTexture = "tileTexture";
+inline constexpr const char* kTileScale = "tileScale";
+inline constexpr const char* kTriangles = "triangles";
+inline constexpr const char* kPoint = "point";
+inline constexpr const char* kUv = "uv";
+inline constexpr const char* kColor = "color";
+inline constexpr const char* kClosed = "closed";
+inline constexpr const char* kMainPoint = "mainPt";
+inline constexpr const char* kControl1 = "ctrl1";
+inline constexpr const char* kHasControl1 = "hasCtrl1";
+inline constexpr const char* kControl2 = "ctrl2";
+inline constexpr const char* kHasControl2 = "hasCtrl2";
+inline constexpr const char* kAssetFile = "assetFile";
+inline constexpr const char* kDirection = "direction";
+inline constexpr const char* kForce = "force";
 
 } // namespace sw::visualkey
 
 namespace sw::nodetype {
 
-inline constexpr const char* texturedShape = "LHTexturedShape";
-inline constexpr const char* bezier = "LHBezier";
-inline constexpr const char* asset = "LHAsset";
-inline constexpr const char* areaGravity = "LHAreaGravity";
+inline constexpr const char* kTexturedShape = "LHTexturedShape";
+inline constexpr const char* kBezier = "LHBezier";
+inline constexpr const char* kAsset = "LHAsset";
+inline constexpr const char* kAreaGravity = "LHAreaGravity";
 
 } // namespace sw::nodetype
