@@ -19,7 +19,7 @@ public:
         : world_(scene ? scene->getGameWorldNode() : nullptr)
     {
         if (!world_) {
-            eng::log(LHVisualMessages::AssetWithoutGameWorld, assetName.c_str());
+            eng::log(LHVisualMessages::kAssetWithoutGameWorld, assetName.c_str());
             return;
         }
         scale_ = world_->getScale();
@@ -79,18 +79,18 @@ bool LHAsset::initWithDictionary(LHDictionary record, eng::Node* parent)
     loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), scene);
 
     if (nestingAbove(parent) >= kMaxNesting) {
-        eng::log(LHVisualMessages::AssetNestedTooDeep, getName().c_str(), kMaxNesting);
+        eng::log(LHVisualMessages::kAssetNestedTooDeep, getName().c_str(), kMaxNesting);
         return true;
     }
     const LHDictionary info =
-        (record.hasKey(LHVisualKey::AssetFile) && scene)
-            ? LHDictionary(scene->assetInfoForFile(record.stringForKey(LHVisualKey::AssetFile)))
+        (record.hasKey(LHVisualKey::kAssetFile) && scene)
+            ? LHDictionary(scene->assetInfoForFile(record.stringForKey(LHVisualKey::kAssetFile)))
             : LHDictionary();
     if (info) {
         holdTracedFixtures(info);
         loadChildrenFromDictionary(info);
     } else {
-        eng::log(LHVisualMessages::AssetInfoMissing, getName().c_str());
+        eng::log(LHVisualMessages::kAssetInfoMissing, getName().c_str());
         loadChildrenFromDictionary(record);
     }
     return true;
@@ -103,7 +103,7 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
     LHScene* scene = LHScene::sceneOf(parent);
     const LHDictionary info = scene ? LHDictionary(scene->assetInfoForFile(assetFileName)) : LHDictionary();
     if (!info) {
-        eng::log(LHVisualMessages::AssetCreatedWithoutInfo, assetFileName.c_str(), name.c_str());
+        eng::log(LHVisualMessages::kAssetCreatedWithoutInfo, assetFileName.c_str(), name.c_str());
         return false;
     }
     const GameWorldAtRest rest(scene, name);
@@ -115,7 +115,7 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
 
 void LHAsset::holdTracedFixtures(LHDictionary assetInfo)
 {
-    if (eng::PlistDict* traced = assetInfo.dictForKey(LHVisualKey::TracedFixtures).plist())
+    if (eng::PlistDict* traced = assetInfo.dictForKey(LHVisualKey::kTracedFixtures).plist())
         tracedFixtures_ = traced;
 }
 

@@ -54,21 +54,21 @@ void LHBezier::loadShapeFromDictionary(LHDictionary record)
     const eng::Color3B c = record.colorForKey(LHKey::kColorOverlay);
     const eng::Color4F color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
                              record.floatForKey(LHKey::kAlpha) / 255.0f};
-    const LHArray points = record.arrayForKey(LHVisualKey::Points);
+    const LHArray points = record.arrayForKey(LHVisualKey::kPoints);
     for (std::size_t i = 1; i < points.count(); ++i)
         sampleCurve(points.dictAtIndex(i - 1), points.dictAtIndex(i), color);
-    if (record.boolForKey(LHVisualKey::Closed) && points.count() >= 2)
+    if (record.boolForKey(LHVisualKey::kClosed) && points.count() >= 2)
         sampleCurve(points.dictAtIndex(points.count() - 1), points.dictAtIndex(0), color);
 }
 
 void LHBezier::sampleCurve(LHDictionary from, LHDictionary to, const eng::Color4F& color)
 {
-    const eng::Vec2 start = from.pointForKey(LHVisualKey::MainPoint);
+    const eng::Vec2 start = from.pointForKey(LHVisualKey::kMainPoint);
     const eng::Vec2 control1 =
-        from.boolForKey(LHVisualKey::HasControl2) ? from.pointForKey(LHVisualKey::Control2) : start;
-    const eng::Vec2 end = to.pointForKey(LHVisualKey::MainPoint);
+        from.boolForKey(LHVisualKey::kHasControl2) ? from.pointForKey(LHVisualKey::kControl2) : start;
+    const eng::Vec2 end = to.pointForKey(LHVisualKey::kMainPoint);
     const eng::Vec2 control2 =
-        to.boolForKey(LHVisualKey::HasControl1) ? to.pointForKey(LHVisualKey::Control1) : end;
+        to.boolForKey(LHVisualKey::kHasControl1) ? to.pointForKey(LHVisualKey::kControl1) : end;
     const float step = 1.0f / kStepsPerCurve;
     // Accumulated in single precision: 25 samples, the last just past t = 1.
     for (float t = 0.0f; t <= 1.0f + step; t = step + t) {

@@ -114,6 +114,6 @@ void LHDrawNode::drawState(const State& state, eng::Renderer* renderer, const en
     renderer->addDrawnBatches(1);
     renderer->addDrawnVertices(static_cast<unsigned>(count));
     if (const unsigned error = device.getError()) {
-        eng::log(LHVisualMessages::OpenGLError, error, kSourceFile, kRoutine, __LINE__);
+        eng::log(LHVisualMessages::kOpenGLError, error, kSourceFile, kRoutine, __LINE__);
     }
 }

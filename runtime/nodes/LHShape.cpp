@@ -61,8 +61,8 @@ bool LHShape::initWithDictionary(LHDictionary record, eng::Node* parent)
 
 void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
 {
-    tileTexture_ = record.boolForKey(LHVisualKey::TileTexture);
-    tileScale_ = record.sizeForKey(LHVisualKey::TileScale);
+    tileTexture_ = record.boolForKey(LHVisualKey::kTileTexture);
+    tileScale_ = record.sizeForKey(LHVisualKey::kTileScale);
     const eng::Size size = getContentSize();
 
     drawNode_ = LHDrawNode::create();
@@ -86,14 +86,14 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
     const eng::Color4F fill =
         colorOf(record.colorForKey(LHKey::kColorOverlay), record.floatForKey(LHKey::kAlpha));
 
-    const LHArray outline = record.arrayForKey(LHVisualKey::Points);
+    const LHArray outline = record.arrayForKey(LHVisualKey::kPoints);
     for (std::size_t i = 0; i < outline.count(); ++i)
-        outlinePoints_.push_back(flipped(outline.dictAtIndex(i).pointForKey(LHVisualKey::Point)));
+        outlinePoints_.push_back(flipped(outline.dictAtIndex(i).pointForKey(LHVisualKey::kPoint)));
 
-    const LHArray vertices = record.arrayForKey(LHVisualKey::Triangles);
+    const LHArray vertices = record.arrayForKey(LHVisualKey::kTriangles);
     const std::size_t leftOver = vertices.count() % 3;
     if (leftOver != 0) {
-        eng::log(LHVisualMessages::ShapeIncompleteTriangle, getName().c_str(), vertices.count(), leftOver);
+        eng::log(LHVisualMessages::kShapeIncompleteTriangle, getName().c_str(), vertices.count(), leftOver);
     }
     const std::size_t whole = vertices.count() - leftOver;
     const float textureWidth = texture ? static_cast<float>(texture->getPixelsWide()) : 0.0f;
@@ -103,8 +103,8 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
     std::vector<eng::Color4F> colors;
     for (std::size_t i = 0; i < whole; ++i) {
         const LHDictionary vertex = vertices.dictAtIndex(i);
-        const eng::Vec2 position = flipped(vertex.pointForKey(LHVisualKey::Point));
-        eng::Vec2 uv = vertex.pointForKey(LHVisualKey::Uv);
+        const eng::Vec2 position = flipped(vertex.pointForKey(LHVisualKey::kPoint));
+        eng::Vec2 uv = vertex.pointForKey(LHVisualKey::kUv);
         if (!texture) {
             uv = eng::Vec2();
         } else if (tileTexture_) {
@@ -114,7 +114,7 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
         positions.push_back(position);
         texCoords.push_back(uv);
         colors.push_back(
-            texture ? colorOf(vertex.colorForKey(LHVisualKey::Color), vertex.floatForKey(LHKey::kAlpha))
+            texture ? colorOf(vertex.colorForKey(LHVisualKey::kColor), vertex.floatForKey(LHKey::kAlpha))
                     : fill);
     }
     trianglePoints_ = positions;

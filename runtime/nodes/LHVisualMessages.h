@@ -4,24 +4,24 @@
 namespace LHVisualMessages {
 
 // The draw node's check after each draw (source file, routine, line).
-inline constexpr const char* OpenGLError = "OpenGL error 0x%04X in %s %s %d\n";
+inline constexpr const char* kOpenGLError = "OpenGL error 0x%04X in %s %s %d\n";
 
 // An asset record whose asset file could not be had (the instance's name).
-inline constexpr const char* AssetInfoMissing =
+inline constexpr const char* kAssetInfoMissing =
     "WARNING: COULD NOT FIND INFORMATION FOR ASSET %s. This usually means that the asset was created but "
     "not saved. Check your level and in the Scene Navigator, click on the lock icon next to the asset name.";
 
 // Our own guards.
-inline constexpr const char* AssetNestedTooDeep =
+inline constexpr const char* kAssetNestedTooDeep =
     "WARNING: asset %s nests assets more than %d deep (does an asset file name itself?); its children are "
     "skipped";
-inline constexpr const char* AssetCreatedWithoutInfo =
+inline constexpr const char* kAssetCreatedWithoutInfo =
     "WARNING: no information for asset file %s; asset %s not created";
-inline constexpr const char* AssetWithoutGameWorld =
+inline constexpr const char* kAssetWithoutGameWorld =
     "WARNING: asset %s is built in a scene without a game-world node; its scale and position are left alone";
-inline constexpr const char* GravityAreaWithoutGameWorld =
+inline constexpr const char* kGravityAreaWithoutGameWorld =
     "WARNING: gravity area %s is in a scene without a game-world node; it pushes nothing";
-inline constexpr const char* ShapeIncompleteTriangle =
+inline constexpr const char* kShapeIncompleteTriangle =
     "WARNING: textured shape %s has %zu vertex records, not a multiple of 3; the last %zu are skipped";
 
 } // namespace LHVisualMessages

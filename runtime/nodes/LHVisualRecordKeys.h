@@ -4,29 +4,29 @@
 namespace LHVisualKey {
 
 // Textured shapes.
-inline constexpr const char* TileTexture = "tileTexture";
-inline constexpr const char* TileScale = "tileScale";
-inline constexpr const char* Triangles = "triangles";
-inline constexpr const char* Point = "point";
-inline constexpr const char* Uv = "uv";
-inline constexpr const char* Color = "color";
-inline constexpr const char* Points = "points";
+inline constexpr const char* kTileTexture = "tileTexture";
+inline constexpr const char* kTileScale = "tileScale";
+inline constexpr const char* kTriangles = "triangles";
+inline constexpr const char* kPoint = "point";
+inline constexpr const char* kUv = "uv";
+inline constexpr const char* kColor = "color";
+inline constexpr const char* kPoints = "points";
 
 // Beziers.
-inline constexpr const char* Closed = "closed";
-inline constexpr const char* MainPoint = "mainPt";
-inline constexpr const char* Control1 = "ctrl1";
-inline constexpr const char* HasControl1 = "hasCtrl1";
-inline constexpr const char* Control2 = "ctrl2";
-inline constexpr const char* HasControl2 = "hasCtrl2";
+inline constexpr const char* kClosed = "closed";
+inline constexpr const char* kMainPoint = "mainPt";
+inline constexpr const char* kControl1 = "ctrl1";
+inline constexpr const char* kHasControl1 = "hasCtrl1";
+inline constexpr const char* kControl2 = "ctrl2";
+inline constexpr const char* kHasControl2 = "hasCtrl2";
 
 // Assets and asset files.
-inline constexpr const char* AssetFile = "assetFile";
-inline constexpr const char* TracedFixtures = "tracedFixtures";
+inline constexpr const char* kAssetFile = "assetFile";
+inline constexpr const char* kTracedFixtures = "tracedFixtures";
 
 // Gravity areas.
-inline constexpr const char* Direction = "direction";
-inline constexpr const char* Force = "force";
-inline constexpr const char* Type = "type";
+inline constexpr const char* kDirection = "direction";
+inline constexpr const char* kForce = "force";
+inline constexpr const char* kType = "type";
 
 } // namespace LHVisualKey

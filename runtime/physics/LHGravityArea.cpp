@@ -38,9 +38,9 @@ bool LHGravityArea::initWithDictionary(LHDictionary record, eng::Node* parent)
         record.hasKey(LHKey::kScale) ? record.pointForKey(LHKey::kScale) : eng::Vec2(1.0f, 1.0f);
     setContentSize(eng::Size(size.width * scale.x, size.height * scale.y));
     direction_ =
-        record.hasKey(LHVisualKey::Direction) ? record.pointForKey(LHVisualKey::Direction) : eng::Vec2();
-    force_ = record.floatForKey(LHVisualKey::Force);
-    radial_ = record.intForKey(LHVisualKey::Type) == kRadialType;
+        record.hasKey(LHVisualKey::kDirection) ? record.pointForKey(LHVisualKey::kDirection) : eng::Vec2();
+    force_ = record.floatForKey(LHVisualKey::kForce);
+    radial_ = record.intForKey(LHVisualKey::kType) == kRadialType;
     return true;
 }
 
@@ -65,7 +65,7 @@ void LHGravityArea::pushBodies()
     LHScene* scene = LHScene::sceneOf(this);
     LHGameWorldNode* gameWorld = scene ? scene->getGameWorldNode() : nullptr;
     if (!gameWorld) {
-        if (!toldNoGameWorld_) eng::log(LHVisualMessages::GravityAreaWithoutGameWorld, getName().c_str());
+        if (!toldNoGameWorld_) eng::log(LHVisualMessages::kGravityAreaWithoutGameWorld, getName().c_str());
         toldNoGameWorld_ = true;
         return;
     }
