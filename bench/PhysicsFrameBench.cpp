@@ -17,31 +17,31 @@
 
 namespace {
 
-constexpr int Resting = 150;
-constexpr int Falling = 150;
-constexpr float Box = 16.0f;           // points
-constexpr float Spacing = 24.0f;       // points between box centres
-constexpr float GroundTop = 20.0f;     // points
-constexpr float FallingFrom = 4000.0f; // x of the first falling box, past the ground's end
-constexpr float PointsPerMetre = 32.0f;
-constexpr int SettleFrames = 30;
+constexpr int kResting = 150;
+constexpr int kFalling = 150;
+constexpr float kBox = 16.0f;           // points
+constexpr float kSpacing = 24.0f;       // points between box centres
+constexpr float kGroundTop = 20.0f;     // points
+constexpr float kFallingFrom = 4000.0f; // x of the first falling box, past the ground's end
+constexpr float kPointsPerMetre = 32.0f;
+constexpr int kSettleFrames = 30;
 const char* const SceneName = "LH2-Published/physics-bench.lhplist";
 
 float restingX(int i)
 {
-    return 20.0f + Spacing * static_cast<float>(i);
+    return 20.0f + kSpacing * static_cast<float>(i);
 }
 float fallingX(int i)
 {
-    return FallingFrom + Spacing * static_cast<float>(i);
+    return kFallingFrom + kSpacing * static_cast<float>(i);
 }
 constexpr float groundWidth()
 {
-    return 40.0f + Spacing * Resting;
+    return 40.0f + kSpacing * kResting;
 }
 constexpr float restingY()
 {
-    return GroundTop + Box / 2.0f;
+    return kGroundTop + kBox / 2.0f;
 }
 constexpr float fallingY()
 {
@@ -67,14 +67,14 @@ sw::SceneFile sceneFile()
 {
     using sw::BodyRecord;
     sw::NodeRecord world = sw::NodeRecord::gameWorld();
-    world.child(box("ground", groundWidth() / 2.0f, GroundTop / 2.0f, {groundWidth(), GroundTop},
+    world.child(box("ground", groundWidth() / 2.0f, kGroundTop / 2.0f, {groundWidth(), kGroundTop},
                     BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(fixture())));
-    for (int i = 0; i < Resting; ++i) {
-        world.child(box("rest" + std::to_string(i), restingX(i), restingY(), {Box, Box},
+    for (int i = 0; i < kResting; ++i) {
+        world.child(box("rest" + std::to_string(i), restingX(i), restingY(), {kBox, kBox},
                         BodyRecord::dynamic(BodyRecord::Shape::Rectangle).fixture(fixture())));
     }
-    for (int i = 0; i < Falling; ++i) {
-        world.child(box("fall" + std::to_string(i), fallingX(i), fallingY(), {Box, Box},
+    for (int i = 0; i < kFalling; ++i) {
+        world.child(box("fall" + std::to_string(i), fallingX(i), fallingY(), {kBox, kBox},
                         BodyRecord::dynamic(BodyRecord::Shape::Rectangle).fixture(fixture())));
     }
     sw::SceneFile file;
@@ -89,11 +89,11 @@ public:
     {
         world_.SetAllowSleeping(true);
         world_.SetContinuousPhysics(true);
-        add(b2_staticBody, groundWidth() / 2.0f, GroundTop / 2.0f, groundWidth(), GroundTop);
-        for (int i = 0; i < Resting; ++i)
-            add(b2_dynamicBody, restingX(i), restingY(), Box, Box);
-        for (int i = 0; i < Falling; ++i)
-            add(b2_dynamicBody, fallingX(i), fallingY(), Box, Box);
+        add(b2_staticBody, groundWidth() / 2.0f, kGroundTop / 2.0f, groundWidth(), kGroundTop);
+        for (int i = 0; i < kResting; ++i)
+            add(b2_dynamicBody, restingX(i), restingY(), kBox, kBox);
+        for (int i = 0; i < kFalling; ++i)
+            add(b2_dynamicBody, fallingX(i), fallingY(), kBox, kBox);
     }
 
     void frame()
@@ -110,12 +110,12 @@ private:
     {
         b2BodyDef definition;
         definition.type = type;
-        definition.position.Set(x / PointsPerMetre, y / PointsPerMetre);
+        definition.position.Set(x / kPointsPerMetre, y / kPointsPerMetre);
         b2Body* body = world_.CreateBody(&definition);
         body->SetGravityScale(type == b2_dynamicBody ? 1.0f : 0.0f);
         body->SetSleepingAllowed(type != b2_dynamicBody);
         b2PolygonShape shape;
-        shape.SetAsBox(w / 2.0f / PointsPerMetre, h / 2.0f / PointsPerMetre);
+        shape.SetAsBox(w / 2.0f / kPointsPerMetre, h / 2.0f / kPointsPerMetre);
         b2FixtureDef f;
         f.shape = &shape;
         f.density = 1.0f;
@@ -141,7 +141,7 @@ public:
         eng::LogCapture quiet;
         LHScene* scene = LHScene::createWithContentOfFile(SceneName);
         loaded_ = scene && scene->getBox2dWorld() &&
-                  scene->getBox2dWorld()->GetBodyCount() == 1 + Resting + Falling;
+                  scene->getBox2dWorld()->GetBodyCount() == 1 + kResting + kFalling;
         if (scene) eng::Director::instance().runWithScene(scene);
     }
     ~RunningScene()
@@ -164,7 +164,7 @@ void RuntimeFrame(benchmark::State& state)
         state.SkipWithError("the bench scene did not load with all its bodies");
         return;
     }
-    for (int i = 0; i < SettleFrames; ++i)
+    for (int i = 0; i < kSettleFrames; ++i)
         eng::Director::instance().tick(1.0f / 60.0f);
     for (auto _ : state)
         eng::Director::instance().tick(1.0f / 60.0f);
@@ -173,7 +173,7 @@ void RuntimeFrame(benchmark::State& state)
 void BareSteps(benchmark::State& state)
 {
     BareWorld world;
-    for (int i = 0; i < SettleFrames; ++i)
+    for (int i = 0; i < kSettleFrames; ++i)
         world.frame();
     for (auto _ : state)
         world.frame();
@@ -182,6 +182,6 @@ void BareSteps(benchmark::State& state)
 } // namespace
 
 // The same frames for both: the falling bodies cost more the faster they fall.
-constexpr int MeasuredFrames = 600;
-BENCHMARK(BareSteps)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
-BENCHMARK(RuntimeFrame)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
+constexpr int kMeasuredFrames = 600;
+BENCHMARK(BareSteps)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
+BENCHMARK(RuntimeFrame)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);

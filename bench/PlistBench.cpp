@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t targetBytes = 2 * 1024 * 1024;
+constexpr std::size_t kTargetBytes = 2 * 1024 * 1024;
 
 // Freed memory stays in the process, so that both benchmarks time the parse rather than the
 // kernel handing the same pages back after every iteration (which varies with machine load).
@@ -136,7 +136,7 @@ const std::string& sceneText()
         w.key("backgroundColor").text("{{0.2,0.3},{0.4,1}}");
         w.key("gameWorld").text("{{0,0},{768,1024}}");
         w.key("children").open("array");
-        for (int i = 0; w.xml.size() < targetBytes; ++i)
+        for (int i = 0; w.xml.size() < kTargetBytes; ++i)
             node(w, i, 0);
         w.close("array").close("dict");
         w.xml.append("\n</plist>\n");

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int SpriteCount = 300;
+constexpr int kSpriteCount = 300;
 const char* const SceneName = "LH2-Published/bench.lhplist";
 
 // One sprite with a dynamic circle body, on a grid over the design area.
@@ -36,7 +36,7 @@ sw::NodeRecord spriteRecord(int i)
 sw::SceneFile sceneFile()
 {
     sw::NodeRecord world = sw::NodeRecord::gameWorld();
-    for (int i = 0; i < SpriteCount; ++i)
+    for (int i = 0; i < kSpriteCount; ++i)
         world.child(spriteRecord(i));
     return sw::SceneFile::standard().child(world);
 }
@@ -77,7 +77,7 @@ bool loadsEverySprite()
         bodies += body->GetType() == b2_dynamicBody ? 1 : 0;
     }
     eng::AutoreleasePool::current().drain();
-    return bodies == SpriteCount;
+    return bodies == kSpriteCount;
 }
 
 void BM_LoadScene(benchmark::State& state)
@@ -99,7 +99,7 @@ void BM_LoadScene(benchmark::State& state)
         eng::AutoreleasePool::current().drain();
         state.ResumeTiming();
     }
-    state.counters["sprites"] = SpriteCount;
+    state.counters["sprites"] = kSpriteCount;
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
 
@@ -112,7 +112,7 @@ void BM_ReadPropertyListOnly(benchmark::State& state)
         eng::AutoreleasePool::current().drain();
         state.ResumeTiming();
     }
-    state.counters["sprites"] = SpriteCount;
+    state.counters["sprites"] = kSpriteCount;
 }
 BENCHMARK(BM_ReadPropertyListOnly)->Unit(benchmark::kMillisecond);
 

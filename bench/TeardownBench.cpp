@@ -18,15 +18,15 @@
 
 namespace {
 
-constexpr int BodyCount = 300;
-constexpr int Columns = 20;
+constexpr int kBodyCount = 300;
+constexpr int kColumns = 20;
 const char* const SceneName = "LH2-Published/teardown-bench.lhplist";
 
 // A plain node with a dynamic box body, on a grid over the design area.
 sw::NodeRecord boxRecord(int i)
 {
-    const double x = 40.0 + 34.0 * (i % Columns);
-    const double y = 100.0 + 34.0 * (i / Columns);
+    const double x = 40.0 + 34.0 * (i % kColumns);
+    const double y = 100.0 + 34.0 * (i / kColumns);
     return sw::NodeRecord::node("box" + std::to_string(i))
         .size({16.0, 16.0})
         .anchor(0.5, 0.5)
@@ -38,7 +38,7 @@ sw::NodeRecord boxRecord(int i)
 sw::SceneFile sceneFile()
 {
     sw::NodeRecord world = sw::NodeRecord::gameWorld();
-    for (int i = 0; i < BodyCount; ++i)
+    for (int i = 0; i < kBodyCount; ++i)
         world.child(boxRecord(i));
     return sw::SceneFile::standard().child(world);
 }
@@ -64,7 +64,7 @@ LHScene* loadedScene()
 {
     static BenchAssets assets;
     LHScene* scene = LHScene::createWithContentOfFile(SceneName);
-    if (!scene || !scene->getBox2dWorld() || scene->getBox2dWorld()->GetBodyCount() < BodyCount)
+    if (!scene || !scene->getBox2dWorld() || scene->getBox2dWorld()->GetBodyCount() < kBodyCount)
         return nullptr;
     scene->retain();
     eng::AutoreleasePool::current().drain();
@@ -85,7 +85,7 @@ void BM_TearDownScene(benchmark::State& state)
         scene->release();
         eng::AutoreleasePool::current().drain();
     }
-    state.counters["bodies"] = BodyCount;
+    state.counters["bodies"] = kBodyCount;
 }
 BENCHMARK(BM_TearDownScene)->Unit(benchmark::kMicrosecond);
 
@@ -110,7 +110,7 @@ void BM_RemoveEveryBodyNode(benchmark::State& state)
         eng::AutoreleasePool::current().drain();
         state.ResumeTiming();
     }
-    state.counters["bodies"] = BodyCount;
+    state.counters["bodies"] = kBodyCount;
 }
 BENCHMARK(BM_RemoveEveryBodyNode)->Unit(benchmark::kMicrosecond);
 

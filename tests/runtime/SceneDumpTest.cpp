@@ -106,7 +106,7 @@ TEST_F(SceneDumpTest, LoadErrorsGoToStandardErrorWithStatusOne)
 TEST_F(SceneDumpTest, HelpPrintsTheUsageAndSucceeds)
 {
     EXPECT_EQ(dump({"--help"}), 0);
-    EXPECT_EQ(out.str(), std::string(SceneDump::Usage) + "\n");
+    EXPECT_EQ(out.str(), std::string(SceneDump::kUsage) + "\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -180,7 +180,7 @@ TEST_P(SceneDumpArguments, BadOnesAreRefusedWithTheUsage)
     }
     EXPECT_EQ(dump(args), GetParam().status) << err.str();
     if (GetParam().status == 2) {
-        EXPECT_NE(err.str().find(SceneDump::Usage), std::string::npos);
+        EXPECT_NE(err.str().find(SceneDump::kUsage), std::string::npos);
     }
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // Six significant digits; -0 prints as 0.
 std::string number(double value)
@@ -162,11 +162,11 @@ int SceneDump::run(const std::vector<std::string>& args, std::ostream& out, std:
     SceneDumpOptions options;
     std::string error;
     if (!parseArguments(args, options, error)) {
-        err << "scene-dump: " << error << '\n' << Usage << '\n';
+        err << "scene-dump: " << error << '\n' << kUsage << '\n';
         return 2;
     }
     if (options.help) {
-        out << Usage << '\n';
+        out << kUsage << '\n';
         return 0;
     }
     ScenePath path;
@@ -195,7 +195,7 @@ int SceneDump::run(const std::vector<std::string>& args, std::ostream& out, std:
     if (scene) {
         director.runWithScene(scene);
         for (int i = 0; i < options.frames; ++i)
-            director.tick(FrameSeconds);
+            director.tick(kFrameSeconds);
         lines = linesFor(scene);
         if (!options.screenshotFile.empty() &&
             !screenshot(options.screenshotFile, options.frames == 0, error)) {
@@ -228,7 +228,7 @@ bool SceneDump::startOffscreenView(std::string& error)
 bool SceneDump::screenshot(const std::string& file, bool drawFrame, std::string& error)
 {
     eng::Director& director = eng::Director::instance();
-    if (drawFrame) director.tick(FrameSeconds);
+    if (drawFrame) director.tick(kFrameSeconds);
     const auto* gl = dynamic_cast<const eng::GLRenderer*>(director.getRenderer());
     if (!gl) {
         error = "no GL renderer to draw " + file + " with";

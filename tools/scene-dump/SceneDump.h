@@ -28,7 +28,7 @@ struct SceneDumpOptions {
 // scale Y, width, height, then the body's type, x and y in metres and angle in radians, or "-".
 class SceneDump {
 public:
-    static constexpr const char* Usage =
+    static constexpr const char* kUsage =
         "usage: scene-dump <scene file> [--assets <folder>] [--frame <width>x<height>] [--frames <count>]\n"
         "                  [--screenshot <png file>] [--help]\n"
         "A scene inside a \"LH2-Published\" folder finds its images in the folder above it unless\n"
