@@ -154,7 +154,7 @@ TEST_F(DemoPack, EveryPlannedFileExistsAndIsNotEmpty)
 
 TEST_F(DemoPack, ManifestOnDiskListsThePlanExactly)
 {
-    std::ifstream file(root() / content::manifestFileName);
+    std::ifstream file(root() / content::kManifestFileName);
     std::vector<std::string> listed;
     for (std::string line; std::getline(file, line);)
         listed.push_back(line);

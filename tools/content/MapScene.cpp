@@ -10,11 +10,11 @@
 namespace content {
 namespace {
 
-constexpr int rows = 3;
-constexpr double firstColumnX = 110.0;
-constexpr double columnStep = 138.0;
-constexpr double rowY[rows] = {760.0, 560.0, 360.0};
-constexpr double iconScale = 1.8; // the map pulses the current level from here to 1.9
+constexpr int kRows = 3;
+constexpr double kFirstColumnX = 110.0;
+constexpr double kColumnStep = 138.0;
+constexpr double kRowY[kRows] = {760.0, 560.0, 360.0};
+constexpr double kIconScale = 1.8; // the map pulses the current level from here to 1.9
 
 std::string levelName(const char* format, int level)
 {
@@ -33,7 +33,7 @@ sw::NodeRecord levelButton(const char* format, const char* image, int level, int
     return sw::NodeRecord::sprite(name, art::kFolder, image)
         .uuid("map-" + name)
         .anchor(0.5, 0.5)
-        .scale(iconScale, iconScale)
+        .scale(kIconScale, kIconScale)
         .zOrder(z)
         .offsetFromParent({at.x - centreX, at.y - centreY});
 }
@@ -43,10 +43,10 @@ sw::NodeRecord levelButton(const char* format, const char* image, int level, int
 sw::Point mapLevelPosition(int level)
 {
     // A path that snakes down one column and up the next.
-    const int column = (level - 1) / rows;
-    int row = (level - 1) % rows;
-    if (column % 2 == 1) row = rows - 1 - row;
-    return {firstColumnX + column * columnStep, rowY[row]};
+    const int column = (level - 1) / kRows;
+    int row = (level - 1) % kRows;
+    if (column % 2 == 1) row = kRows - 1 - row;
+    return {kFirstColumnX + column * kColumnStep, kRowY[row]};
 }
 
 sw::SceneFile mapScene()

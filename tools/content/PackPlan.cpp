@@ -39,7 +39,7 @@ bool writePack(const PackPlan& plan, const std::string& folder)
         manifest += f.path + "\n";
     }
     // Written last: its date tells the build that the whole pack is there.
-    if (ok && !sw::writeFileBytes(folder + "/" + manifestFileName, manifest)) {
+    if (ok && !sw::writeFileBytes(folder + "/" + kManifestFileName, manifest)) {
         std::fprintf(stderr, "ballnet-content: could not write the manifest in %s\n", folder.c_str());
         ok = false;
     }

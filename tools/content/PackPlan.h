@@ -26,7 +26,7 @@ private:
 };
 
 // The name of the list of every other file, written last into the pack's folder.
-inline constexpr const char* manifestFileName = "manifest.txt";
+inline constexpr const char* kManifestFileName = "manifest.txt";
 
 // Writes every file under `folder`, then the manifest. Reports each failure on standard error;
 // false when any file could not be written.

@@ -8,7 +8,7 @@
 namespace content {
 
 // The folder the game loads published scene files from.
-inline constexpr const char* sceneFolder = "LH2-Published/";
+inline constexpr const char* kSceneFolder = "LH2-Published/";
 
 // The devices every scene of the pack was prepared for: the design resolution itself first,
 // so that a window of any other size falls back to it, then a double-density one.

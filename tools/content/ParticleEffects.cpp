@@ -59,7 +59,7 @@ void addParticleEffects(PackPlan& plan)
 {
     for (const Effect& e : effects()) {
         plan.add(e.file, [style = e.style](const std::string& path) {
-            return writeParticleFile(path, style, particleTextureFile);
+            return writeParticleFile(path, style, kParticleTextureFile);
         });
     }
 }

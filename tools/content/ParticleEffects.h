@@ -5,7 +5,7 @@
 namespace content {
 
 // The image every effect of the pack draws its particles with.
-inline constexpr const char* particleTextureFile = "particle_dot.png";
+inline constexpr const char* kParticleTextureFile = "particle_dot.png";
 
 // The box, whistle, goal and panel effects that the levels create by file name.
 void addParticleEffects(PackPlan& plan);

@@ -229,7 +229,7 @@ const std::vector<ImageSpec>& shellImages()
         {LevelTexts::kStarSlotImage, 120, 120, starSlot},
         {LevelTexts::kStarImage, 110, 110, goldStar},
         {LevelTexts::kLevelBadgeImage, 200, 70, levelPlate},
-        {particleTextureFile, 32, 32, particleDot},
+        {kParticleTextureFile, 32, 32, particleDot},
     };
     return images;
 }

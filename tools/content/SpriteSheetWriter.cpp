@@ -9,26 +9,26 @@
 namespace content {
 namespace {
 
-constexpr double gap = 2.0; // keeps filtering from bleeding neighbours into a frame
+constexpr double kGap = 2.0; // keeps filtering from bleeding neighbours into a frame
 
 } // namespace
 
 SheetLayout layoutSheet(const std::vector<SheetPiece>& pieces, double maxWidth)
 {
     SheetLayout layout;
-    double x = gap, y = gap, rowHeight = 0.0, width = 0.0;
+    double x = kGap, y = kGap, rowHeight = 0.0, width = 0.0;
     for (const SheetPiece& piece : pieces) {
-        if (x + piece.width + gap > maxWidth && x > gap) {
-            x = gap;
-            y += rowHeight + gap;
+        if (x + piece.width + kGap > maxWidth && x > kGap) {
+            x = kGap;
+            y += rowHeight + kGap;
             rowHeight = 0.0;
         }
         layout.rects.push_back({{x, y}, {piece.width, piece.height}});
-        x += piece.width + gap;
+        x += piece.width + kGap;
         width = std::max(width, x);
         rowHeight = std::max(rowHeight, piece.height);
     }
-    layout.size = {std::ceil(width), std::ceil(y + rowHeight + gap)};
+    layout.size = {std::ceil(width), std::ceil(y + rowHeight + kGap)};
     return layout;
 }
 
