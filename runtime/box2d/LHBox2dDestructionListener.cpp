@@ -1,12 +1,32 @@
 #include "runtime/box2d/LHBox2dDestructionListener.h"
 
-#include "engine/scene/Node.h"
-#include "runtime/box2d/LHBox2dUserData.h"
+#include <algorithm>
+
+void LHBox2dDestructionListener::addOwner(JointOwner* owner)
+{
+    if (owner && std::find(owners_.begin(), owners_.end(), owner) == owners_.end()) owners_.push_back(owner);
+}
+
+void LHBox2dDestructionListener::removeOwner(JointOwner* owner)
+{
+    std::erase(owners_, owner);
+}
+
+void LHBox2dDestructionListener::worldDestroyed()
+{
+    const std::vector<JointOwner*> owners = std::move(owners_);
+    owners_.clear();
+    for (JointOwner* owner : owners)
+        owner->worldDestroyed();
+}
 
 void LHBox2dDestructionListener::SayGoodbye(b2Joint* joint)
 {
-    if (auto* owner = dynamic_cast<JointOwner*>(LHBox2dUserData::node(joint)))
-        owner->jointDestroyedByWorld(joint);
+    // A copy: an owner may unregister while it is told.
+    const std::vector<JointOwner*> owners = owners_;
+    for (JointOwner* owner : owners)
+        if (std::find(owners_.begin(), owners_.end(), owner) != owners_.end())
+            owner->jointDestroyedByWorld(joint);
 }
 
 // Fixtures go with their body; their body shapes are owned by the node's physics protocol.

@@ -1,5 +1,7 @@
 #include "runtime/box2d/LHBox2dWorld.h"
 
+#include <algorithm>
+
 LHBox2dWorld::LHBox2dWorld(const b2Vec2& gravity, LHGameWorldNode* owner) : b2World(gravity), owner_(owner)
 {
     SetDestructionListener(&destructionListener_);
@@ -7,6 +9,7 @@ LHBox2dWorld::LHBox2dWorld(const b2Vec2& gravity, LHGameWorldNode* owner) : b2Wo
 
 LHBox2dWorld::~LHBox2dWorld()
 {
+    destructionListener_.worldDestroyed();
     SetDestructionListener(nullptr);
 }
 
@@ -22,4 +25,51 @@ bool LHBox2dWorld::firstFixtureLimitNotice(b2World* world)
     const bool first = !ours->fixtureLimitNoticed_;
     ours->fixtureLimitNoticed_ = true;
     return first;
+}
+
+void LHBox2dWorld::addJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner)
+{
+    if (world) static_cast<LHBox2dWorld*>(world)->destructionListener_.addOwner(owner);
+}
+
+void LHBox2dWorld::removeJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner)
+{
+    if (world) static_cast<LHBox2dWorld*>(world)->destructionListener_.removeOwner(owner);
+}
+
+void LHBox2dWorld::destroyGearsOver(b2World* world, const std::vector<b2Joint*>& joints)
+{
+    const auto couples = [&joints](b2Joint* j) {
+        if (j->GetType() != e_gearJoint) return false;
+        auto* gear = static_cast<b2GearJoint*>(j);
+        return std::find(joints.begin(), joints.end(), gear->GetJoint1()) != joints.end() ||
+               std::find(joints.begin(), joints.end(), gear->GetJoint2()) != joints.end();
+    };
+    std::vector<b2Joint*> gears;
+    for (b2Joint* j = world->GetJointList(); j; j = j->GetNext())
+        if (couples(j)) gears.push_back(j);
+    LHBox2dDestructionListener& listener = static_cast<LHBox2dWorld*>(world)->destructionListener_;
+    for (b2Joint* gear : gears) {
+        listener.SayGoodbye(gear);
+        world->DestroyJoint(gear);
+    }
+}
+
+void LHBox2dWorld::destroyJoint(b2Joint* joint)
+{
+    if (!joint) return;
+    b2World* world = joint->GetBodyA()->GetWorld();
+    destroyGearsOver(world, {joint});
+    world->DestroyJoint(joint);
+}
+
+void LHBox2dWorld::destroyBody(b2Body* body)
+{
+    if (!body) return;
+    std::vector<b2Joint*> joints;
+    for (b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next)
+        joints.push_back(edge->joint);
+    b2World* world = body->GetWorld();
+    destroyGearsOver(world, joints);
+    world->DestroyBody(body);
 }

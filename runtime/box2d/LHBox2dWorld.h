@@ -3,6 +3,7 @@
 #include "runtime/box2d/LHBox2dDestructionListener.h"
 
 #include <box2d/box2d.h>
+#include <vector>
 
 class LHGameWorldNode;
 
@@ -22,7 +23,18 @@ public:
     // True the first time it is asked for `world`: the fixture limit is reported once.
     static bool firstFixtureLimitNotice(b2World* world);
 
+    // Joint owners of a world hear of the joints Box2D frees and of the world's end.
+    static void addJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner);
+    static void removeJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner);
+    // Box2D leaves a gear joint dangling when a joint it couples goes: these destroy such gears
+    // first (their owners are told), then the joint, or the body with its joints.
+    static void destroyJoint(b2Joint* joint);
+    static void destroyBody(b2Body* body);
+
 private:
+    // Destroys every gear joint over one of `joints`, telling the owners.
+    static void destroyGearsOver(b2World* world, const std::vector<b2Joint*>& joints);
+
     LHGameWorldNode* owner_;
     bool fixtureLimitNoticed_ = false;
     LHBox2dDestructionListener destructionListener_;

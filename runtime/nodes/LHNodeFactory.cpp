@@ -1,5 +1,13 @@
 #include "runtime/nodes/LHNodeFactory.h"
 
+#include "runtime/joints/LHDistanceJointNode.h"
+#include "runtime/joints/LHGearJointNode.h"
+#include "runtime/joints/LHPrismaticJointNode.h"
+#include "runtime/joints/LHPulleyJointNode.h"
+#include "runtime/joints/LHRevoluteJointNode.h"
+#include "runtime/joints/LHRopeJointNode.h"
+#include "runtime/joints/LHWeldJointNode.h"
+#include "runtime/joints/LHWheelJointNode.h"
 #include "runtime/nodes/LHAsset.h"
 #include "runtime/nodes/LHBezier.h"
 #include "runtime/nodes/LHNode.h"
@@ -45,6 +53,15 @@ void LHNodeFactory::registerRuntimeKinds()
     registerType(LHNodeType::kTexturedShape, creatorOf<LHShape>());
     registerType(LHNodeType::kAsset, creatorOf<LHAsset>());
     registerType(LHNodeType::kAreaGravity, creatorOf<LHGravityArea>());
+    // Joints wait until the nodes they join exist.
+    registerType(LHNodeType::kDistanceJoint, creatorOf<LHDistanceJointNode>(), LHLoading::Late);
+    registerType(LHNodeType::kRevoluteJoint, creatorOf<LHRevoluteJointNode>(), LHLoading::Late);
+    registerType(LHNodeType::kPrismaticJoint, creatorOf<LHPrismaticJointNode>(), LHLoading::Late);
+    registerType(LHNodeType::kWheelJoint, creatorOf<LHWheelJointNode>(), LHLoading::Late);
+    registerType(LHNodeType::kWeldJoint, creatorOf<LHWeldJointNode>(), LHLoading::Late);
+    registerType(LHNodeType::kPulleyJoint, creatorOf<LHPulleyJointNode>(), LHLoading::Late);
+    registerType(LHNodeType::kGearJoint, creatorOf<LHGearJointNode>(), LHLoading::Late);
+    registerType(LHNodeType::kRopeJoint, creatorOf<LHRopeJointNode>(), LHLoading::Late);
 }
 
 void LHNodeFactory::registerType(const std::string& nodeType, LHNodeCreator creator, LHLoading loading)

@@ -4,6 +4,7 @@
 #include "engine/data/PlistDict.h"
 #include "runtime/data/LHTextForms.h"
 #include "runtime/nodes/LHNodeFactory.h"
+#include "runtime/nodes/LHNodeHandle.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/nodes/LHUserCustomPropertiesManager.h"
 #include "runtime/nodes/LHUserPropertyProtocol.h"
@@ -52,7 +53,22 @@ bool isTopLevelParent(eng::Node* parent, LHScene* scene)
 } // namespace
 
 LHNodeProtocol::LHNodeProtocol() = default;
-LHNodeProtocol::~LHNodeProtocol() = default;
+
+LHNodeProtocol::~LHNodeProtocol()
+{
+    for (LHNodeHandle* handle : handles_)
+        handle->nodeDestroyed();
+}
+
+void LHNodeProtocol::rememberHandle(LHNodeHandle* handle)
+{
+    handles_.push_back(handle);
+}
+
+void LHNodeProtocol::forgetHandle(LHNodeHandle* handle)
+{
+    std::erase(handles_, handle);
+}
 
 std::string LHNodeProtocol::getUuid() const
 {

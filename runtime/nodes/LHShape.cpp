@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/TextureCache.h"
 #include "runtime/data/LHArray.h"
 #include "runtime/nodes/LHDrawNode.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHRecordTexture.h"
 #include "runtime/nodes/LHVisualMessages.h"
 #include "runtime/nodes/LHVisualRecordKeys.h"
 #include "runtime/scene/LHScene.h"
@@ -22,16 +22,6 @@ eng::Vec2 flipped(eng::Vec2 p)
 eng::Color4F colorOf(eng::Color3B c, float alpha255)
 {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha255 / 255.0f};
-}
-
-// The image of a "relativeImagePath": its last component in the folder named just before it.
-eng::Texture2D* textureFor(const std::string& relativePath, LHScene* scene)
-{
-    const std::string file = LHUtils::getLastPathComponent(relativePath);
-    std::string folder = LHUtils::getLastPathComponent(LHUtils::removeLastPathComponent(relativePath));
-    if (!folder.empty() && folder.back() == '/') folder.pop_back();
-    const std::string suffix = scene ? scene->getCurrentDeviceSuffix() : std::string();
-    return eng::TextureCache::instance().addImage(LHUtils::getImagePathWithFilename(file, folder, suffix));
 }
 
 } // namespace
@@ -72,7 +62,7 @@ void LHShape::loadShapeFromDictionary(LHDictionary record, LHScene* scene)
 
     eng::Texture2D* texture = nullptr;
     if (record.hasKey(LHKey::kRelativeImagePath)) {
-        texture = textureFor(record.stringForKey(LHKey::kRelativeImagePath), scene);
+        texture = LHRecordTexture::forRelativePath(record.stringForKey(LHKey::kRelativeImagePath), scene);
         if (texture) {
             // Shared with every other user of the cached texture, as the editor's files expect.
             if (tileTexture_)

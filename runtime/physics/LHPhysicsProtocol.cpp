@@ -400,7 +400,8 @@ void LHPhysicsProtocol::removeBody()
     // gone with the body.
     const eng::RetainedSnapshot<eng::Node> joints(jointList());
     removeAllAttachedJoints();
-    world->DestroyBody(body_);
+    // Gear joints over the body's joints go first: Box2D would leave them dangling.
+    LHBox2dWorld::destroyBody(body_);
     body_ = nullptr;
     scheduledForRemoval_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RetainedSnapshot.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PlistDict.h"
 #include "engine/data/PlistReader.h"
@@ -13,6 +14,7 @@
 #include "engine/input/EventMouse.h"
 #include "engine/input/Touch.h"
 #include "runtime/data/LHTextForms.h"
+#include "runtime/joints/LHRopeJointNode.h"
 #include "runtime/nodes/LHNode.h"
 #include "runtime/physics/LHBackUINode.h"
 #include "runtime/physics/LHBodyShape.h"
@@ -447,7 +449,9 @@ void LHScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) {}
 
 void LHScene::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event)
 {
-    if (!touches.empty()) onTouchBegan(touches.front(), event);
+    if (touches.empty()) return;
+    ropeCutStart_ = touches.front()->getLocation();
+    onTouchBegan(touches.front(), event);
 }
 
 void LHScene::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event)
@@ -483,6 +487,11 @@ void LHScene::pinchFromTouches(const std::vector<eng::Touch*>& touches)
 void LHScene::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event)
 {
     if (touches.empty()) return;
+    const eng::Vec2 end = touches.front()->getLocation();
+    // Retained: a cut reports to didCutRopeJoint, which may remove ropes.
+    const eng::RetainedSnapshot<LHRopeJointNode> ropes(getChildrenOfType<LHRopeJointNode>());
+    for (LHRopeJointNode* rope : ropes)
+        if (rope->canBeCut()) rope->cutWithLineFromPointA(ropeCutStart_, end);
     onTouchEnded(touches.front(), event);
 }
 

@@ -57,11 +57,11 @@ public:
     virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
     virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
-    // onTouchBegan with the first touch.
+    // Keeps where the first touch began, then onTouchBegan with it.
     virtual void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
     // onTouchMoved with the first touch, then pinch detection on the first two.
     virtual void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
-    // onTouchEnded with the first touch.
+    // Cuts the cuttable ropes along the swipe from where it began, then onTouchEnded.
     virtual void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
     virtual void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
     // Wheel zoom of the active zoomable cameras.
@@ -174,4 +174,6 @@ private:
     std::vector<eng::RefPtr<eng::Node>> lateLoadingNodes_;
     bool loading_ = false;
     float lastPinchDistance_ = 0.0f;
+    // Where the latest touch sequence began: the start of a rope-cutting swipe.
+    eng::Vec2 ropeCutStart_;
 };

@@ -5,6 +5,7 @@
 #include "tools/scenewriter/AssetFile.h"
 #include "tools/scenewriter/BezierRecord.h"
 #include "tools/scenewriter/GravityAreaRecord.h"
+#include "tools/scenewriter/JointRecord.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SceneFile.h"
 #include "tools/scenewriter/ShapeRecord.h"
@@ -129,6 +130,27 @@ TEST_F(SceneDumpTest, TheVisualKindsShowWithTheirClassNames)
     EXPECT_TRUE(lines[3].starts_with("1\tcrate\tLHAsset\t")) << lines[3];
     EXPECT_TRUE(lines[4].starts_with("2\tlid\tLHNode\t")) << lines[4];
     EXPECT_TRUE(lines[5].starts_with("1\tarea\tLHGravityArea\t")) << lines[5];
+}
+
+TEST_F(SceneDumpTest, JointAndRopeNodesShowWithTheirClassNames)
+{
+    sw::SceneFile file;
+    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
+    const auto box = [](const std::string& name, sw::Point at) {
+        return NodeRecord::node(name).uuid(name).at(at).size({20, 20}).physics(
+            BodyRecord::dynamic(BodyRecord::Shape::Rectangle));
+    };
+    file.child(NodeRecord::gameWorld()
+                   .child(box("a", {100, 500}))
+                   .child(box("b", {200, 500}))
+                   .child(sw::JointRecord::of(sw::JointRecord::Kind::Revolute, "hinge", "a", "b").node())
+                   .child(sw::JointRecord::rope("rope", "a", "b", 120, 2, 10).node()));
+    writeFile("LH2-Published/joints.lhplist", file.xml());
+    ASSERT_EQ(dump({"LH2-Published/joints.lhplist", "--assets", root_.string()}), 0) << err.str();
+    const std::vector<std::string> lines = linesOf(out.str());
+    ASSERT_EQ(lines.size(), 5u) << out.str();
+    EXPECT_TRUE(lines[3].starts_with("1\thinge\tLHRevoluteJointNode\thinge\t")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with("1\trope\tLHRopeJointNode\trope\t")) << lines[4];
 }
 
 struct PathCase {

@@ -1,5 +1,6 @@
 #include "runtime/box2d/LHBox2dDestructionListener.h"
 #include "runtime/box2d/LHBox2dUserData.h"
+#include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -273,15 +274,17 @@ TEST_F(PhysicsProtocol, destroyingANodeRemovesItsBody)
     EXPECT_EQ(world()->GetBodyCount(), before - 1);
 }
 
-// Stands for a joint node of the joint kinds: it owns the joint as its user data.
+// Stands for a joint node of the joint kinds: it owns the joint as its user data and listens to
+// the world.
 class JointHolder : public eng::Node, public LHBox2dDestructionListener::JointOwner {
 public:
     void jointDestroyedByWorld(b2Joint* destroyed) override
     {
         toldWhileInTree = toldWhileInTree || (destroyed == joint && getParent() != nullptr);
         told = told || destroyed == joint;
-        joint = nullptr;
+        if (destroyed == joint) joint = nullptr;
     }
+    void worldDestroyed() override { joint = nullptr; }
     b2Joint* joint = nullptr;
     bool told = false;
     bool toldWhileInTree = false;
@@ -300,6 +303,7 @@ TEST_F(PhysicsProtocol, destroyingANodeRemovesItsJointNodesAndTellsThemBox2dFree
     definition.Initialize(body("a"), body("b"), body("a")->GetPosition(), body("b")->GetPosition());
     holder->joint = world()->CreateJoint(&definition);
     LHBox2dUserData::setNode(holder->joint, holder);
+    LHBox2dWorld::addJointOwner(world(), holder);
 
     node("a")->removeFromParent();
 
@@ -307,6 +311,7 @@ TEST_F(PhysicsProtocol, destroyingANodeRemovesItsJointNodesAndTellsThemBox2dFree
     EXPECT_TRUE(holder->told);
     EXPECT_FALSE(holder->toldWhileInTree) << "removed before the body went";
     EXPECT_EQ(world()->GetJointCount(), 0);
+    LHBox2dWorld::removeJointOwner(world(), holder);
     holder->release();
 }
 

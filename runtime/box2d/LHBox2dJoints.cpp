@@ -1,0 +1,211 @@
+#include "runtime/box2d/LHBox2dJoints.h"
+
+#include "engine/core/Log.h"
+#include "runtime/joints/LHJointMessages.h"
+#include "runtime/physics/LHPhysicsSettings.h"
+
+#include <cfloat>
+
+namespace {
+
+constexpr float kRopeEndDensity = 1.0f;
+constexpr float kRopeEndFriction = 0.2f;
+constexpr float kRopeEndRestitution = 0.2f;
+
+bool isZero(const b2Vec2& v)
+{
+    return v.x == 0.0f && v.y == 0.0f;
+}
+
+bool canBeGeared(const b2Joint* joint)
+{
+    return joint && (joint->GetType() == e_revoluteJoint || joint->GetType() == e_prismaticJoint);
+}
+
+} // namespace
+
+float LHBox2dJoints::unlimitedLength()
+{
+    return FLT_MAX / LHPhysicsSettings::kPointsPerMeter;
+}
+
+float LHBox2dJoints::shortestRopeLength()
+{
+    // Box2D raises a distance joint's minimum to the linear slop and holds min == max rigidly.
+    return 2.0f * b2_linearSlop;
+}
+
+bool LHBox2dJoints::bodiesUsable(const Ends& ends)
+{
+    if (!ends.bodyA || !ends.bodyB) return false;
+    if (ends.bodyA == ends.bodyB) {
+        eng::log(LHJointMessages::kSameBody, ends.name.c_str());
+        return false;
+    }
+    return true;
+}
+
+b2Joint* LHBox2dJoints::create(const Ends& ends, b2JointDef& definition)
+{
+    definition.collideConnected = ends.collideConnected;
+    return ends.bodyA->GetWorld()->CreateJoint(&definition);
+}
+
+b2Joint* LHBox2dJoints::createDistance(const Ends& ends, const Distance& d)
+{
+    if (!bodiesUsable(ends)) return nullptr;
+    b2DistanceJointDef definition;
+    definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchorA, d.worldAnchorB);
+    if (d.frequencyHz > 0.0f) {
+        // A spring pulls towards the rest length from either side, with no limits.
+        b2LinearStiffness(definition.stiffness, definition.damping, d.frequencyHz, d.dampingRatio, ends.bodyA,
+                          ends.bodyB);
+        definition.minLength = 0.0f;
+        definition.maxLength = unlimitedLength();
+    }
+    return create(ends, definition);
+}
+
+b2Joint* LHBox2dJoints::createRevolute(const Ends& ends, const Revolute& d)
+{
+    if (!bodiesUsable(ends)) return nullptr;
+    b2RevoluteJointDef definition;
+    definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor);
+    definition.enableLimit = d.enableLimit;
+    definition.enableMotor = d.enableMotor;
+    definition.lowerAngle = d.lowerAngle;
+    definition.upperAngle = d.upperAngle;
+    definition.maxMotorTorque = d.maxMotorTorque;
+    definition.motorSpeed = d.motorSpeed;
+    return create(ends, definition);
+}
+
+b2Joint* LHBox2dJoints::createPrismatic(const Ends& ends, const Prismatic& d)
+{
+    if (!bodiesUsable(ends)) return nullptr;
+    if (isZero(d.axis)) {
+        eng::log(LHJointMessages::kZeroAxis, ends.name.c_str());
+        return nullptr;
+    }
+    b2PrismaticJointDef definition;
+    definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, d.axis);
+    definition.enableLimit = d.enableLimit;
+    definition.enableMotor = d.enableMotor;
+    definition.lowerTranslation = d.lowerTranslation;
+    definition.upperTranslation = d.upperTranslation;
+    definition.maxMotorForce = d.maxMotorForce;
+    definition.motorSpeed = d.motorSpeed;
+    return create(ends, definition);
+}
+
+b2Joint* LHBox2dJoints::createWheel(const Ends& ends, const Wheel& d)
+{
+    if (!bodiesUsable(ends)) return nullptr;
+    if (isZero(d.axis)) {
+        eng::log(LHJointMessages::kZeroAxis, ends.name.c_str());
+        return nullptr;
+    }
+    b2WheelJointDef definition;
+    definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, d.axis);
+    definition.enableMotor = d.enableMotor;
+    definition.maxMotorTorque = d.maxMotorTorque;
+    definition.motorSpeed = d.motorSpeed;
+    b2LinearStiffness(definition.stiffness, definition.damping, d.frequencyHz, d.dampingRatio, ends.bodyA,
+                      ends.bodyB);
+    return create(ends, definition);
+}
+
+b2Joint* LHBox2dJoints::createWeld(const Ends& ends, const Weld& d)
+{
+    if (!bodiesUsable(ends)) return nullptr;
+    b2WeldJointDef definition;
+    definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor);
+    b2AngularStiffness(definition.stiffness, definition.damping, d.frequencyHz, d.dampingRatio, ends.bodyA,
+                       ends.bodyB);
+    return create(ends, definition);
+}
+
+b2Joint* LHBox2dJoints::createPulley(const Ends& ends, const Pulley& d)
+{
+    if (!bodiesUsable(ends)) return nullptr;
+    // Also false for NaN.
+    if (!(d.ratio > b2_epsilon)) {
+        eng::log(LHJointMessages::kPulleyRatio, ends.name.c_str(), d.ratio, b2_epsilon);
+        return nullptr;
+    }
+    b2PulleyJointDef definition;
+    definition.Initialize(ends.bodyA, ends.bodyB, d.groundAnchorA, d.groundAnchorB, d.worldAnchorA,
+                          d.worldAnchorB, d.ratio);
+    return create(ends, definition);
+}
+
+b2Joint* LHBox2dJoints::createGear(const Ends& ends, const Gear& d)
+{
+    if (!bodiesUsable(ends)) return nullptr;
+    if (!canBeGeared(d.joint1) || !canBeGeared(d.joint2)) {
+        eng::log(LHJointMessages::kGearOverOtherKind, ends.name.c_str());
+        return nullptr;
+    }
+    b2GearJointDef definition;
+    definition.bodyA = ends.bodyA;
+    definition.bodyB = ends.bodyB;
+    definition.joint1 = d.joint1;
+    definition.joint2 = d.joint2;
+    definition.ratio = d.ratio;
+    return create(ends, definition);
+}
+
+b2Joint* LHBox2dJoints::createRope(const Ends& ends, const Rope& d)
+{
+    if (!bodiesUsable(ends)) return nullptr;
+    b2DistanceJointDef definition;
+    definition.bodyA = ends.bodyA;
+    definition.bodyB = ends.bodyB;
+    definition.localAnchorA = d.localAnchorA;
+    definition.localAnchorB = d.localAnchorB;
+    // Also for NaN: the comparison keeps the shortest length.
+    const float length = d.maxLength > shortestRopeLength() ? d.maxLength : shortestRopeLength();
+    definition.length = length;
+    definition.minLength = 0.0f;
+    definition.maxLength = length;
+    definition.stiffness = 0.0f;
+    definition.damping = 0.0f;
+    return create(ends, definition);
+}
+
+b2Vec2 LHBox2dJoints::worldPoint(const b2Body* body, const b2Vec2& local)
+{
+    return body->GetWorldPoint(local);
+}
+
+b2Vec2 LHBox2dJoints::positionOf(const b2Body* body)
+{
+    return body->GetPosition();
+}
+
+b2World* LHBox2dJoints::worldOf(b2Joint* joint)
+{
+    return joint->GetBodyA()->GetWorld();
+}
+
+b2Body* LHBox2dJoints::createRopeEnd(b2World* world, const b2Vec2& position, float radius)
+{
+    b2BodyDef definition;
+    definition.type = b2_dynamicBody;
+    definition.position = position;
+    b2Body* body = world->CreateBody(&definition);
+    body->SetFixedRotation(false);
+    body->SetGravityScale(1.0f);
+    body->SetSleepingAllowed(true);
+    b2CircleShape circle;
+    // A negative radius makes an inverted box that Box2D's broad phase aborts on (NaN too).
+    circle.m_radius = radius > 0.0f ? radius : 0.0f;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = kRopeEndDensity;
+    fixture.friction = kRopeEndFriction;
+    fixture.restitution = kRopeEndRestitution;
+    fixture.isSensor = true;
+    body->CreateFixture(&fixture);
+    return body;
+}
