@@ -1,5 +1,7 @@
 #include "runtime/nodes/LHNodeFactory.h"
 
+#include "runtime/bones/LHBone.h"
+#include "runtime/bones/LHBoneNodes.h"
 #include "runtime/nodes/LHAsset.h"
 #include "runtime/nodes/LHBezier.h"
 #include "runtime/nodes/LHNode.h"
@@ -45,6 +47,8 @@ void LHNodeFactory::registerRuntimeKinds()
     registerType(LHNodeType::kTexturedShape, creatorOf<LHShape>());
     registerType(LHNodeType::kAsset, creatorOf<LHAsset>());
     registerType(LHNodeType::kAreaGravity, creatorOf<LHGravityArea>());
+    registerType(LHNodeType::kBone, creatorOf<LHBone>());
+    registerType(LHNodeType::kBoneNodes, creatorOf<LHBoneNodes>());
 }
 
 void LHNodeFactory::registerType(const std::string& nodeType, LHNodeCreator creator, LHLoading loading)
