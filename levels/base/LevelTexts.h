@@ -36,6 +36,8 @@ inline constexpr const char* kNoSceneToShow = "WARNING: level %d could not build
 
 // The node every level plays with.
 inline constexpr const char* kBallNode = "Ball";
+// The blowing animation of a fan's image node.
+inline constexpr const char* kFanAnimation = "Anim_Fen";
 
 // Sounds.
 inline constexpr const char* kStartSound = "whistle.mp3";

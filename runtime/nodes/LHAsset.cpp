@@ -80,6 +80,7 @@ bool LHAsset::initWithDictionary(LHDictionary record, eng::Node* parent)
 
     if (nestingAbove(parent) >= kMaxNesting) {
         eng::log(LHVisualMessages::kAssetNestedTooDeep, getName().c_str(), kMaxNesting);
+        createAnimationsFromDictionary(record);
         return true;
     }
     const LHDictionary info =
@@ -93,6 +94,7 @@ bool LHAsset::initWithDictionary(LHDictionary record, eng::Node* parent)
         eng::log(LHVisualMessages::kAssetInfoMissing, getName().c_str());
         loadChildrenFromDictionary(record);
     }
+    createAnimationsFromDictionary(record);
     return true;
 }
 

@@ -46,6 +46,7 @@ bool LHBezier::initWithDictionary(LHDictionary record, eng::Node* parent)
     loadTransformationInfoFromDictionary(record);
     loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), LHScene::sceneOf(parent));
     loadChildrenFromDictionary(record);
+    createAnimationsFromDictionary(record);
     return true;
 }
 

@@ -30,5 +30,6 @@ bool LHNode::initWithDictionary(LHDictionary record, eng::Node* parent)
     loadTransformationInfoFromDictionary(record);
     loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), dynamic_cast<LHScene*>(getScene()));
     loadChildrenFromDictionary(record);
+    createAnimationsFromDictionary(record);
     return true;
 }

@@ -16,7 +16,7 @@ public:
     static LHNode* createWithName(const std::string& name);
 
     virtual bool initWithName(const std::string& name);
-    // Generic info, attach to `parent`, transformation, body, children.
+    // Generic info, attach to `parent`, transformation, body, children, animations.
     virtual bool initWithDictionary(LHDictionary record, eng::Node* parent);
     bool isNode() const override { return true; }
 };

@@ -1,5 +1,7 @@
 #include "runtime/nodes/LHNodeFactory.h"
 
+#include "runtime/bones/LHBone.h"
+#include "runtime/bones/LHBoneNodes.h"
 #include "runtime/joints/LHDistanceJointNode.h"
 #include "runtime/joints/LHGearJointNode.h"
 #include "runtime/joints/LHPrismaticJointNode.h"
@@ -62,6 +64,8 @@ void LHNodeFactory::registerRuntimeKinds()
     registerType(LHNodeType::kPulleyJoint, creatorOf<LHPulleyJointNode>(), LHLoading::Late);
     registerType(LHNodeType::kGearJoint, creatorOf<LHGearJointNode>(), LHLoading::Late);
     registerType(LHNodeType::kRopeJoint, creatorOf<LHRopeJointNode>(), LHLoading::Late);
+    registerType(LHNodeType::kBone, creatorOf<LHBone>());
+    registerType(LHNodeType::kBoneNodes, creatorOf<LHBoneNodes>());
 }
 
 void LHNodeFactory::registerType(const std::string& nodeType, LHNodeCreator creator, LHLoading loading)

@@ -46,6 +46,7 @@ bool LHShape::initWithDictionary(LHDictionary record, eng::Node* parent)
     loadTransformationInfoFromDictionary(record);
     loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), scene);
     loadChildrenFromDictionary(record);
+    createAnimationsFromDictionary(record);
     return true;
 }
 

@@ -69,6 +69,7 @@ bool LHSprite::initWithDictionary(LHDictionary record, eng::Node* parent)
     loadTransformationInfoFromDictionary(record);
     loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), scene);
     loadChildrenFromDictionary(record);
+    createAnimationsFromDictionary(record);
     return true;
 }
 
@@ -95,6 +96,15 @@ bool LHSprite::initWithSpriteName(const std::string& spriteFrameName, const std:
             scene ? scene->getEditorBodyInfoForSpriteName(spriteFrameName, imagePath) : nullptr) {
         loadPhysicsFromValueMap(body->asValueMap(), scene);
     }
+    return true;
+}
+
+bool LHSprite::setSpriteFrame(const std::string& spriteFrameName)
+{
+    eng::SpriteFrame* frame = eng::SpriteFrameCache::instance().getSpriteFrameByName(spriteFrameName);
+    if (!frame) return false;
+    eng::Sprite::setSpriteFrame(frame);
+    spriteFrameName_ = spriteFrameName;
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
 
     // Relative path of the image or sheet image; "" for createWithFile sprites.
     std::string getImageFilePath() const { return imageFilePath_; }
+    using eng::Sprite::setSpriteFrame;
+    // Shows the cached sheet frame of that name; false (nothing changes) when none is cached.
+    bool setSpriteFrame(const std::string& spriteFrameName);
     // The sheet frame shown; "" for whole-image sprites.
     std::string getSpriteFrameName() const { return spriteFrameName_; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Mat4.h"
 #include "engine/core/RetainedSnapshot.h"
 #include "engine/scene/Node.h"
+#include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 
@@ -13,11 +14,15 @@ namespace eng {
 class Renderer;
 }
 
-// What the visual node kinds share on top of their engine base: the node protocol, a physics
-// body, transform setters that keep the body (and the bodies of descendants) in step with the
-// node, and a visit that copies the body's pose to the node even when nothing is drawn.
+// What the visual node kinds share on top of their engine base: the node protocol, key-frame
+// animations, a physics body, transform setters that keep the body (and the bodies of
+// descendants) in step with the node, and a visit that copies the body's pose to the node and
+// advances the active animation even when nothing is drawn.
 template <class EngineNode>
-class LHVisualNode : public EngineNode, public LHNodeProtocol, public LHPhysicsProtocol {
+class LHVisualNode : public EngineNode,
+                     public LHNodeProtocol,
+                     public LHNodeAnimationProtocol,
+                     public LHPhysicsProtocol {
 public:
     using EngineNode::setPosition;
     using EngineNode::setScale;
@@ -68,6 +73,7 @@ public:
     void visit(eng::Renderer* renderer, const eng::Mat4& parentTransform, bool parentDirty) override
     {
         visitPhysicsProtocol();
+        visitActiveAnimation();
         if (renderer) EngineNode::visit(renderer, parentTransform, parentDirty);
     }
 

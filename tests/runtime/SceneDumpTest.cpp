@@ -2,6 +2,8 @@
 
 #include "tests/runtime/support/SceneTestFixture.h"
 #include "tests/support/CaseName.h"
+#include "tools/scenewriter/AnimationKeys.h"
+#include "tools/scenewriter/AnimationRecord.h"
 #include "tools/scenewriter/AssetFile.h"
 #include "tools/scenewriter/BezierRecord.h"
 #include "tools/scenewriter/GravityAreaRecord.h"
@@ -10,6 +12,7 @@
 #include "tools/scenewriter/SceneFile.h"
 #include "tools/scenewriter/ShapeRecord.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -81,6 +84,28 @@ TEST_F(SceneDumpTest, RunsTheFramesItIsAskedFor)
         fields.push_back(field);
     ASSERT_EQ(fields.size(), 15u);
     EXPECT_LT(std::stod(fields[13]), 20.0);
+}
+
+// After its last key frame an animated node holds that frame's place (design points, y down).
+TEST_F(SceneDumpTest, AnimatedNodesStandWhereTheirKeyFramesPutThem)
+{
+    sw::SceneFile file = sw::SceneFile::standard();
+    file.child(NodeRecord::gameWorld().uuid("gw").child(
+        NodeRecord::node("mover")
+            .uuid("m")
+            .at({100, 100})
+            .animation(sw::AnimationRecord("move", 60, 120)
+                           .property(sw::PropertyRecord(sw::propertytype::position)
+                                         .frame(sw::KeyFrameRecord(0).position("m", {0, 0}))
+                                         .frame(sw::KeyFrameRecord(60).position("m", {600, 400})))
+                           .active())));
+    writeFile("LH2-Published/dump.lhplist", file.xml());
+    ASSERT_EQ(dump({"LH2-Published/dump.lhplist", "--assets", root_.string(), "--frames", "90"}), 0)
+        << err.str();
+    const std::vector<std::string> lines = linesOf(out.str());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "1\tmover\tLHNode\tm\t600\t624\t0\t1\t1\t0\t0\t-"),
+              lines.end())
+        << out.str();
 }
 
 TEST_F(SceneDumpTest, AMissingSceneNamesEveryPathTriedWithStatusOne)

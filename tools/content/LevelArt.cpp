@@ -17,8 +17,9 @@ namespace {
 namespace p = palette;
 
 const FrameSpec frames[] = {
-    {"ball", 48, 48}, {"box_square", 64, 64}, {"box_plank", 180, 30}, {"box_triangle", 64, 64},
-    {"net", 180, 80}, {"whistle", 48, 48},    {"bomb", 56, 56},
+    {"ball", 48, 48},         {"box_square", 64, 64}, {"box_plank", 180, 30},
+    {"box_triangle", 64, 64}, {"net", 180, 80},       {"whistle", 48, 48},
+    {"bomb", 56, 56},         {"fan_1", 64, 64},      {"fan_2", 64, 64},
 };
 
 std::optional<sw::EditorBody> triangleBody(double pixelsPerPoint)
@@ -54,6 +55,8 @@ std::vector<SheetPiece> sheetPieces()
         piece(Frame::Net, motif::net, netBody),
         piece(Frame::Whistle, motif::whistle),
         piece(Frame::Bomb, motif::bomb),
+        piece(Frame::Fan, motif::fan),
+        piece(Frame::FanTurned, motif::fanTurned),
     };
 }
 

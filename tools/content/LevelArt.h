@@ -22,7 +22,7 @@ inline constexpr const char* kLevelLocked = "level_locked.png";
 inline constexpr const char* kLevelOpen = "level_open.png";
 inline constexpr double kLevelIconSize = 48.0;
 
-enum class Frame { Ball, SquareBox, PlankBox, TriangleBox, Net, Whistle, Bomb };
+enum class Frame { Ball, SquareBox, PlankBox, TriangleBox, Net, Whistle, Bomb, Fan, FanTurned };
 struct FrameSpec {
     const char* name;
     double width;

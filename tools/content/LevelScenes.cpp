@@ -1,7 +1,10 @@
 #include "tools/content/LevelScenes.h"
 
+#include "levels/base/LevelTexts.h"
 #include "tools/content/LevelArt.h"
 #include "tools/content/PackScene.h"
+#include "tools/scenewriter/AnimationKeys.h"
+#include "tools/scenewriter/AnimationRecord.h"
 #include "tools/scenewriter/SceneKeys.h"
 
 #include <filesystem>
@@ -26,6 +29,15 @@ NodeRecord sheetSprite(const LevelPiece& piece, art::Frame f)
     const art::FrameSpec& spec = art::frame(f);
     return NodeRecord::sheetSprite(piece.name, art::kFolder, art::kSheetImage, spec.name)
         .scale(piece.size.width / spec.width, piece.size.height / spec.height);
+}
+
+// The fan's blades turn by showing its two frames in turn, for ever, once switched on.
+sw::AnimationRecord fanAnimation()
+{
+    return sw::AnimationRecord(LevelTexts::kFanAnimation, 10, 4)
+        .property(sw::PropertyRecord(sw::propertytype::spriteFrame)
+                      .frame(sw::KeyFrameRecord(0).spriteFrame(art::frame(art::Frame::Fan).name))
+                      .frame(sw::KeyFrameRecord(2).spriteFrame(art::frame(art::Frame::FanTurned).name)));
 }
 
 NodeRecord pieceNode(const LevelPiece& piece)
@@ -56,6 +68,8 @@ NodeRecord pieceNode(const LevelPiece& piece)
     case PieceKind::Bomb:
         return sheetSprite(piece, art::Frame::Bomb)
             .physics(BodyRecord::fixed(BodyRecord::Shape::Circle).fixture(surface("bomb", 0.6, 0.0)));
+    case PieceKind::Fan:
+        return sheetSprite(piece, art::Frame::Fan).animation(fanAnimation());
     case PieceKind::Crate: {
         FixtureRecord light = surface("crate", 0.6, 0.0);
         light.density = piece.density;

@@ -3,6 +3,8 @@
 #include "tools/content/Palette.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace content::motif {
 
@@ -96,6 +98,39 @@ void bomb(Canvas& c)
     c.fillRect(w * 0.42, h * 0.1, w * 0.16, h * 0.14, palette::kGreyDark);
     c.line({w * 0.5, h * 0.12}, {w * 0.7, h * 0.02}, 3, palette::kWoodDark);
     c.fillCircle(w * 0.72, h * 0.04, h * 0.05, palette::kOrange);
+}
+
+namespace {
+
+void fanAt(Canvas& c, double turnDegrees)
+{
+    const double w = c.width(), h = c.height();
+    const double r = std::min(w, h) * 0.46;
+    c.fillCircle(w / 2, h / 2, r, palette::kGreyDark);
+    c.fillCircle(w / 2, h / 2, r * 0.9, palette::kGrey);
+    for (int blade = 0; blade < 4; ++blade) {
+        const double a = (turnDegrees + blade * 90.0) * std::numbers::pi / 180.0;
+        const double s = std::sin(a), k = std::cos(a);
+        // A blade is a kite from the hub outward.
+        const auto at = [&](double along, double across) {
+            return Pt{w / 2 + k * along - s * across, h / 2 + s * along + k * across};
+        };
+        c.fillPolygon({at(r * 0.12, 0), at(r * 0.55, r * 0.22), at(r * 0.85, 0), at(r * 0.55, -r * 0.22)},
+                      palette::kOrange);
+    }
+    c.fillCircle(w / 2, h / 2, r * 0.14, palette::kGreyDark);
+}
+
+} // namespace
+
+void fan(Canvas& c)
+{
+    fanAt(c, 0.0);
+}
+
+void fanTurned(Canvas& c)
+{
+    fanAt(c, 45.0);
 }
 
 void sky(Canvas& c)

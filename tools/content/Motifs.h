@@ -16,6 +16,9 @@ void board(Canvas& c, Rgba face, Rgba edge);
 void star(Canvas& c, Rgba face, Rgba edge);
 void net(Canvas& c);
 void whistle(Canvas& c);
+// A fan of four blades; the turned one has them an eighth of a turn further round.
+void fan(Canvas& c);
+void fanTurned(Canvas& c);
 void bomb(Canvas& c);
 void sky(Canvas& c);
 

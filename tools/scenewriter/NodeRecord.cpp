@@ -1,5 +1,6 @@
 #include "tools/scenewriter/NodeRecord.h"
 
+#include "tools/scenewriter/AnimationKeys.h"
 #include "tools/scenewriter/SceneKeys.h"
 #include "tools/scenewriter/ValueText.h"
 
@@ -141,6 +142,13 @@ NodeRecord& NodeRecord::child(const NodeRecord& record)
         list = record_.find(key::kChildren);
     }
     list->add(record.value());
+    return *this;
+}
+
+NodeRecord& NodeRecord::animation(const AnimationRecord& record)
+{
+    if (!record_.find(key::animations)) record_.set(key::animations, PlistValue::array());
+    record_.find(key::animations)->add(record.value());
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/scenewriter/AnimationRecord.h"
 #include "tools/scenewriter/BodyRecord.h"
 #include "tools/scenewriter/DesignSpace.h"
 #include "tools/scenewriter/Geometry.h"
@@ -47,6 +48,8 @@ public:
     NodeRecord& anchor(double ax, double ayFromTop);
     NodeRecord& physics(const BodyRecord& body);
     NodeRecord& child(const NodeRecord& record);
+    // Appends to the record's "animations".
+    NodeRecord& animation(const AnimationRecord& record);
     NodeRecord& set(const std::string& key, PlistValue value);
     NodeRecord& remove(const std::string& key);
 

@@ -72,6 +72,11 @@ LevelPiece whistle(const std::string& name, sw::Point centre)
     return {PieceKind::Whistle, name, centre, frameSize(art::Frame::Whistle)};
 }
 
+LevelPiece fan(const std::string& name, sw::Point centre)
+{
+    return {PieceKind::Fan, name, centre, frameSize(art::Frame::Fan)};
+}
+
 LevelPiece bomb(const std::string& name, sw::Point centre)
 {
     return {PieceKind::Bomb, name, centre, frameSize(art::Frame::Bomb)};

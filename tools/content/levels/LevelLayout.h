@@ -9,7 +9,7 @@
 // table per level (LevelNLayout.cpp) so that a layout can be tuned on its own.
 namespace content {
 
-enum class PieceKind { Ball, Wall, Box, Net, Whistle, Bomb, Crate };
+enum class PieceKind { Ball, Wall, Box, Net, Whistle, Bomb, Crate, Fan };
 enum class BoxLook { Square, Plank, Triangle };
 
 struct LevelPiece {
@@ -43,6 +43,9 @@ LevelPiece net(const std::string& name, sw::Point centre);
 LevelPiece whistle(const std::string& name, sw::Point centre);
 // A bomb (56 x 56) with a static body, centred on `centre`.
 LevelPiece bomb(const std::string& name, sw::Point centre);
+// A fan's image node (64 x 64, no body) whose "Anim_Fen" animation turns its blades, switched
+// off at load.
+LevelPiece fan(const std::string& name, sw::Point centre);
 // A box that falls and that a bomb pushes: a dynamic rectangle of `size` and `density`.
 LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density);
 
