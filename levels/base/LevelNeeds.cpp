@@ -12,56 +12,52 @@ void addOnce(std::vector<std::string>& names, const std::string& name)
     if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
+// `names` with what `pick(names, spec)` adds for each mechanic of the level.
+template <typename Pick>
+std::vector<std::string> collect(const LevelDescription& level, std::vector<std::string> names, Pick pick)
+{
+    for (const MechanicSpec& mechanic : level.mechanics)
+        std::visit([&](const auto& spec) { pick(names, spec); }, mechanic);
+    return names;
+}
+
 } // namespace
 
 std::vector<std::string> sceneNodeNames(const LevelDescription& level)
 {
-    std::vector<std::string> names{LevelTexts::kBallNode};
-    for (const MechanicSpec& mechanic : level.mechanics) {
-        std::visit(
-            [&](const auto& spec) {
-                using Spec = std::decay_t<decltype(spec)>;
-                if constexpr (std::is_same_v<Spec, BoxTapSpec>) {
-                    for (const BoxSpec& box : spec.boxes)
-                        addOnce(names, box.node);
-                } else if constexpr (std::is_same_v<Spec, WhistlePickupSpec>) {
-                    for (const WhistleSpec& whistle : spec.whistles)
-                        addOnce(names, whistle.node);
-                } else if constexpr (std::is_same_v<Spec, GoalNetSpec>) {
-                    addOnce(names, spec.net);
-                } else if constexpr (std::is_same_v<Spec, BombSpec>) {
-                    addOnce(names, spec.node);
-                    for (const PushSpec& push : spec.pushes)
-                        addOnce(names, push.node);
-                    for (const std::string& cleared : spec.clears)
-                        addOnce(names, cleared);
-                }
-            },
-            mechanic);
-    }
-    return names;
+    return collect(level, {LevelTexts::kBallNode}, [](std::vector<std::string>& names, const auto& spec) {
+        using Spec = std::decay_t<decltype(spec)>;
+        if constexpr (std::is_same_v<Spec, BoxTapSpec>) {
+            for (const BoxSpec& box : spec.boxes)
+                addOnce(names, box.node);
+        } else if constexpr (std::is_same_v<Spec, WhistlePickupSpec>) {
+            for (const WhistleSpec& whistle : spec.whistles)
+                addOnce(names, whistle.node);
+        } else if constexpr (std::is_same_v<Spec, GoalNetSpec>) {
+            addOnce(names, spec.net);
+        } else if constexpr (std::is_same_v<Spec, BombSpec>) {
+            addOnce(names, spec.node);
+            for (const PushSpec& push : spec.pushes)
+                addOnce(names, push.node);
+            for (const std::string& cleared : spec.clears)
+                addOnce(names, cleared);
+        }
+    });
 }
 
 std::vector<std::string> mechanicFiles(const LevelDescription& level)
 {
-    std::vector<std::string> files;
-    for (const MechanicSpec& mechanic : level.mechanics) {
-        std::visit(
-            [&](const auto& spec) {
-                using Spec = std::decay_t<decltype(spec)>;
-                if constexpr (std::is_same_v<Spec, BoxTapSpec>) {
-                    for (const BoxSpec& box : spec.boxes)
-                        addOnce(files, box.effect);
-                } else if constexpr (std::is_same_v<Spec, MarkerGoalSpec> ||
-                                     std::is_same_v<Spec, HiddenMarkerSpec>) {
-                    addOnce(files, spec.image);
-                } else if constexpr (std::is_same_v<Spec, TeleportRingSpec>) {
-                    addOnce(files, spec.markerImage);
-                }
-            },
-            mechanic);
-    }
-    return files;
+    return collect(level, {}, [](std::vector<std::string>& files, const auto& spec) {
+        using Spec = std::decay_t<decltype(spec)>;
+        if constexpr (std::is_same_v<Spec, BoxTapSpec>) {
+            for (const BoxSpec& box : spec.boxes)
+                addOnce(files, box.effect);
+        } else if constexpr (std::is_same_v<Spec, MarkerGoalSpec> || std::is_same_v<Spec, HiddenMarkerSpec>) {
+            addOnce(files, spec.image);
+        } else if constexpr (std::is_same_v<Spec, TeleportRingSpec>) {
+            addOnce(files, spec.markerImage);
+        }
+    });
 }
 
 const std::vector<std::string>& sharedLevelFiles()

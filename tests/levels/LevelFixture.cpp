@@ -2,6 +2,8 @@
 
 #include "app/Globals.h"
 #include "app/LevelRegistry.h"
+#include "app/MapLayer.h"
+#include "app/StoredKeys.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/Settings.h"
 #include "engine/director/Director.h"
@@ -64,6 +66,20 @@ LevelScene* LevelFixture::run(eng::Scene* scene)
     level = dynamic_cast<LevelScene*>(scene);
     if (level) eng::Director::instance().runWithScene(level);
     return level;
+}
+
+MapLayer* LevelFixture::openMap(int highest)
+{
+    eng::Settings& store = eng::Settings::instance();
+    store.setInt(kKeyDefaultLevel, highest);
+    store.setInt(kKeyCurrentLevel, highest);
+    store.flush();
+    DEFAULT_LEVEL = CURRENT_LEVEL = highest;
+    freshStage();
+    MapLayer* map = MapLayer::createScene();
+    if (map) eng::Director::instance().runWithScene(map);
+    tick();
+    return map;
 }
 
 eng::Node* LevelFixture::node(const std::string& name) const

@@ -7,6 +7,7 @@
 #include <vector>
 
 class LHSprite;
+class MapLayer;
 namespace eng {
 class Node;
 class ParticleSystem;
@@ -41,6 +42,9 @@ protected:
     LevelScene* startTestLevel(const LevelDescription& description);
     // Runs `scene`, which must be a level, and answers it.
     LevelScene* run(eng::Scene* scene);
+    // The player has unlocked levels up to `highest` (stored and in the globals); on a fresh
+    // stage the map is shown. Null when the map fails.
+    MapLayer* openMap(int highest);
 
     // A named node of the running level.
     eng::Node* node(const std::string& name) const;

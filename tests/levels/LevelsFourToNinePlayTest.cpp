@@ -2,7 +2,6 @@
 #include "app/Main_Screen.h"
 #include "app/MapLayer.h"
 #include "app/StoredKeys.h"
-#include "engine/data/Settings.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Menu.h"
@@ -25,20 +24,6 @@ namespace {
 // Levels 4 to 9 played from the map on their demo scenes, as a player would.
 class LevelsFourToNinePlayTest : public LevelFixture {
 protected:
-    // The player has unlocked levels up to `highest`; the map is shown.
-    MapLayer* openMap(int highest)
-    {
-        eng::Settings& store = eng::Settings::instance();
-        store.setInt(kKeyDefaultLevel, highest);
-        store.setInt(kKeyCurrentLevel, highest);
-        store.flush();
-        DEFAULT_LEVEL = CURRENT_LEVEL = highest;
-        freshStage();
-        MapLayer* map = MapLayer::createScene();
-        if (map) eng::Director::instance().runWithScene(map);
-        tick();
-        return map;
-    }
     // Picks `number` on the map and waits for its level to run on its own.
     void pickOnMap(int number)
     {

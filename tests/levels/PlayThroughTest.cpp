@@ -1,8 +1,6 @@
 #include "app/Globals.h"
 #include "app/MapLayer.h"
 #include "app/StoredKeys.h"
-#include "engine/data/Settings.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "levels/scenes/Level_1_Class.h"
 #include "levels/scenes/Level_2_Class.h"
@@ -16,22 +14,7 @@
 
 namespace {
 
-class PlayThroughTest : public LevelFixture {
-protected:
-    // The player has unlocked levels up to `highest`; the map is shown.
-    MapLayer* openMap(int highest)
-    {
-        eng::Settings& store = eng::Settings::instance();
-        store.setInt(kKeyDefaultLevel, highest);
-        store.setInt(kKeyCurrentLevel, highest);
-        store.flush();
-        freshStage();
-        MapLayer* map = MapLayer::createScene();
-        if (map) eng::Director::instance().runWithScene(map);
-        tick();
-        return map;
-    }
-};
+class PlayThroughTest : public LevelFixture {};
 
 struct PlayCase {
     int level;

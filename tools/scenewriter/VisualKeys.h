@@ -1,32 +1,35 @@
 #pragma once
 
+#include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHVisualRecordKeys.h"
+
 // Keys and node types of the visual record kinds (textured shapes, beziers, assets, gravity
-// areas) and of asset files, as their readers expect them.
+// areas) and of asset files: the runtime's own constants.
 namespace sw::visualkey {
 
-inline constexpr const char* kTileTexture = "tileTexture";
-inline constexpr const char* kTileScale = "tileScale";
-inline constexpr const char* kTriangles = "triangles";
-inline constexpr const char* kPoint = "point";
-inline constexpr const char* kUv = "uv";
-inline constexpr const char* kColor = "color";
-inline constexpr const char* kClosed = "closed";
-inline constexpr const char* kMainPoint = "mainPt";
-inline constexpr const char* kControl1 = "ctrl1";
-inline constexpr const char* kHasControl1 = "hasCtrl1";
-inline constexpr const char* kControl2 = "ctrl2";
-inline constexpr const char* kHasControl2 = "hasCtrl2";
-inline constexpr const char* kAssetFile = "assetFile";
-inline constexpr const char* kDirection = "direction";
-inline constexpr const char* kForce = "force";
+inline constexpr const char* kTileTexture = LHVisualKey::kTileTexture;
+inline constexpr const char* kTileScale = LHVisualKey::kTileScale;
+inline constexpr const char* kTriangles = LHVisualKey::kTriangles;
+inline constexpr const char* kPoint = LHVisualKey::kPoint;
+inline constexpr const char* kUv = LHVisualKey::kUv;
+inline constexpr const char* kColor = LHVisualKey::kColor;
+inline constexpr const char* kClosed = LHVisualKey::kClosed;
+inline constexpr const char* kMainPoint = LHVisualKey::kMainPoint;
+inline constexpr const char* kControl1 = LHVisualKey::kControl1;
+inline constexpr const char* kHasControl1 = LHVisualKey::kHasControl1;
+inline constexpr const char* kControl2 = LHVisualKey::kControl2;
+inline constexpr const char* kHasControl2 = LHVisualKey::kHasControl2;
+inline constexpr const char* kAssetFile = LHVisualKey::kAssetFile;
+inline constexpr const char* kDirection = LHVisualKey::kDirection;
+inline constexpr const char* kForce = LHVisualKey::kForce;
 
 } // namespace sw::visualkey
 
 namespace sw::nodetype {
 
-inline constexpr const char* kTexturedShape = "LHTexturedShape";
-inline constexpr const char* kBezier = "LHBezier";
-inline constexpr const char* kAsset = "LHAsset";
-inline constexpr const char* kAreaGravity = "LHAreaGravity";
+inline constexpr const char* kTexturedShape = LHNodeType::kTexturedShape;
+inline constexpr const char* kBezier = LHNodeType::kBezier;
+inline constexpr const char* kAsset = LHNodeType::kAsset;
+inline constexpr const char* kAreaGravity = LHNodeType::kAreaGravity;
 
 } // namespace sw::nodetype
