@@ -95,7 +95,7 @@ TEST_F(SceneDumpTest, AnimatedNodesStandWhereTheirKeyFramesPutThem)
             .uuid("m")
             .at({100, 100})
             .animation(sw::AnimationRecord("move", 60, 120)
-                           .property(sw::PropertyRecord(sw::propertytype::position)
+                           .property(sw::PropertyRecord(sw::propertytype::kPosition)
                                          .frame(sw::KeyFrameRecord(0).position("m", {0, 0}))
                                          .frame(sw::KeyFrameRecord(60).position("m", {600, 400})))
                            .active())));

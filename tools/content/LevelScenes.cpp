@@ -35,7 +35,7 @@ NodeRecord sheetSprite(const LevelPiece& piece, art::Frame f)
 sw::AnimationRecord fanAnimation()
 {
     return sw::AnimationRecord(LevelTexts::kFanAnimation, 10, 4)
-        .property(sw::PropertyRecord(sw::propertytype::spriteFrame)
+        .property(sw::PropertyRecord(sw::propertytype::kSpriteFrame)
                       .frame(sw::KeyFrameRecord(0).spriteFrame(art::frame(art::Frame::Fan).name))
                       .frame(sw::KeyFrameRecord(2).spriteFrame(art::frame(art::Frame::FanTurned).name)));
 }

@@ -1,57 +1,60 @@
 #pragma once
 
-// Keys and property types of animation and bone records, as their readers expect them.
+#include "runtime/animation/LHAnimationRecordKeys.h"
+#include "runtime/nodes/LHNodeRecordKeys.h"
+
+// Keys and property types of animation and bone records: the runtime's own constants.
 namespace sw::key {
 
-inline constexpr const char* animations = "animations";
-inline constexpr const char* fps = "fps";
-inline constexpr const char* totalFrames = "totalFrames";
-inline constexpr const char* repetitions = "repetitions";
-inline constexpr const char* active = "active";
-inline constexpr const char* properties = "properties";
-inline constexpr const char* keyFrames = "Frames";
-inline constexpr const char* subproperties = "subproperties";
-inline constexpr const char* frameIndex = "frameIndex";
-inline constexpr const char* positions = "positions";
-inline constexpr const char* rotations = "rotations";
-inline constexpr const char* scales = "scales";
-inline constexpr const char* opacities = "opacities";
-inline constexpr const char* spriteSheetName = "spriteSheetName";
-inline constexpr const char* bonesInfo = "bonesInfo";
-inline constexpr const char* bonePosition = "pos";
-inline constexpr const char* boneRotation = "rot";
-inline constexpr const char* rootBonePose = "__rootBone__";
+inline constexpr const char* kAnimations = LHKey::kAnimations;
+inline constexpr const char* kFps = LHKey::kFps;
+inline constexpr const char* kTotalFrames = LHKey::kTotalFrames;
+inline constexpr const char* kRepetitions = LHKey::kRepetitions;
+inline constexpr const char* kActive = LHKey::kActive;
+inline constexpr const char* kProperties = LHKey::kProperties;
+inline constexpr const char* kKeyFrames = LHKey::kKeyFrames;
+inline constexpr const char* kSubproperties = LHKey::kSubproperties;
+inline constexpr const char* kFrameIndex = LHKey::kFrameIndex;
+inline constexpr const char* kPositions = LHKey::kPositions;
+inline constexpr const char* kRotations = LHKey::kRotations;
+inline constexpr const char* kScales = LHKey::kScales;
+inline constexpr const char* kOpacities = LHKey::kOpacities;
+inline constexpr const char* kSpriteSheetName = LHKey::kSpriteSheetName;
+inline constexpr const char* kBonesInfo = LHKey::kBonesInfo;
+inline constexpr const char* kBonePosition = LHKey::kBonePosition;
+inline constexpr const char* kBoneRotation = LHKey::kBoneRotation;
+inline constexpr const char* kRootBonePose = LHKey::kRootBonePose;
 
-inline constexpr const char* maxAngle = "maxAngle";
-inline constexpr const char* minAngle = "minAngle";
-inline constexpr const char* rigid = "rigid";
-inline constexpr const char* connections = "connections";
-inline constexpr const char* nodeName = "nodeName";
-inline constexpr const char* angleDelta = "angleDelta";
-inline constexpr const char* positionDelta = "positionDelta";
+inline constexpr const char* kMaxAngle = LHKey::kMaxAngle;
+inline constexpr const char* kMinAngle = LHKey::kMinAngle;
+inline constexpr const char* kRigid = LHKey::kRigid;
+inline constexpr const char* kConnections = LHKey::kConnections;
+inline constexpr const char* kConnectionNodeName = LHKey::kConnectionNodeName;
+inline constexpr const char* kAngleDelta = LHKey::kAngleDelta;
+inline constexpr const char* kPositionDelta = LHKey::kPositionDelta;
 
 } // namespace sw::key
 
 namespace sw::nodetype {
 
-inline constexpr const char* bone = "LHBone";
-inline constexpr const char* boneNodes = "LHBoneNodes";
+inline constexpr const char* kBone = LHNodeType::kBone;
+inline constexpr const char* kBoneNodes = LHNodeType::kBoneNodes;
 
 } // namespace sw::nodetype
 
 namespace sw::propertytype {
 
-inline constexpr const char* position = "LHPositionProperty";
-inline constexpr const char* childrenPositions = "LHChildrenPositionsProperty";
-inline constexpr const char* rotation = "LHRotationProperty";
-inline constexpr const char* childrenRotations = "LHChildrenRotationsProperty";
-inline constexpr const char* scale = "LHScaleProperty";
-inline constexpr const char* childrenScales = "LHChildrenScalesProperty";
-inline constexpr const char* opacity = "LHOpacityProperty";
-inline constexpr const char* childrenOpacities = "LHChildrenOpacitiesProperty";
-inline constexpr const char* spriteFrame = "LHSpriteFrameProperty";
-inline constexpr const char* childrenSpriteFrames = "LHChildrenSpriteFramesProperty";
-inline constexpr const char* rootBone = "LHRootBoneProperty";
-inline constexpr const char* cameraActivate = "LHCameraActivateProperty";
+inline constexpr const char* kPosition = LHPropertyType::kPosition;
+inline constexpr const char* kChildrenPositions = LHPropertyType::kChildrenPositions;
+inline constexpr const char* kRotation = LHPropertyType::kRotation;
+inline constexpr const char* kChildrenRotations = LHPropertyType::kChildrenRotations;
+inline constexpr const char* kScale = LHPropertyType::kScale;
+inline constexpr const char* kChildrenScales = LHPropertyType::kChildrenScales;
+inline constexpr const char* kOpacity = LHPropertyType::kOpacity;
+inline constexpr const char* kChildrenOpacities = LHPropertyType::kChildrenOpacities;
+inline constexpr const char* kSpriteFrame = LHPropertyType::kSpriteFrame;
+inline constexpr const char* kChildrenSpriteFrames = LHPropertyType::kChildrenSpriteFrames;
+inline constexpr const char* kRootBone = LHPropertyType::kRootBone;
+inline constexpr const char* kCameraActivate = LHPropertyType::kCameraActivate;
 
 } // namespace sw::propertytype

@@ -8,22 +8,22 @@ namespace sw {
 AnimationRecord::AnimationRecord(const std::string& name, double fps, double totalFrames, int repetitions)
 {
     record_.set(key::kName, name);
-    record_.set(key::fps, PlistValue::real(fps));
-    record_.set(key::totalFrames, PlistValue::real(totalFrames));
-    record_.set(key::repetitions, PlistValue::integer(repetitions));
-    record_.set(key::active, PlistValue::boolean(false));
-    record_.set(key::properties, PlistValue::dict());
+    record_.set(key::kFps, PlistValue::real(fps));
+    record_.set(key::kTotalFrames, PlistValue::real(totalFrames));
+    record_.set(key::kRepetitions, PlistValue::integer(repetitions));
+    record_.set(key::kActive, PlistValue::boolean(false));
+    record_.set(key::kProperties, PlistValue::dict());
 }
 
 AnimationRecord& AnimationRecord::active(bool on)
 {
-    return set(key::active, PlistValue::boolean(on));
+    return set(key::kActive, PlistValue::boolean(on));
 }
 
 AnimationRecord& AnimationRecord::property(const PropertyRecord& property, const std::string& key)
 {
     const PlistValue* type = property.value().find(key::kType);
-    record_.find(key::properties)->set(key.empty() && type ? type->text() : key, property.value());
+    record_.find(key::kProperties)->set(key.empty() && type ? type->text() : key, property.value());
     return *this;
 }
 

@@ -11,22 +11,22 @@ NodeRecord BoneRecord::bone(const std::string& name, bool rigid,
     PlistValue list = PlistValue::array();
     for (const BoneConnection& c : connections) {
         PlistValue entry = PlistValue::dict();
-        entry.set(key::nodeName, c.nodeName);
-        entry.set(key::angleDelta, PlistValue::real(c.angleDelta));
-        if (c.positionDelta) entry.set(key::positionDelta, PlistValue::string(pointText(*c.positionDelta)));
+        entry.set(key::kConnectionNodeName, c.nodeName);
+        entry.set(key::kAngleDelta, PlistValue::real(c.angleDelta));
+        if (c.positionDelta) entry.set(key::kPositionDelta, PlistValue::string(pointText(*c.positionDelta)));
         list.add(std::move(entry));
     }
-    return NodeRecord::ofType(nodetype::bone)
+    return NodeRecord::ofType(nodetype::kBone)
         .name(name)
-        .set(key::maxAngle, PlistValue::real(0))
-        .set(key::minAngle, PlistValue::real(0))
-        .set(key::rigid, PlistValue::boolean(rigid))
-        .set(key::connections, std::move(list));
+        .set(key::kMaxAngle, PlistValue::real(0))
+        .set(key::kMinAngle, PlistValue::real(0))
+        .set(key::kRigid, PlistValue::boolean(rigid))
+        .set(key::kConnections, std::move(list));
 }
 
 NodeRecord BoneRecord::boneNodes(const std::string& name)
 {
-    return NodeRecord::ofType(nodetype::boneNodes).name(name);
+    return NodeRecord::ofType(nodetype::kBoneNodes).name(name);
 }
 
 } // namespace sw

@@ -21,7 +21,7 @@ public:
     KeyFrameRecord& scale(const std::string& uuid, double sx, double sy);
     KeyFrameRecord& opacity(const std::string& uuid, double zeroTo255);
     KeyFrameRecord& spriteFrame(const std::string& frameName);
-    // A bone's pose; `name` "__rootBone__" (key::rootBonePose) poses the root. No position
+    // A bone's pose; `name` "__rootBone__" (key::kRootBonePose) poses the root. No position
     // writes a pose without "pos".
     KeyFrameRecord& bone(const std::string& name, std::optional<Point> yDown, double degrees);
 

@@ -147,8 +147,8 @@ NodeRecord& NodeRecord::child(const NodeRecord& record)
 
 NodeRecord& NodeRecord::animation(const AnimationRecord& record)
 {
-    if (!record_.find(key::animations)) record_.set(key::animations, PlistValue::array());
-    record_.find(key::animations)->add(record.value());
+    if (!record_.find(key::kAnimations)) record_.set(key::kAnimations, PlistValue::array());
+    record_.find(key::kAnimations)->add(record.value());
     return *this;
 }
 

@@ -39,7 +39,7 @@ protected:
 // Every kind built so far carries the animation mix-in and advances in its own visit.
 TEST_P(AnimatedKindsTest, TheKindLoadsItsAnimationsAndPlaysThem)
 {
-    const PropertyRecord turn = PropertyRecord(sw::propertytype::rotation)
+    const PropertyRecord turn = PropertyRecord(sw::propertytype::kRotation)
                                     .frame(KeyFrameRecord(0).rotation("it", 0))
                                     .frame(KeyFrameRecord(4).rotation("it", 90));
     NodeRecord record = GetParam().record();

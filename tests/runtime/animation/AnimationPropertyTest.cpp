@@ -66,7 +66,7 @@ void expectPosition(const eng::Node& n, eng::Vec2 p)
 
 PropertyRecord positions(std::initializer_list<KeyFrameRecord> frames)
 {
-    PropertyRecord p(type::position);
+    PropertyRecord p(type::kPosition);
     for (const KeyFrameRecord& f : frames)
         p.frame(f);
     return p;
@@ -103,41 +103,41 @@ INSTANTIATE_TEST_SUITE_P(
                  positions({KeyFrameRecord(4).position("m", {300, 600}), KeyFrameRecord(0).position("m", {100, 200})}),
                  1.0f, [](const eng::Node& n) { expectPosition(n, topLevel(100, 200)); }},
         PoseCase{"RotationHalfway",
-                 single(type::rotation, {KeyFrameRecord(0).rotation("m", 30), KeyFrameRecord(4).rotation("m", 90)}),
+                 single(type::kRotation, {KeyFrameRecord(0).rotation("m", 30), KeyFrameRecord(4).rotation("m", 90)}),
                  0.25f, [](const eng::Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), 45.0f); }},
         PoseCase{"RotationFrom350To10TurnsForwardThrough360",
-                 single(type::rotation, {KeyFrameRecord(0).rotation("m", 350), KeyFrameRecord(4).rotation("m", 10)}),
+                 single(type::kRotation, {KeyFrameRecord(0).rotation("m", 350), KeyFrameRecord(4).rotation("m", 10)}),
                  0.5f, [](const eng::Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), 360.0f); }},
         PoseCase{"RotationFrom10To350TurnsBackThrough0",
-                 single(type::rotation, {KeyFrameRecord(0).rotation("m", 10), KeyFrameRecord(4).rotation("m", 350)}),
+                 single(type::kRotation, {KeyFrameRecord(0).rotation("m", 10), KeyFrameRecord(4).rotation("m", 350)}),
                  0.5f, [](const eng::Node& n) { EXPECT_NEAR(n.getRotation(), 0.0f, 1e-4); }},
         PoseCase{"ScaleHalfwayOnBothAxes",
-                 single(type::scale, {KeyFrameRecord(0).scale("m", 1, 1), KeyFrameRecord(4).scale("m", 3, 5)}), 0.5f,
+                 single(type::kScale, {KeyFrameRecord(0).scale("m", 1, 1), KeyFrameRecord(4).scale("m", 3, 5)}), 0.5f,
                  [](const eng::Node& n) {
                      EXPECT_FLOAT_EQ(n.getScaleX(), 2.0f);
                      EXPECT_FLOAT_EQ(n.getScaleY(), 3.0f);
                  }},
         PoseCase{"AScaleMissingFromTheEndFrameShrinksTowardZero",
-                 single(type::scale, {KeyFrameRecord(0).scale("m", 1, 1), KeyFrameRecord(4).scale("other", 9, 9)}),
+                 single(type::kScale, {KeyFrameRecord(0).scale("m", 1, 1), KeyFrameRecord(4).scale("other", 9, 9)}),
                  0.5f,
                  [](const eng::Node& n) {
                      EXPECT_FLOAT_EQ(n.getScaleX(), 0.5f);
                      EXPECT_FLOAT_EQ(n.getScaleY(), 0.5f);
                  }},
         PoseCase{"OpacityHalfway",
-                 single(type::opacity, {KeyFrameRecord(0).opacity("m", 0), KeyFrameRecord(4).opacity("m", 200)}), 0.5f,
+                 single(type::kOpacity, {KeyFrameRecord(0).opacity("m", 0), KeyFrameRecord(4).opacity("m", 200)}), 0.5f,
                  [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 100); }},
         PoseCase{"OpacityBetween255And256IsSetAs255",
-                 single(type::opacity, {KeyFrameRecord(0).opacity("m", 255), KeyFrameRecord(4).opacity("m", 256)}),
+                 single(type::kOpacity, {KeyFrameRecord(0).opacity("m", 255), KeyFrameRecord(4).opacity("m", 256)}),
                  0.5f, [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 255); }},
-        PoseCase{"Opacity256KeepsItsLowEightBits", single(type::opacity, {KeyFrameRecord(0).opacity("m", 256)}), 0.5f,
+        PoseCase{"Opacity256KeepsItsLowEightBits", single(type::kOpacity, {KeyFrameRecord(0).opacity("m", 256)}), 0.5f,
                  [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 0); }},
-        PoseCase{"Opacity300KeepsItsLowEightBits", single(type::opacity, {KeyFrameRecord(0).opacity("m", 300)}), 0.5f,
+        PoseCase{"Opacity300KeepsItsLowEightBits", single(type::kOpacity, {KeyFrameRecord(0).opacity("m", 300)}), 0.5f,
                  [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 44); }},
-        PoseCase{"ANegativeOpacityReadsAsZero", single(type::opacity, {KeyFrameRecord(0).opacity("m", -20)}), 0.5f,
+        PoseCase{"ANegativeOpacityReadsAsZero", single(type::kOpacity, {KeyFrameRecord(0).opacity("m", -20)}), 0.5f,
                  [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 0); }},
         PoseCase{"CameraActivationChangesNothing",
-                 single(type::cameraActivate, {KeyFrameRecord(0), KeyFrameRecord(4)}), 0.5f,
+                 single(type::kCameraActivate, {KeyFrameRecord(0), KeyFrameRecord(4)}), 0.5f,
                  [](const eng::Node& n) {
                      expectPosition(n, {50, 60});
                      EXPECT_FLOAT_EQ(n.getRotation(), 7.0f);
@@ -171,9 +171,9 @@ protected:
 // Nested nodes take key-frame points from the parent's centre, y downward.
 TEST_F(AnimationPropertyTest, ChildrenPositionsPoseEachDescendantAndSubpropertiesTheirOwn)
 {
-    ASSERT_NE(loadFamily(PropertyRecord(type::childrenPositions)
+    ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions)
                              .frame(KeyFrameRecord(0).position("c1", {10, 20}).position("c2", {30, 40}))
-                             .subproperty("c2", PropertyRecord(type::position)
+                             .subproperty("c2", PropertyRecord(type::kPosition)
                                                     .frame(KeyFrameRecord(0).position("c2", {-50, 10})))),
               nullptr);
     const eng::Vec2 parentAt = node("parent")->getPosition();
@@ -202,25 +202,25 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ChildrenKindsTest,
     ::testing::Values(
         ChildrenCase{"Rotations",
-                     PropertyRecord(type::childrenRotations)
+                     PropertyRecord(type::kChildrenRotations)
                          .frame(KeyFrameRecord(0).rotation("c1", 30).rotation("c2", 30))
-                         .subproperty("c2", single(type::rotation, {KeyFrameRecord(0).rotation("c2", 60)})),
+                         .subproperty("c2", single(type::kRotation, {KeyFrameRecord(0).rotation("c2", 60)})),
                      [](const eng::Node& c1, const eng::Node& c2) {
                          EXPECT_FLOAT_EQ(c1.getRotation(), 30.0f);
                          EXPECT_FLOAT_EQ(c2.getRotation(), 60.0f);
                      }},
         ChildrenCase{"Scales",
-                     PropertyRecord(type::childrenScales)
+                     PropertyRecord(type::kChildrenScales)
                          .frame(KeyFrameRecord(0).scale("c1", 2, 3).scale("c2", 2, 3))
-                         .subproperty("c2", single(type::scale, {KeyFrameRecord(0).scale("c2", 4, 5)})),
+                         .subproperty("c2", single(type::kScale, {KeyFrameRecord(0).scale("c2", 4, 5)})),
                      [](const eng::Node& c1, const eng::Node& c2) {
                          EXPECT_FLOAT_EQ(c1.getScaleY(), 3.0f);
                          EXPECT_FLOAT_EQ(c2.getScaleY(), 5.0f);
                      }},
         ChildrenCase{"Opacities",
-                     PropertyRecord(type::childrenOpacities)
+                     PropertyRecord(type::kChildrenOpacities)
                          .frame(KeyFrameRecord(0).opacity("c1", 10).opacity("c2", 10))
-                         .subproperty("c2", single(type::opacity, {KeyFrameRecord(0).opacity("c2", 20)})),
+                         .subproperty("c2", single(type::kOpacity, {KeyFrameRecord(0).opacity("c2", 20)})),
                      [](const eng::Node& c1, const eng::Node& c2) {
                          EXPECT_EQ(c1.getOpacity(), 10);
                          EXPECT_EQ(c2.getOpacity(), 20);
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 // sanitizer build catches a freed node), and the other descendants go on.
 TEST_F(AnimationPropertyTest, ASubpropertyWhoseNodeWasRemovedPosesNothing)
 {
-    ASSERT_NE(loadFamily(PropertyRecord(type::childrenPositions)
+    ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions)
                              .frame(KeyFrameRecord(0).position("c1", {10, 20}))
                              .frame(KeyFrameRecord(4).position("c1", {30, 20}))
                              .subproperty("c2", positions({KeyFrameRecord(0).position("c2", {1, 1})}))),
@@ -249,7 +249,7 @@ TEST_F(AnimationPropertyTest, ASubpropertyWhoseNodeWasRemovedPosesNothing)
 
 TEST_F(AnimationPropertyTest, KindTestsFollowTheClassTree)
 {
-    ASSERT_NE(loadFamily(PropertyRecord(type::childrenScales).frame(KeyFrameRecord(0))), nullptr);
+    ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenScales).frame(KeyFrameRecord(0))), nullptr);
     LHAnimationProperty* children = node("parent")->getAnimationWithName("anim")->properties().front().get();
     EXPECT_TRUE(LHScaleProperty::isLHScaleProperty(children));
     EXPECT_TRUE(LHChildrenScalesProperty::isLHChildrenScalesProperty(children));
@@ -265,7 +265,7 @@ TEST_F(AnimationPropertyTest, AnUnknownTypeIsLoggedAndTheOtherPropertiesStillPla
     AnimationScene* scene = loadWorld({NodeRecord::node("m").uuid("m").animation(
         AnimationRecord("anim", 4, 4)
             .property(PropertyRecord("LHWobbleProperty").frame(KeyFrameRecord(0)))
-            .property(single(type::rotation, {KeyFrameRecord(0).rotation("m", 40)}))
+            .property(single(type::kRotation, {KeyFrameRecord(0).rotation("m", 40)}))
             .active())});
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(log_.count("COULD NOT FIND ANIMATION PROPETY LHWobbleProperty"), 1);
@@ -275,9 +275,9 @@ TEST_F(AnimationPropertyTest, AnUnknownTypeIsLoggedAndTheOtherPropertiesStillPla
 
 TEST_F(AnimationPropertyTest, SubpropertiesUnderASingleNodeKindAreRefusedOncePerFoundNode)
 {
-    ASSERT_NE(loadFamily(single(type::rotation, {KeyFrameRecord(0)})
-                             .subproperty("c1", single(type::rotation, {}))
-                             .subproperty("nobody", single(type::rotation, {}))),
+    ASSERT_NE(loadFamily(single(type::kRotation, {KeyFrameRecord(0)})
+                             .subproperty("c1", single(type::kRotation, {}))
+                             .subproperty("nobody", single(type::kRotation, {}))),
               nullptr);
     EXPECT_EQ(printedCount("SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode"), 1);
 }
@@ -353,7 +353,7 @@ protected:
 TEST_F(SpriteFrameTest, ASpriteFrameIsShownOncePerPass)
 {
     AnimationScene* scene = loadWorld({sheetSprite("s").animation(
-        timeline(single(type::spriteFrame, {KeyFrameRecord(0).spriteFrame("b")})))});
+        timeline(single(type::kSpriteFrame, {KeyFrameRecord(0).spriteFrame("b")})))});
     ASSERT_NE(scene, nullptr);
     LHSprite* sprite = find<LHSprite>(scene, "s");
     step(0.25f);
@@ -372,9 +372,9 @@ TEST_F(SpriteFrameTest, ChildrenSpriteFramesFireInTheFirstPassOnly)
              .uuid("h")
              .child(sheetSprite("s"))
              .animation(timeline(
-                 PropertyRecord(type::childrenSpriteFrames)
+                 PropertyRecord(type::kChildrenSpriteFrames)
                      .frame(KeyFrameRecord(0).spriteFrame("a"))
-                     .subproperty("s", single(type::spriteFrame, {KeyFrameRecord(0).spriteFrame("b")}))))});
+                     .subproperty("s", single(type::kSpriteFrame, {KeyFrameRecord(0).spriteFrame("b")}))))});
     ASSERT_NE(scene, nullptr);
     LHSprite* sprite = find<LHSprite>(scene, "s");
     step(0.25f);
@@ -388,7 +388,7 @@ TEST_F(SpriteFrameTest, TimeSetByHandShowsTheFrameAtEveryCall)
 {
     AnimationScene* scene = loadWorld({sheetSprite("s").animation(
         AnimationRecord("anim", 4, 4)
-            .property(single(type::spriteFrame, {KeyFrameRecord(0).spriteFrame("b")})))});
+            .property(single(type::kSpriteFrame, {KeyFrameRecord(0).spriteFrame("b")})))});
     ASSERT_NE(scene, nullptr);
     LHSprite* sprite = find<LHSprite>(scene, "s");
     LHAnimation* anim = sprite->getAnimationWithName("anim");

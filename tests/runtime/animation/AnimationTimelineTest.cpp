@@ -21,7 +21,7 @@ constexpr float Tick = 0.25f;
 
 PropertyRecord quarterTurn(const std::string& uuid)
 {
-    return PropertyRecord(sw::propertytype::rotation)
+    return PropertyRecord(sw::propertytype::kRotation)
         .frame(KeyFrameRecord(0).rotation(uuid, 0))
         .frame(KeyFrameRecord(4).rotation(uuid, 90));
 }
@@ -158,7 +158,7 @@ TEST_F(AnimationTimelineTest, AnInactiveRecordDoesNotRunUntilMadeActive)
 
 TEST_F(AnimationTimelineTest, TheLastActiveRecordIsTheActiveOneAndBothRun)
 {
-    const PropertyRecord grow = PropertyRecord(sw::propertytype::scale)
+    const PropertyRecord grow = PropertyRecord(sw::propertytype::kScale)
                                     .frame(KeyFrameRecord(0).scale("n", 1, 1))
                                     .frame(KeyFrameRecord(4).scale("n", 3, 3));
     scene_ = loadWorld({animated("n", spin("first", "n").active())
@@ -172,7 +172,7 @@ TEST_F(AnimationTimelineTest, TheLastActiveRecordIsTheActiveOneAndBothRun)
 
 TEST_F(AnimationTimelineTest, SwitchingTheActiveAnimationByName)
 {
-    const PropertyRecord grow = PropertyRecord(sw::propertytype::scale)
+    const PropertyRecord grow = PropertyRecord(sw::propertytype::kScale)
                                     .frame(KeyFrameRecord(0).scale("n", 1, 1))
                                     .frame(KeyFrameRecord(4).scale("n", 3, 3));
     scene_ = loadWorld(

@@ -161,12 +161,12 @@ TEST_F(BoneTest, MovingTheRootBoneMovesEveryConnectedSprite)
 AnimationRecord armSwing(std::optional<sw::Point> armAtEnd = sw::Point{50, 0}, bool armInEndFrame = true)
 {
     KeyFrameRecord end(4);
-    end.bone(sw::key::rootBonePose, sw::Point{400, 524}, 0);
+    end.bone(sw::key::kRootBonePose, sw::Point{400, 524}, 0);
     if (armInEndFrame) end.bone("arm", armAtEnd, 90);
     return AnimationRecord("pose", 4, 4)
-        .property(PropertyRecord(sw::propertytype::rootBone)
+        .property(PropertyRecord(sw::propertytype::kRootBone)
                       .frame(KeyFrameRecord(0)
-                                 .bone(sw::key::rootBonePose, sw::Point{300, 524}, 0)
+                                 .bone(sw::key::kRootBonePose, sw::Point{300, 524}, 0)
                                  .bone("arm", sw::Point{50, 0}, 0))
                       .frame(end))
         .active();
