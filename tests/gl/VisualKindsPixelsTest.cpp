@@ -112,12 +112,6 @@ TEST_F(VisualKindsPixelsTest, ABezierPathIsStrokedTwoPointsWideAlongItsCurve)
 // scene-dump draws the same scene with its own offscreen view.
 TEST(SceneDumpScreenshotTest, TheScreenshotShowsTheLoadedScene)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Open: after this test's own GL view has come and gone, LeakSanitizer's exit-time scan
-    // meets a stale dynamic TLS entry and crashes (only under parallel load); the drawing itself
-    // is checked by the fixture tests above in every build.
-    GTEST_SKIP() << "LeakSanitizer crashes at exit after scene-dump's own GL view";
-#endif
     TempFolder assets;
     {
         eng::Image tone{8, 8, {}};
