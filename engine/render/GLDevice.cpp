@@ -1,12 +1,12 @@
 #include "engine/render/GLDevice.h"
 
 #include "engine/render/InstallableInstance.h"
-#include "engine/render/RecordingGLDevice.h"
+#include "engine/render/SilentGLDevice.h"
 
 namespace eng {
 
 namespace {
-using Installed = InstallableInstance<GLDevice, RecordingGLDevice>;
+using Installed = InstallableInstance<GLDevice, SilentGLDevice>;
 } // namespace
 
 GLDevice& GLDevice::instance()

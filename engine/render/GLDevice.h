@@ -9,7 +9,8 @@ class GLProgram;
 
 // The GL ES 2 calls a custom draw routine makes beyond the cached state: program, uniforms,
 // client-side vertex arrays, the draw itself and the error flag. The GL renderer installs the
-// real device; until then a recording one stands in, so custom commands run headless too.
+// real device; until then a silent one stands in, so custom commands run headless too (tests
+// install a RecordingGLDevice to read the calls).
 class GLDevice {
 public:
     enum class AttribType { Float, UnsignedByte };
@@ -30,10 +31,10 @@ public:
     // The GL error flag, 0 when none; reading clears it.
     virtual unsigned getError() = 0;
 
-    // Never null. `setInstance(nullptr)` restores the recording one; the given device is not owned.
+    // Never null. `setInstance(nullptr)` restores the silent one; the given device is not owned.
     static GLDevice& instance();
     static void setInstance(GLDevice* device);
-    // Nothing installed and a fresh recording device.
+    // Nothing installed: the silent device.
     static void reset();
 };
 

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-// Keeps every call as one line of text, e.g. "drawTriangles 0 6", for headless runs and tests.
+// Keeps every call as one line of text, e.g. "drawTriangles 0 6", for tests.
 class RecordingGLDevice : public GLDevice {
 public:
     void useProgram(const GLProgram& program) override;

@@ -10,6 +10,7 @@
 #include "engine/render/GLStateCache.h"
 #include "engine/render/RecordingGLDevice.h"
 #include "engine/render/RecordingGLStateCache.h"
+#include "engine/render/SilentGLDevice.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
@@ -41,7 +42,8 @@ TEST_F(EngineServicesTest, ResetPutsEveryServiceBackAsAtStartUp)
     eng::AdsBridge::setInstance(std::make_unique<eng::RecordingAds>());
     eng::RecordingGLStateCache state;
     eng::GLStateCache::setInstance(&state);
-    eng::GLDevice::instance().drawTriangles(0, 3);
+    eng::RecordingGLDevice device;
+    eng::GLDevice::setInstance(&device);
 
     eng::resetEngineServices();
 
@@ -54,9 +56,8 @@ TEST_F(EngineServicesTest, ResetPutsEveryServiceBackAsAtStartUp)
     EXPECT_FALSE(eng::Audio::instance().isBackgroundMusicPlaying());
     EXPECT_EQ(dynamic_cast<eng::RecordingAds*>(&eng::AdsBridge::instance()), nullptr);
     EXPECT_NE(&eng::GLStateCache::instance(), &state);
-    const auto* device = dynamic_cast<eng::RecordingGLDevice*>(&eng::GLDevice::instance());
-    ASSERT_NE(device, nullptr);
-    EXPECT_TRUE(device->calls().empty()) << "a fresh recording device";
+    // Headless program runs keep no record of their draws.
+    EXPECT_NE(dynamic_cast<eng::SilentGLDevice*>(&eng::GLDevice::instance()), nullptr);
 }
 
 TEST_F(EngineServicesTest, AFontFileMendedAfterAFailedOpenIsReadAgainAfterTheReset)

@@ -2,6 +2,7 @@
 
 #include "engine/render/GLDevice.h"
 #include "engine/render/GLProgramCache.h"
+#include "tests/support/SwappedService.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -37,11 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramCase{"Empty", "", false, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// Without a GL renderer, a custom draw routine runs against the recording device.
+// Without a GL renderer, a custom draw routine runs against the installed device.
 TEST(RecordingGLDeviceTest, HeadlessDrawRoutineIsRecordedInOrderAndAnErrorIsReadOnce)
 {
-    auto& device = static_cast<eng::RecordingGLDevice&>(eng::GLDevice::instance());
-    device.reset();
+    const SwappedService<eng::GLDevice, eng::RecordingGLDevice> swapped;
+    eng::RecordingGLDevice& device = *swapped;
     const float data[12] = {};
     const eng::GLProgram& program = eng::GLProgramCache::instance().positionTextureColor();
     const eng::Mat4 moved = eng::Mat4::fromAffine(eng::AffineTransform::translation(3, 4));
@@ -63,7 +64,6 @@ TEST(RecordingGLDeviceTest, HeadlessDrawRoutineIsRecordedInOrderAndAnErrorIsRead
     device.setPendingError(0x0502);
     EXPECT_EQ(gl.getError(), 0x0502u);
     EXPECT_EQ(gl.getError(), 0u) << "reading clears the flag";
-    device.reset();
 }
 
 } // namespace
