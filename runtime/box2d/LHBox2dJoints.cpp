@@ -12,9 +12,12 @@ constexpr float kRopeEndDensity = 1.0f;
 constexpr float kRopeEndFriction = 0.2f;
 constexpr float kRopeEndRestitution = 0.2f;
 
-bool isZero(const b2Vec2& v)
+// A prismatic or wheel joint slides along its axis; Box2D normalises it, so a zero one aborts.
+bool axisUsable(const b2Vec2& axis, const std::string& jointName)
 {
-    return v.x == 0.0f && v.y == 0.0f;
+    if (axis.x != 0.0f || axis.y != 0.0f) return true;
+    eng::log(LHJointMessages::kZeroAxis, jointName.c_str());
+    return false;
 }
 
 bool canBeGeared(const b2Joint* joint)
@@ -82,11 +85,7 @@ b2Joint* LHBox2dJoints::createRevolute(const Ends& ends, const Revolute& d)
 
 b2Joint* LHBox2dJoints::createPrismatic(const Ends& ends, const Prismatic& d)
 {
-    if (!bodiesUsable(ends)) return nullptr;
-    if (isZero(d.axis)) {
-        eng::log(LHJointMessages::kZeroAxis, ends.name.c_str());
-        return nullptr;
-    }
+    if (!bodiesUsable(ends) || !axisUsable(d.axis, ends.name)) return nullptr;
     b2PrismaticJointDef definition;
     definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, d.axis);
     definition.enableLimit = d.enableLimit;
@@ -100,11 +99,7 @@ b2Joint* LHBox2dJoints::createPrismatic(const Ends& ends, const Prismatic& d)
 
 b2Joint* LHBox2dJoints::createWheel(const Ends& ends, const Wheel& d)
 {
-    if (!bodiesUsable(ends)) return nullptr;
-    if (isZero(d.axis)) {
-        eng::log(LHJointMessages::kZeroAxis, ends.name.c_str());
-        return nullptr;
-    }
+    if (!bodiesUsable(ends) || !axisUsable(d.axis, ends.name)) return nullptr;
     b2WheelJointDef definition;
     definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, d.axis);
     definition.enableMotor = d.enableMotor;

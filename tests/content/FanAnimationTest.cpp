@@ -4,6 +4,7 @@
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/nodes/LHSprite.h"
 #include "runtime/scene/LHScene.h"
+#include "tests/engine/TempFolder.h"
 #include "tests/support/ServicesTest.h"
 #include "tools/content/ContentPack.h"
 #include "tools/content/LevelArt.h"
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,8 +25,7 @@ class FanAnimationTest : public ServicesTest {
 protected:
     void SetUp() override
     {
-        root_ = std::filesystem::temp_directory_path() / ("ballnet-fan-" + std::to_string(getpid()));
-        std::filesystem::remove_all(root_);
+        const std::filesystem::path& root_ = assets_.path();
         eng::FileUtils::instance().setAssetRoot(root_.string());
         const std::string images = std::string(content::art::kFolder) + "/";
         const content::PackPlan plan = content::contentPlan();
@@ -46,11 +45,6 @@ protected:
         fan_ = dynamic_cast<LHSprite*>(scene_->getChildNodeWithName("fan"));
         ASSERT_NE(fan_, nullptr);
     }
-    void TearDown() override
-    {
-        ServicesTest::TearDown();
-        std::filesystem::remove_all(root_);
-    }
     // The frame shown after each of `ticks` director ticks.
     std::vector<std::string> framesShown(int ticks) const
     {
@@ -62,7 +56,7 @@ protected:
         return shown;
     }
 
-    std::filesystem::path root_;
+    TempFolder assets_;
     LHScene* scene_ = nullptr;
     LHSprite* fan_ = nullptr;
 };

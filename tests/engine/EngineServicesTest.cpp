@@ -18,6 +18,7 @@
 #include "tests/engine/PngFile.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/support/ServicesTest.h"
+#include "tests/support/SwappedService.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -40,10 +41,9 @@ TEST_F(EngineServicesTest, ResetPutsEveryServiceBackAsAtStartUp)
     eng::TextureCache::instance().addImage(writePng(assets / "ball.png", 4, 4, {255, 0, 0, 255}));
     eng::Audio::instance().playBackgroundMusic("bg.mp3", true);
     eng::AdsBridge::setInstance(std::make_unique<eng::RecordingAds>());
-    eng::RecordingGLStateCache state;
-    eng::GLStateCache::setInstance(&state);
-    eng::RecordingGLDevice device;
-    eng::GLDevice::setInstance(&device);
+    // Held by the test, so a reset that forgot them would leave nothing dangling.
+    const SwappedService<eng::GLStateCache, eng::RecordingGLStateCache> state;
+    const SwappedService<eng::GLDevice, eng::RecordingGLDevice> device;
 
     eng::resetEngineServices();
 
@@ -55,7 +55,7 @@ TEST_F(EngineServicesTest, ResetPutsEveryServiceBackAsAtStartUp)
     EXPECT_EQ(eng::TextureCache::instance().size(), 0u);
     EXPECT_FALSE(eng::Audio::instance().isBackgroundMusicPlaying());
     EXPECT_EQ(dynamic_cast<eng::RecordingAds*>(&eng::AdsBridge::instance()), nullptr);
-    EXPECT_NE(&eng::GLStateCache::instance(), &state);
+    EXPECT_NE(&eng::GLStateCache::instance(), state.get());
     // Headless program runs keep no record of their draws.
     EXPECT_NE(dynamic_cast<eng::SilentGLDevice*>(&eng::GLDevice::instance()), nullptr);
 }

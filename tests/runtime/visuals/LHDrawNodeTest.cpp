@@ -9,6 +9,7 @@
 #include "engine/render/RecordingRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tests/support/SwappedService.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,16 +26,8 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        eng::GLDevice::setInstance(&device);
-        eng::GLStateCache::setInstance(&state);
         node = LHDrawNode::create();
         ASSERT_NE(node, nullptr);
-    }
-    void TearDown() override
-    {
-        eng::GLDevice::setInstance(nullptr);
-        eng::GLStateCache::setInstance(nullptr);
-        SceneTestFixture::TearDown();
     }
     // One frame of the node alone.
     void drawFrame()
@@ -49,7 +42,7 @@ protected:
     }
     bool called(const std::string& call) const
     {
-        const auto& calls = device.calls();
+        const auto& calls = device->calls();
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
     static std::vector<Vec2> points(std::size_t n)
@@ -60,8 +53,8 @@ protected:
         return list;
     }
 
-    eng::RecordingGLDevice device;
-    eng::RecordingGLStateCache state;
+    SwappedService<eng::GLDevice, eng::RecordingGLDevice> device;
+    SwappedService<eng::GLStateCache, eng::RecordingGLStateCache> state;
     eng::RecordingRenderer renderer;
     LHDrawNode* node = nullptr;
 };
@@ -126,9 +119,9 @@ TEST_P(LHDrawNodeBlend, EveryDrawAppliesItsOwnBlendFunction)
 {
     if (GetParam().textured) node->setTexture(texture());
     node->setShapeTriangles(points(3), points(3), eng::Color4F{1, 1, 1, 1});
-    state.blendFunc(eng::BlendFunc::kAdditive);
+    state->blendFunc(eng::BlendFunc::kAdditive);
     drawFrame();
-    EXPECT_EQ(state.currentBlend(), eng::BlendFunc::kAlphaNonPremultiplied);
+    EXPECT_EQ(state->currentBlend(), eng::BlendFunc::kAlphaNonPremultiplied);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LHDrawNodeBlend,
@@ -141,15 +134,15 @@ TEST_F(LHDrawNodeTest, ATexturedNodeBindsItRepeatsItAndFeedsTextureCoordinatesOn
     node->setTexture(tile);
     node->setShapeTriangles(points(6), points(6), eng::Color4F{1, 1, 1, 1});
     for (int frame = 0; frame < 2; ++frame) {
-        device.reset();
+        device->reset();
         tile->setWrap(eng::TexWrap::ClampToEdge, eng::TexWrap::ClampToEdge);
         drawFrame();
         EXPECT_TRUE(called("setBoundTextureWrap repeat repeat")) << "frame " << frame;
         EXPECT_TRUE(called("useProgram ShaderPositionTextureColor"));
         EXPECT_TRUE(called("vertexAttribPointer 2 2 float stride 8"));
         EXPECT_TRUE(called("vertexAttribPointer 1 4 float normalized stride 16"));
-        EXPECT_EQ(state.boundTexture(), tile);
-        EXPECT_EQ(state.enabledAttribs(),
+        EXPECT_EQ(state->boundTexture(), tile);
+        EXPECT_EQ(state->enabledAttribs(),
                   eng::GLStateCache::POSITION | eng::GLStateCache::COLOR | eng::GLStateCache::TEX_COORD);
     }
 }
@@ -163,7 +156,7 @@ TEST_F(LHDrawNodeTest, TakingTheTextureAwayFallsBackToTheColourProgram)
     drawFrame();
     EXPECT_TRUE(called("useProgram ShaderPositionColor"));
     EXPECT_FALSE(called("vertexAttribPointer 2 2 float stride 8"));
-    EXPECT_EQ(state.enabledAttribs(), eng::GLStateCache::POSITION | eng::GLStateCache::COLOR);
+    EXPECT_EQ(state->enabledAttribs(), eng::GLStateCache::POSITION | eng::GLStateCache::COLOR);
 }
 
 TEST_F(LHDrawNodeTest, ClearEmptiesTheNodeButKeepsTheTexture)
@@ -181,7 +174,7 @@ TEST_F(LHDrawNodeTest, ClearEmptiesTheNodeButKeepsTheTexture)
 TEST_F(LHDrawNodeTest, AGLErrorAfterTheDrawIsLoggedOnceAndDrawingGoesOn)
 {
     node->setShapeTriangles(points(3), points(3), eng::Color4F{1, 1, 1, 1});
-    device.setPendingError(0x0502);
+    device->setPendingError(0x0502);
     drawFrame();
     EXPECT_EQ(log_.count("OpenGL error 0x0502 in LHDrawNode.cpp onDraw"), 1);
     drawFrame();
