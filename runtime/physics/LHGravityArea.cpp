@@ -46,7 +46,11 @@ bool LHGravityArea::initWithDictionary(LHDictionary record, eng::Node* parent)
 
 eng::Rect LHGravityArea::globalRect() const
 {
-    const eng::Vec2 a = convertToWorldSpaceAR(eng::Vec2());
+    return rectAround(convertToWorldSpaceAR(eng::Vec2()));
+}
+
+eng::Rect LHGravityArea::rectAround(const eng::Vec2& a) const
+{
     const eng::Size& size = getContentSize();
     const double x = static_cast<double>(a.x) - static_cast<double>(size.width) / 2.0;
     const double y = static_cast<double>(a.y) - static_cast<double>(size.height) / 2.0;
@@ -73,9 +77,10 @@ void LHGravityArea::pushBodies()
     if (!world) return;
     const float ptm = LHScene::getPtm();
     const eng::Size& size = getContentSize();
-    const b2Vec2 centre = LHScene::metersFromPoint(convertToWorldSpaceAR(eng::Vec2()));
+    const eng::Vec2 anchor = convertToWorldSpaceAR(eng::Vec2());
+    const b2Vec2 centre = LHScene::metersFromPoint(anchor);
     const float radius = (size.width / 2.0f) / ptm;
-    const eng::Rect rect = globalRect();
+    const eng::Rect rect = radial_ ? eng::Rect() : rectAround(anchor);
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
         const b2Vec2 p = body->GetPosition();
         if (radial_) {

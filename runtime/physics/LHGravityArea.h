@@ -32,6 +32,8 @@ public:
 
 private:
     void pushBodies();
+    // The area's rectangle around its anchor point `a` in world points.
+    eng::Rect rectAround(const eng::Vec2& a) const;
 
     float force_ = 0.0f;
     eng::Vec2 direction_;
