@@ -1,0 +1,17 @@
+#include "tests/levels/PlayCases.h"
+
+const std::vector<PlayCase>& playCases()
+{
+    static const std::vector<PlayCase> cases = {
+        {1, {"Box_1_3"}},
+        {2, {"Box_2_2"}},
+        {3, {"Box_2_1"}},
+        {4, {"Bomb"}},
+        {5, {"Box_2_2"}, {"Box_2_1"}},
+        {6, {"Box_3_2"}, {"Box_3_1"}},
+        {7, {"Box_3_1"}, {"Box_2_2"}},
+        {8, {"Bomb", "Box_3_1"}, {"Bomb"}},
+        {9, {"Box_1_3", "Bomb"}},
+    };
+    return cases;
+}
