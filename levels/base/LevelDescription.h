@@ -4,6 +4,7 @@
 #include "levels/base/LevelLayout.h"
 #include "levels/mechanics/MechanicSpecs.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct LevelDescription {
     eng::Scene* (*createScene)() = nullptr;
     // Tap and contact mechanics, in the order they react.
     std::vector<MechanicSpec> mechanics;
+    // Scene nodes made invisible at creation; their bodies stay in the world.
+    std::vector<std::string> hiddenNodes;
+    // The ball's local z-order among its siblings, set at creation; none: the scene file's.
+    std::optional<int> ballLocalZ;
 
     // Flags: reset by SetAllVariable after this delay once running, or in the initialiser.
     bool resetFlagsInInitialiser = false;

@@ -25,7 +25,10 @@ std::vector<std::string> collect(const LevelDescription& level, std::vector<std:
 
 std::vector<std::string> sceneNodeNames(const LevelDescription& level)
 {
-    return collect(level, {LevelTexts::kBallNode}, [](std::vector<std::string>& names, const auto& spec) {
+    std::vector<std::string> start{LevelTexts::kBallNode};
+    for (const std::string& hidden : level.hiddenNodes)
+        addOnce(start, hidden);
+    return collect(level, start, [](std::vector<std::string>& names, const auto& spec) {
         using Spec = std::decay_t<decltype(spec)>;
         if constexpr (std::is_same_v<Spec, BoxTapSpec>) {
             for (const BoxSpec& box : spec.boxes)
@@ -41,6 +44,16 @@ std::vector<std::string> sceneNodeNames(const LevelDescription& level)
                 addOnce(names, push.node);
             for (const std::string& cleared : spec.clears)
                 addOnce(names, cleared);
+        } else if constexpr (std::is_same_v<Spec, FanSpec>) {
+            addOnce(names, spec.touchNode);
+            addOnce(names, spec.imageNode);
+        } else if constexpr (std::is_same_v<Spec, FanStreamSpec>) {
+            addOnce(names, spec.fanNode);
+        } else if constexpr (std::is_same_v<Spec, BumpSpec>) {
+            addOnce(names, spec.node);
+        } else if constexpr (std::is_same_v<Spec, BombArmingSpec>) {
+            addOnce(names, spec.bomb);
+            addOnce(names, spec.trigger);
         }
     });
 }
@@ -56,6 +69,8 @@ std::vector<std::string> mechanicFiles(const LevelDescription& level)
             addOnce(files, spec.image);
         } else if constexpr (std::is_same_v<Spec, TeleportRingSpec>) {
             addOnce(files, spec.markerImage);
+        } else if constexpr (std::is_same_v<Spec, FanSpec>) {
+            if (spec.sound != FanSound::None) addOnce(files, LevelTexts::kFanSound);
         }
     });
 }

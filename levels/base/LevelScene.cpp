@@ -54,6 +54,10 @@ bool LevelScene::initWithContentOfFile(const std::string& file)
     playSound(LevelTexts::kStartSound);
     if (description_.resetFlagsInInitialiser) resetFlags();
     ball_Node = lookUpSprite(LevelTexts::kBallNode);
+    if (ball_Node && description_.ballLocalZ) ball_Node->setLocalZOrder(*description_.ballLocalZ);
+    for (const std::string& name : description_.hiddenNodes) {
+        if (LHSprite* hidden = board_.node(name)) hidden->setVisible(false);
+    }
     buildMechanics();
     hud_.build(this, designSpace(),
                {[this] { call_Pause_btn_Click(); }, [this] { call_Replay_btn_Click(); },

@@ -18,6 +18,10 @@ inline constexpr const char* kBoxTouch = "Box Touch";
 inline constexpr const char* kMoveNode = "Move_node";
 inline constexpr const char* kYouWin = "You Win...";
 inline constexpr const char* kBallMove = "is_Ball_move";
+inline constexpr const char* kFanTouch = "Fen Touch";
+inline constexpr const char* kFanStream = "Fen...";
+inline constexpr const char* kBump = "mountin...";
+inline constexpr const char* kBombArmed = "Bomb...";
 
 // Engine log: buttons. The replay button writes the level-map text, as the game always did.
 inline constexpr const char* kPauseClick = "call_Pause_btn_Click()...";
@@ -32,6 +36,8 @@ inline constexpr const char* kNodeMissing = "WARNING: level %d has no node named
 inline constexpr const char* kNodeNotSprite =
     "WARNING: level %d node %s is not a sprite; what uses it is skipped";
 inline constexpr const char* kNoBodyToPush = "WARNING: level %d node %s has no body; its push is skipped";
+inline constexpr const char* kFanCannotTurn =
+    "WARNING: level %d fan image %s has no Anim_Fen animation; its taps are skipped";
 inline constexpr const char* kNoSceneToShow = "WARNING: level %d could not build the scene to go to; staying";
 
 // The node every level plays with.
@@ -45,6 +51,7 @@ inline constexpr const char* kTapSound = "button_tap.mp3";
 inline constexpr const char* kButtonSound = "Button.mp3";
 inline constexpr const char* kPopupSound = "Popup.mp3";
 inline constexpr const char* kBlastSound = "blast.mp3";
+inline constexpr const char* kFanSound = "fan_new.mp3";
 
 // HUD and panel images.
 inline constexpr const char* kPauseButtonImage = "Pause_btn.png";

@@ -41,6 +41,7 @@ void Bomb::push(LevelScene& level) const
     for (const PushSpec& push : spec_.pushes) {
         LHSprite* target = level.board().node(push.node);
         if (!target) continue;
+        if (push.gate && level.board().flag(push.gate->flag) != push.gate->value) continue;
         if (push.kind == PushSpec::Kind::Impulse) {
             target->applyLinearImpulseToCenter(push.vector);
         } else {

@@ -1,7 +1,11 @@
 #include "levels/mechanics/MechanicFactory.h"
 
 #include "levels/mechanics/Bomb.h"
+#include "levels/mechanics/BombArming.h"
 #include "levels/mechanics/BoxTap.h"
+#include "levels/mechanics/Bump.h"
+#include "levels/mechanics/Fan.h"
+#include "levels/mechanics/FanStream.h"
 #include "levels/mechanics/GoalNet.h"
 #include "levels/mechanics/HiddenMarker.h"
 #include "levels/mechanics/MarkerGoal.h"
@@ -35,6 +39,16 @@ struct Maker {
     std::unique_ptr<LevelMechanic> operator()(const HiddenMarkerSpec& s) const
     {
         return std::make_unique<HiddenMarker>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const FanSpec& s) const { return std::make_unique<Fan>(s); }
+    std::unique_ptr<LevelMechanic> operator()(const FanStreamSpec& s) const
+    {
+        return std::make_unique<FanStream>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const BumpSpec& s) const { return std::make_unique<Bump>(s); }
+    std::unique_ptr<LevelMechanic> operator()(const BombArmingSpec& s) const
+    {
+        return std::make_unique<BombArming>(s);
     }
 };
 

@@ -82,6 +82,7 @@ struct PushSpec {
     std::string node;
     eng::Vec2 vector;
     Kind kind = Kind::Force;
+    std::optional<FlagGate> gate{}; // the push alone waits for this flag; the blast goes on
 };
 
 // A bomb: tapped once, it raises its flag, plays its sound, pushes, shows its blast, clears the
@@ -126,5 +127,64 @@ struct HiddenMarkerSpec {
     float scale = 1.0f;
 };
 
-using MechanicSpec = std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec,
-                                  TeleportRingSpec, HiddenMarkerSpec>;
+// An impulse on the ball at its world centre, in Box2D units; where a level asks, it grows with
+// the screen's width (times scale_X).
+struct BallPush {
+    eng::Vec2 vector;
+    bool timesScaleX = false;
+};
+
+// Which switch-ons of a fan push the ball.
+enum class FanPush {
+    FirstSwitchOn,      // pending from the start, spent by the first switch-on
+    EverySwitchOn,      // each switch-on pushes
+    ClearedAtSwitchOff, // pending from the start until the first switch-off
+    Never,
+};
+
+// When a switch-on plays the fan's own sound.
+enum class FanSound { None, WithPush, EverySwitchOn };
+
+// Where a fan's tap plays the tap sound, around the toggle (whichever way it goes).
+enum class FanTapSound { None, BeforeToggle, AfterToggle };
+
+// A fan: a tap inside its touch node switches the image node's "Anim_Fen" on or off.
+struct FanSpec {
+    std::string touchNode; // may be the image node itself
+    std::string imageNode; // found by name at every toggle
+    BallPush push{};
+    FanPush pushes = FanPush::FirstSwitchOn;
+    FanSound sound = FanSound::WithPush;
+    FanTapSound tapSound = FanTapSound::None;
+    bool logsTouch = false; // "Fen Touch" at each tap
+    bool switchOffStopsEffects = true;
+    std::string onFlag = "fan_On"; // fan_On on the level's board, for the fan stream
+    TapWhen taps = TapWhen::Playing;
+};
+
+// While its fan is on, every delivered begin contact with the ball's box over the fan node's
+// pushes the ball.
+struct FanStreamSpec {
+    std::string fanNode;
+    BallPush push{};
+    std::string onFlag = "fan_On";
+};
+
+// The first delivered begin contact with the ball's box over the node's pushes the ball once.
+struct BumpSpec {
+    std::string node;
+    BallPush push{};
+};
+
+// The first delivered begin contact after which the bomb's box meets the trigger node's arms
+// the bomb: its flag goes to 1, which the bomb's tap waits for (its gate).
+struct BombArmingSpec {
+    std::string bomb;
+    std::string trigger;
+    std::string armedFlag = "bomb_Armed";
+    bool logs = true; // "Bomb..."
+};
+
+using MechanicSpec =
+    std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec, TeleportRingSpec,
+                 HiddenMarkerSpec, FanSpec, FanStreamSpec, BumpSpec, BombArmingSpec>;

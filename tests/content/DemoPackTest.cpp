@@ -219,7 +219,7 @@ TEST_F(DemoPack, SoundsAreMonoSixteenBitPcm)
         EXPECT_EQ(littleEndian(bytes, 4, 4), 36u + data) << p;
         ++sounds;
     }
-    EXPECT_EQ(sounds, 7);
+    EXPECT_EQ(sounds, 8);
 }
 
 TEST_F(DemoPack, ParticleFilesNameATextureOfThePack)

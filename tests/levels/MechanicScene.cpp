@@ -18,7 +18,7 @@ constexpr double kColumnStep = 140.0;
 constexpr double kRowStep = 130.0;
 constexpr double kFloorTop = 64.0;
 
-enum class Kind { Box, Net, Whistle, Bomb };
+enum class Kind { Box, Net, Whistle, Bomb, Fan };
 
 Kind kindOf(const LevelDescription& level, const std::string& name)
 {
@@ -34,6 +34,8 @@ Kind kindOf(const LevelDescription& level, const std::string& name)
                         if (whistle.node == name) kind = Kind::Whistle;
                 } else if constexpr (std::is_same_v<Spec, BombSpec>) {
                     if (spec.node == name) kind = Kind::Bomb;
+                } else if constexpr (std::is_same_v<Spec, FanSpec>) {
+                    if (spec.imageNode == name) kind = Kind::Fan;
                 }
             },
             mechanic);
@@ -50,6 +52,8 @@ LevelPiece piece(Kind kind, const std::string& name, sw::Point at)
         return content::whistle(name, at);
     case Kind::Bomb:
         return content::bomb(name, at);
+    case Kind::Fan:
+        return content::fan(name, at);
     case Kind::Box:
         break;
     }

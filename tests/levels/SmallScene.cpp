@@ -1,5 +1,6 @@
 #include "tests/levels/SmallScene.h"
 
+#include "tools/content/LevelScenes.h"
 #include "tools/scenewriter/BodyRecord.h"
 #include "tools/scenewriter/SceneFile.h"
 
@@ -12,8 +13,10 @@ constexpr double kBlockSize = 32.0;
 
 sw::NodeRecord pieceRecord(const SmallPiece& piece, const sw::DesignSpace& space)
 {
-    sw::NodeRecord node = sw::NodeRecord::sprite(piece.name, kImageFolder, kBlockImage);
-    node.scale(piece.size.width / kBlockSize, piece.size.height / kBlockSize).at(piece.centre, space);
+    sw::NodeRecord node = piece.fanImage ? content::pieceNode(content::fan(piece.name, piece.centre))
+                                         : sw::NodeRecord::sprite(piece.name, kImageFolder, kBlockImage);
+    if (!piece.fanImage) node.scale(piece.size.width / kBlockSize, piece.size.height / kBlockSize);
+    node.at(piece.centre, space);
     switch (piece.body) {
     case SmallPiece::Body::None:
         break;

@@ -14,6 +14,8 @@ struct SmallPiece {
     sw::Point centre; // design points, y up
     sw::Size size{48.0, 48.0};
     Body body = Body::Static;
+    // The demo fan's image, with its "Anim_Fen" switched off at load, instead of the block.
+    bool fanImage = false;
 };
 
 std::string smallSceneXml(const std::vector<SmallPiece>& pieces, double width = 768.0);

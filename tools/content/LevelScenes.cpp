@@ -40,6 +40,8 @@ sw::AnimationRecord fanAnimation()
                       .frame(sw::KeyFrameRecord(2).spriteFrame(art::frame(art::Frame::FanTurned).name)));
 }
 
+} // namespace
+
 NodeRecord pieceNode(const LevelPiece& piece)
 {
     switch (piece.kind) {
@@ -79,6 +81,8 @@ NodeRecord pieceNode(const LevelPiece& piece)
     }
     return NodeRecord::node(piece.name);
 }
+
+namespace {
 
 // "LH2-Published/Level_2.lhplist" -> "Level_2"
 std::string levelTag(const LevelLayout& layout)

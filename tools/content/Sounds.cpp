@@ -35,6 +35,7 @@ const std::vector<SoundSpec>& sounds()
         {LevelTexts::kPopupSound, {{Wave::Sine, 400, 800, 0.12, 0.5}, {Wave::Sine, 800, 1000, 0.1, 0.4}}},
         {LevelTexts::kTapSound, {{Wave::Noise, 0, 0, 0.05, 0.5}, {Wave::Sine, 300, 150, 0.1, 0.5}}},
         {LevelTexts::kBlastSound, {{Wave::Noise, 0, 0, 0.3, 0.7}, {Wave::Sine, 120, 40, 0.3, 0.6}}},
+        {LevelTexts::kFanSound, {{Wave::Noise, 0, 0, 0.4, 0.3}, {Wave::Triangle, 180, 240, 0.4, 0.3}}},
     };
     return list;
 }
