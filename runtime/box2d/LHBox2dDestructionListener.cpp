@@ -12,12 +12,36 @@ void LHBox2dDestructionListener::removeOwner(JointOwner* owner)
     std::erase(owners_, owner);
 }
 
+void LHBox2dDestructionListener::addWatcher(BodyWatcher* watcher)
+{
+    if (watcher && std::find(watchers_.begin(), watchers_.end(), watcher) == watchers_.end())
+        watchers_.push_back(watcher);
+}
+
+void LHBox2dDestructionListener::removeWatcher(BodyWatcher* watcher)
+{
+    std::erase(watchers_, watcher);
+}
+
 void LHBox2dDestructionListener::worldDestroyed()
 {
     const std::vector<JointOwner*> owners = std::move(owners_);
     owners_.clear();
     for (JointOwner* owner : owners)
         owner->worldDestroyed();
+    const std::vector<BodyWatcher*> watchers = std::move(watchers_);
+    watchers_.clear();
+    for (BodyWatcher* watcher : watchers)
+        watcher->worldDestroyed();
+}
+
+void LHBox2dDestructionListener::bodyDestroyed(b2Body* body)
+{
+    // A copy: a watcher may unregister while it is told.
+    const std::vector<BodyWatcher*> watchers = watchers_;
+    for (BodyWatcher* watcher : watchers)
+        if (std::find(watchers_.begin(), watchers_.end(), watcher) != watchers_.end())
+            watcher->bodyDestroyed(body);
 }
 
 void LHBox2dDestructionListener::SayGoodbye(b2Joint* joint)

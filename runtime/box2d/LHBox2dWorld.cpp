@@ -37,6 +37,16 @@ void LHBox2dWorld::removeJointOwner(b2World* world, LHBox2dDestructionListener::
     if (world) static_cast<LHBox2dWorld*>(world)->destructionListener_.removeOwner(owner);
 }
 
+void LHBox2dWorld::addBodyWatcher(b2World* world, LHBox2dDestructionListener::BodyWatcher* watcher)
+{
+    if (world) static_cast<LHBox2dWorld*>(world)->destructionListener_.addWatcher(watcher);
+}
+
+void LHBox2dWorld::removeBodyWatcher(b2World* world, LHBox2dDestructionListener::BodyWatcher* watcher)
+{
+    if (world) static_cast<LHBox2dWorld*>(world)->destructionListener_.removeWatcher(watcher);
+}
+
 void LHBox2dWorld::destroyGearsOver(b2World* world, const std::vector<b2Joint*>& joints)
 {
     const auto couples = [&joints](b2Joint* j) {
@@ -71,5 +81,6 @@ void LHBox2dWorld::destroyBody(b2Body* body)
         joints.push_back(edge->joint);
     b2World* world = body->GetWorld();
     destroyGearsOver(world, joints);
+    static_cast<LHBox2dWorld*>(world)->destructionListener_.bodyDestroyed(body);
     world->DestroyBody(body);
 }

@@ -26,6 +26,9 @@ public:
     // Joint owners of a world hear of the joints Box2D frees and of the world's end.
     static void addJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner);
     static void removeJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner);
+    // Body watchers of a world hear of the bodies destroyBody destroys and of the world's end.
+    static void addBodyWatcher(b2World* world, LHBox2dDestructionListener::BodyWatcher* watcher);
+    static void removeBodyWatcher(b2World* world, LHBox2dDestructionListener::BodyWatcher* watcher);
     // Box2D leaves a gear joint dangling when a joint it couples goes: these destroy such gears
     // first (their owners are told), then the joint, or the body with its joints.
     static void destroyJoint(b2Joint* joint);

@@ -20,6 +20,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHGravityArea.h"
 #include "runtime/physics/LHUINode.h"
+#include "runtime/water/LHWater.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void LHNodeFactory::registerRuntimeKinds()
     registerType(LHNodeType::kTexturedShape, creatorOf<LHShape>());
     registerType(LHNodeType::kAsset, creatorOf<LHAsset>());
     registerType(LHNodeType::kAreaGravity, creatorOf<LHGravityArea>());
+    registerType(LHNodeType::kWaves, creatorOf<LHWater>());
     // Joints wait until the nodes they join exist.
     registerType(LHNodeType::kDistanceJoint, creatorOf<LHDistanceJointNode>(), LHLoading::Late);
     registerType(LHNodeType::kRevoluteJoint, creatorOf<LHRevoluteJointNode>(), LHLoading::Late);
