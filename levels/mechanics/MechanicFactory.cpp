@@ -1,5 +1,6 @@
 #include "levels/mechanics/MechanicFactory.h"
 
+#include "levels/mechanics/BallHitBox.h"
 #include "levels/mechanics/Bomb.h"
 #include "levels/mechanics/BoxTap.h"
 #include "levels/mechanics/GoalNet.h"
@@ -35,6 +36,10 @@ struct Maker {
     std::unique_ptr<LevelMechanic> operator()(const HiddenMarkerSpec& s) const
     {
         return std::make_unique<HiddenMarker>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const BallHitBoxSpec& s) const
+    {
+        return std::make_unique<BallHitBox>(s);
     }
 };
 
