@@ -64,8 +64,11 @@ struct LevelDescription {
     bool homeLogs = false;
     bool mapLogs = false;
     OffscreenSpots replaySpots;
-    // The pause-panel replay and the HUD retry.
+    // The HUD retry, and the panels' replay unless it has its own.
     LevelTransition replayChange{LevelTransition::Kind::Fade, 0.5f};
+    std::optional<LevelTransition> panelReplayChange{};
+    // The panels' replay plays its sound before it builds the fresh level, not after.
+    bool replaySoundFirst = false;
 
     // The level-complete panel.
     std::string labelText;

@@ -36,6 +36,10 @@ std::vector<std::string> sceneNodeNames(const LevelDescription& level)
         } else if constexpr (std::is_same_v<Spec, WhistlePickupSpec>) {
             for (const WhistleSpec& whistle : spec.whistles)
                 addOnce(names, whistle.node);
+        } else if constexpr (std::is_same_v<Spec, BallHitBoxSpec>) {
+            addOnce(names, spec.box.node);
+        } else if constexpr (std::is_same_v<Spec, TeleportRingSpec>) {
+            addOnce(names, spec.ringNode);
         } else if constexpr (std::is_same_v<Spec, GoalNetSpec>) {
             addOnce(names, spec.net);
         } else if constexpr (std::is_same_v<Spec, BombSpec>) {
@@ -65,10 +69,12 @@ std::vector<std::string> mechanicFiles(const LevelDescription& level)
         if constexpr (std::is_same_v<Spec, BoxTapSpec>) {
             for (const BoxSpec& box : spec.boxes)
                 addOnce(files, box.effect);
+        } else if constexpr (std::is_same_v<Spec, BallHitBoxSpec>) {
+            addOnce(files, spec.box.effect);
         } else if constexpr (std::is_same_v<Spec, MarkerGoalSpec> || std::is_same_v<Spec, HiddenMarkerSpec>) {
             addOnce(files, spec.image);
         } else if constexpr (std::is_same_v<Spec, TeleportRingSpec>) {
-            addOnce(files, spec.markerImage);
+            if (spec.ringNode.empty()) addOnce(files, spec.markerImage);
         } else if constexpr (std::is_same_v<Spec, FanSpec>) {
             if (spec.sound != FanSound::None) addOnce(files, LevelTexts::kFanSound);
         }

@@ -316,8 +316,10 @@ void LevelScene::call_PauseReplay_btn_Click()
     hud_.setHudEnabled(true);
     bounceButton(hud_.replayItem(), LevelLayout::kPanelReplay, designSpace());
     hud_.moveOffscreen(description_.replaySpots);
-    leaveFor(description_.replayChange, description_.createScene);
-    playSound(LevelTexts::kButtonSound);
+    // The order decides whether the button's sound waits for the fresh level to load.
+    if (description_.replaySoundFirst) playSound(LevelTexts::kButtonSound);
+    leaveFor(description_.panelReplayChange.value_or(description_.replayChange), description_.createScene);
+    if (!description_.replaySoundFirst) playSound(LevelTexts::kButtonSound);
 }
 
 bool LevelScene::resumeAndLeaveFor(const LevelTransition& how, const std::function<eng::Scene*()>& makeNext)

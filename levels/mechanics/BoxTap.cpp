@@ -1,9 +1,8 @@
 #include "levels/mechanics/BoxTap.h"
 
 #include "engine/action/FadeOut.h"
-#include "engine/core/Log.h"
 #include "levels/base/LevelScene.h"
-#include "levels/base/LevelTexts.h"
+#include "levels/mechanics/BoxPop.h"
 #include "levels/mechanics/Parking.h"
 #include "runtime/nodes/LHSprite.h"
 
@@ -27,6 +26,11 @@ bool BoxTap::gateHolds(const LevelScene& level) const
     return !spec_.gate || level.board().flag(spec_.gate->flag) == spec_.gate->value;
 }
 
+BoxLeave BoxTap::leaveOf(std::size_t box) const
+{
+    return spec_.boxes[box].leave.value_or(spec_.leave);
+}
+
 void BoxTap::tap(LevelScene& level, eng::Vec2 point)
 {
     if (!level.takesTaps(spec_.taps)) return;
@@ -35,21 +39,17 @@ void BoxTap::tap(LevelScene& level, eng::Vec2 point)
         LHSprite* box = level.board().node(spec.node);
         if (!box || box_Tapped[i] != Untouched || !gateHolds(level)) continue;
         if (!box->getBoundingBox().containsPoint(point)) continue;
-        if (spec_.numberedLog) {
-            eng::log(LevelTexts::kNumberedBoxTouch, static_cast<int>(i + 1));
-        } else {
-            eng::log("%s", LevelTexts::kBoxTouch);
-        }
         box_Tapped[i] = Tapped;
-        if (spec_.leave == BoxLeave::FadeAndPark) box->runAction(eng::FadeOut::create(LevelLayout::kBoxFade));
-        if (spec.playsSound) level.playSound(LevelTexts::kTapSound);
-        level.showEffect(spec.effect, box->getPosition(), spec_.effectZ);
-        if (spec_.leave == BoxLeave::AtOnce) {
+        const BoxLeave leave = leaveOf(i);
+        if (leave == BoxLeave::FadeAndPark) box->runAction(eng::FadeOut::create(LevelLayout::kBoxFade));
+        popBox(level, *box, spec, static_cast<int>(i + 1), spec_.numberedLog, spec_.effectZ);
+        if (leave == BoxLeave::AtOnce) {
             box_Tapped[i] = Gone;
             level.board().removeNode(spec.node);
-        } else {
-            level.requestMoveNode(spec_.moveNodeDelay);
+            continue;
         }
+        if (leave == BoxLeave::ParkInTap) park(level, *box, spec_.parkAt);
+        level.requestMoveNode(spec_.moveNodeDelay);
     }
 }
 
@@ -58,10 +58,10 @@ void BoxTap::moveNodes(LevelScene& level)
     for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
         if (box_Tapped[i] != Tapped) continue;
         box_Tapped[i] = Gone;
-        if (spec_.leave == BoxLeave::FadeAndPark) {
-            if (LHSprite* box = level.board().node(spec_.boxes[i].node)) park(level, *box);
-        } else {
+        if (leaveOf(i) == BoxLeave::AfterDelay) {
             level.board().removeNode(spec_.boxes[i].node);
+        } else if (LHSprite* box = level.board().node(spec_.boxes[i].node)) {
+            park(level, *box, spec_.parkAt);
         }
     }
 }

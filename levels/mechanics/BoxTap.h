@@ -3,10 +3,12 @@
 #include "levels/base/LevelMechanic.h"
 #include "levels/mechanics/MechanicSpecs.h"
 
+#include <cstddef>
 #include <vector>
 
-// Tapped boxes show their effect and leave play: at once, or with the next Move_node (removed,
-// or faded and parked off-screen). One touch taps every untapped box under it. The boxes are
+// Tapped boxes show their effect and leave play, each as its list or its own entry says: at
+// once, or with the next Move_node (removed, or parked off-screen with or without a fade, or
+// parked in the tap already). One touch taps every untapped box under it. The boxes are
 // the level board's nodes, so a box another mechanic cleared is never touched again.
 class BoxTap : public LevelMechanic {
 public:
@@ -22,6 +24,7 @@ private:
     enum Flag { Untouched = 0, Tapped = 1, Gone = 2 };
 
     bool gateHolds(const LevelScene& level) const;
+    BoxLeave leaveOf(std::size_t box) const;
 
     BoxTapSpec spec_;
     std::vector<int> box_Tapped;

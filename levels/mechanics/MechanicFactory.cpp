@@ -1,5 +1,6 @@
 #include "levels/mechanics/MechanicFactory.h"
 
+#include "levels/mechanics/BallHitBox.h"
 #include "levels/mechanics/Bomb.h"
 #include "levels/mechanics/BombArming.h"
 #include "levels/mechanics/BoxTap.h"
@@ -49,6 +50,10 @@ struct Maker {
     std::unique_ptr<LevelMechanic> operator()(const BombArmingSpec& s) const
     {
         return std::make_unique<BombArming>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const BallHitBoxSpec& s) const
+    {
+        return std::make_unique<BallHitBox>(s);
     }
 };
 

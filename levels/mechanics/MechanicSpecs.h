@@ -22,28 +22,41 @@ struct FlagGate {
     int value = 0;
 };
 
-// How a tapped box leaves play.
+// How a tapped box leaves play. A parked box keeps its node at its list's parking point, its
+// body switched off.
 enum class BoxLeave {
     AtOnce,      // removed from its parent in the tap itself
     AfterDelay,  // removed by Move_node, which the tap starts
-    FadeAndPark, // fades in the tap; Move_node parks it off-screen
+    FadeAndPark, // fades in the tap; Move_node parks it
+    Park,        // parked by Move_node, without a fade
+    ParkInTap,   // parked in the tap, after its effect; Move_node parks it again
 };
 
 struct BoxSpec {
     std::string node;   // scene node name
     std::string effect; // particle file shown at the box when tapped
     bool playsSound = true;
+    std::optional<BoxLeave> leave{}; // where this box leaves otherwise than its list
 };
 
 struct BoxTapSpec {
     std::vector<BoxSpec> boxes; // box 1 first
     BoxLeave leave = BoxLeave::AfterDelay;
+    eng::Vec2 parkAt = LevelLayout::kParkAt; // design point
     float moveNodeDelay = LevelLayout::kMoveNodeDelay;
     // "Box[n] Touch" by the box's place, or the plain "Box Touch".
     bool numberedLog = true;
     int effectZ = LevelLayout::kEffectZ;
     TapWhen taps = TapWhen::Playing;
     std::optional<FlagGate> gate{};
+};
+
+// A box the ball pops: a delivered begin contact while the ball's box overlaps it runs a box
+// tap's actions, and the level's Move_node removes it with the tapped boxes. It takes no taps.
+struct BallHitBoxSpec {
+    BoxSpec box;
+    int number = 1; // its place in the level's box order, logged as "Box[n] Touch"
+    float moveNodeDelay = LevelLayout::kMoveNodeDelay;
 };
 
 struct WhistleSpec {
@@ -104,12 +117,13 @@ struct RingScale {
     float k = 1.0f;
 };
 
-// The teleport ring: a hidden marker sprite the level lays from an existing image; a delivered
-// begin contact while the ball overlaps it shrinks and spins the ball, which then jumps to the
-// exit and grows back.
+// The teleport ring: a hidden marker sprite the level lays from an existing image, or a node of
+// the scene file; a delivered begin contact while the ball overlaps it shrinks and spins the
+// ball, which then jumps to the exit and grows back.
 struct TeleportRingSpec {
-    std::string markerImage;
-    eng::Vec2 markerAt; // design point
+    std::string markerImage{};
+    std::string ringNode{}; // the scene node that is the ring; the marker fields are then unused
+    eng::Vec2 markerAt{};   // design point
     float markerScale = 1.0f;
     eng::Vec2 exitAt; // design point
     RingScale shrink{};
@@ -187,4 +201,4 @@ struct BombArmingSpec {
 
 using MechanicSpec =
     std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec, TeleportRingSpec,
-                 HiddenMarkerSpec, FanSpec, FanStreamSpec, BumpSpec, BombArmingSpec>;
+                 HiddenMarkerSpec, FanSpec, FanStreamSpec, BumpSpec, BombArmingSpec, BallHitBoxSpec>;

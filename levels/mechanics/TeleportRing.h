@@ -7,10 +7,10 @@ namespace eng {
 class Sprite;
 }
 
-// The teleport ring. A delivered begin contact while the ball's box overlaps the ring marker's
-// starts a passage: the ball shrinks and spins, is_Ball_move puts it at the exit, and it grows
-// back. A new passage starts only once the last one has ended, so late shrinks never fight the
-// grow; a ring with a once-flag takes the ball a single time.
+// The teleport ring. A delivered begin contact while the ball's box overlaps the ring's (a marker
+// the ring lays, or a node of the scene file) starts a passage: the ball shrinks and spins, is_Ball_move puts
+// it at the exit, and it grows back. A new passage starts only once the last one has ended, so late shrinks
+// never fight the grow; a ring with a once-flag takes the ball a single time.
 class TeleportRing : public LevelMechanic {
 public:
     explicit TeleportRing(TeleportRingSpec spec) : spec_(std::move(spec)) {}
@@ -18,7 +18,10 @@ public:
     void build(LevelScene& level) override;
     void beginContact(LevelScene& level, const LHContactInfo& contact) override;
 
+    // The laid marker; null for a ring on a scene node.
     eng::Sprite* marker() const { return marker_Sprite; }
+    // What the ball must meet: the marker or the scene node.
+    eng::Sprite* ring() const { return ring_Sprite; }
     bool inPassage() const { return inPassage_; }
 
 private:
@@ -26,5 +29,6 @@ private:
 
     TeleportRingSpec spec_;
     eng::Sprite* marker_Sprite = nullptr; // null when its image is missing
+    eng::Sprite* ring_Sprite = nullptr;   // belongs to the level's tree
     bool inPassage_ = false;
 };

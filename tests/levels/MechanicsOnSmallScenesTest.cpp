@@ -394,4 +394,129 @@ TEST_F(MechanicsOnSmallScenesTest, AContactWhoseWhistleIsTakenStillReachesTheGoa
     EXPECT_EQ(level->levelState(), 1);
 }
 
+TEST_F(MechanicsOnSmallScenesTest, TheBallPopsItsBoxOnceAndTheTappedBoxesLeaveWithItInOneMoveNode)
+{
+    ASSERT_NE(startWith({ballPiece, {"Box_1", {200, 200}, {64, 64}}, {"Box_2", {384, 540}, {64, 64}, Body::None}},
+                        {BoxTapSpec{.boxes = {{"Box_1", "Tryangle.plist"}}},
+                         BallHitBoxSpec{.box = {"Box_2", "squre.plist"}, .number = 2}}),
+              nullptr);
+    LHSprite* hit = sprite("Box_2");
+    const eng::Vec2 hitAt = hit->getPosition();
+    ASSERT_TRUE(level->ball()->getBoundingBox().intersectsRect(hit->getBoundingBox()));
+    // A tap on it does nothing: the ball pops it.
+    tapOn(hit);
+    EXPECT_EQ(lineCount("Box[2] Touch"), 0);
+    const int taps = soundCount("button_tap.mp3");
+    tapOn(sprite("Box_1"));
+    runFor(0.05f);
+    anyContact();
+    anyContact();
+    EXPECT_EQ(lineCount("Box[2] Touch"), 1);
+    EXPECT_EQ(soundCount("button_tap.mp3"), taps + 2);
+    const auto shown = effects(LevelLayout::kEffectZ);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->getPosition(), hitAt);
+    EXPECT_NE(node("Box_2"), nullptr) << "its body stands until Move_node";
+    runFor(0.1f);
+    EXPECT_EQ(lineCount("Move_node"), 1) << "one run for the tapped and the popped box";
+    EXPECT_EQ(node("Box_1"), nullptr);
+    EXPECT_EQ(node("Box_2"), nullptr);
+    anyContact();
+    runFor(0.2f);
+    EXPECT_EQ(lineCount("Box[2] Touch"), 1);
+    EXPECT_EQ(lineCount("Move_node"), 1);
+}
+
+TEST_F(MechanicsOnSmallScenesTest, TheBallPopsNoBoxItDoesNotOverlap)
+{
+    ASSERT_NE(startWith({ballPiece, {"Box_2", {200, 200}, {64, 64}}},
+                        {BallHitBoxSpec{.box = {"Box_2", "squre.plist"}, .number = 2}}),
+              nullptr);
+    anyContact();
+    runFor(0.2f);
+    EXPECT_EQ(lineCount("Box[2] Touch"), 0);
+    EXPECT_NE(node("Box_2"), nullptr);
+}
+
+struct LeaveCase {
+    const char* what;
+    BoxLeave leave;
+    bool parkedInTap;  // already at the parking point right after the tap
+    bool parkedAtMove; // at the parking point after Move_node (else removed)
+};
+
+TEST_F(MechanicsOnSmallScenesTest, EachBoxLeavesAsItsOwnEntrySaysAndParkedBodiesAreOff)
+{
+    const eng::Vec2 farAway{10000.0f, 10000.0f};
+    const LeaveCase cases[] = {
+        {"removed by Move_node", BoxLeave::AfterDelay, false, false},
+        {"parked by Move_node", BoxLeave::Park, false, true},
+        {"parked in the tap", BoxLeave::ParkInTap, true, true},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        logs.clear();
+        // The other box keeps its list's way out: parked, so a removal shows as the entry's own.
+        ASSERT_NE(startWith({ballPiece, {"Box_1", {200, 200}, {64, 64}}, {"Box_2", {300, 200}, {64, 64}}},
+                            {BoxTapSpec{
+                                .boxes = {{"Box_1", "squre.plist", true, c.leave}, {"Box_2", "squre.plist"}},
+                                .leave = BoxLeave::Park,
+                                .parkAt = farAway}}),
+                  nullptr);
+        LHSprite* box = sprite("Box_1");
+        LHSprite* other = sprite("Box_2");
+        const eng::Vec2 at = box->getPosition();
+        tapOn(box);
+        tapOn(other);
+        const auto shown = effects(LevelLayout::kEffectZ);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0]->getPosition(), at) << "the effect shows where the box stood";
+        EXPECT_EQ(box->getPosition(), c.parkedInTap ? scaled(farAway) : at);
+        EXPECT_EQ(box->getBox2dBody()->IsEnabled(), !c.parkedInTap);
+        EXPECT_EQ(box->getOpacity(), 255) << "no fade";
+        runFor(0.12f);
+        EXPECT_EQ(lineCount("Move_node"), 1);
+        if (c.parkedAtMove) {
+            ASSERT_NE(node("Box_1"), nullptr);
+            EXPECT_EQ(box->getPosition(), scaled(farAway));
+            EXPECT_FALSE(box->getBox2dBody()->IsEnabled());
+        } else {
+            EXPECT_EQ(node("Box_1"), nullptr);
+        }
+        EXPECT_EQ(other->getPosition(), scaled(farAway));
+        EXPECT_FALSE(other->getBox2dBody()->IsEnabled());
+        tapAt(at);
+        EXPECT_EQ(lineCount("Box[1] Touch"), 1);
+    }
+}
+
+TEST_F(MechanicsOnSmallScenesTest, ARingOnASceneNodeLaysNoMarkerAndTakesTheBallAgainAndAgain)
+{
+    ASSERT_NE(startWith({ballPiece, {"Crical_Img1", {384, 512}, {96, 96}, Body::None}},
+                        {TeleportRingSpec{.ringNode = "Crical_Img1",
+                                          .exitAt = {600.0f, 300.0f},
+                                          .shrink = {RingScale::Kind::Plain, 0.3f},
+                                          .grow = {RingScale::Kind::UniformTimesScaleY, 0.8f},
+                                          .growSecondsTakeScaleX = true}}),
+              nullptr);
+    const auto* ring = mechanic<TeleportRing>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->marker(), nullptr);
+    EXPECT_EQ(ring->ring(), sprite("Crical_Img1"));
+    for (eng::Node* child : level->getChildren())
+        EXPECT_NE(child->getLocalZOrder(), LevelLayout::kMarkerZ) << "no marker laid";
+    LHSprite* ball = level->ball();
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        pin(ball, scaled({384.0f, 512.0f}));
+        anyContact();
+        runFor(0.55f);
+        EXPECT_EQ(lineCount("is_Ball_move"), pass);
+        EXPECT_EQ(ball->getPosition(), scaled({600.0f, 300.0f}));
+        runFor(0.7f);
+        EXPECT_FLOAT_EQ(ball->getScaleX(), 0.8f);
+    }
+    EXPECT_NE(node("Crical_Img1"), nullptr) << "the ring stays";
+}
+
 } // namespace
