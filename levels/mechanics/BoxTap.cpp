@@ -36,7 +36,7 @@ void BoxTap::tap(LevelScene& level, eng::Vec2 point)
         if (!box || box_Tapped[i] != Untouched || !gateHolds(level)) continue;
         if (!box->getBoundingBox().containsPoint(point)) continue;
         if (spec_.numberedLog) {
-            eng::log(LevelTexts::kNumberedBoxTouch, static_cast<int>(i + 1));
+            eng::log(LevelTexts::kNumberedBoxTouch, spec_.firstNumber + static_cast<int>(i));
         } else {
             eng::log("%s", LevelTexts::kBoxTouch);
         }
