@@ -58,6 +58,9 @@ LevelLayout level6Layout();
 LevelLayout level7Layout();
 LevelLayout level8Layout();
 LevelLayout level9Layout();
+LevelLayout level28Layout();
+LevelLayout level30Layout();
+LevelLayout level31Layout();
 
 // Every demo level, in level order.
 std::vector<LevelLayout> levelLayouts();
