@@ -3,7 +3,10 @@
 #include "app/LevelRegistry.h"
 #include "levels/scenes/Level_1_Class.h"
 #include "levels/scenes/Level_21_Class.h"
+#include "levels/scenes/Level_28_Class.h"
 #include "levels/scenes/Level_2_Class.h"
+#include "levels/scenes/Level_30_Class.h"
+#include "levels/scenes/Level_31_Class.h"
 #include "levels/scenes/Level_3_Class.h"
 #include "levels/scenes/Level_4_Class.h"
 #include "levels/scenes/Level_5_Class.h"
@@ -15,10 +18,11 @@
 const std::vector<const LevelDescription*>& builtLevels()
 {
     static const std::vector<const LevelDescription*> levels{
-        &Level_1_Class::description(),  &Level_2_Class::description(), &Level_3_Class::description(),
-        &Level_4_Class::description(),  &Level_5_Class::description(), &Level_6_Class::description(),
-        &Level_7_Class::description(),  &Level_8_Class::description(), &Level_9_Class::description(),
-        &Level_21_Class::description(),
+        &Level_1_Class::description(),  &Level_2_Class::description(),  &Level_3_Class::description(),
+        &Level_4_Class::description(),  &Level_5_Class::description(),  &Level_6_Class::description(),
+        &Level_7_Class::description(),  &Level_8_Class::description(),  &Level_9_Class::description(),
+        &Level_21_Class::description(), &Level_28_Class::description(), &Level_30_Class::description(),
+        &Level_31_Class::description(),
     };
     return levels;
 }

@@ -29,6 +29,12 @@ struct OffscreenSpots {
     eng::Vec2 replay{4151.0f, 1491.0f};
 };
 
+// Which point the touch-ended log line shows.
+enum class TouchEndedLog {
+    GameWorldPoint, // the touch converted into the game-world node's space
+    TouchLocation,  // the touch's location as the engine gives it
+};
+
 // Everything in which one level differs from another. The defaults are the common form.
 struct LevelDescription {
     int number = 0;
@@ -53,6 +59,7 @@ struct LevelDescription {
     // The level's own taps also act under the pause and level-failed panels (what they start
     // waits for the director); otherwise only the panel's buttons take touches there.
     bool tapsUnderPanels = false;
+    TouchEndedLog touchEndedLog = TouchEndedLog::GameWorldPoint;
 
     // Which panels lay the dim sprite under their board.
     bool pauseDim = true;
@@ -72,6 +79,8 @@ struct LevelDescription {
 
     // The level-complete panel.
     std::string labelText;
+    // Once the progress rule has run, the panel logs both counters as the next button does.
+    bool completeLogsCounters = false;
     LevelTransition panelChange{LevelTransition::Kind::Fade, 1.0f};
     bool nextLogs = true;
     bool nextPlaysSound = true;

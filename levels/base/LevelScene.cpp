@@ -175,6 +175,13 @@ void LevelScene::level_Complite(float)
                    {description_.completeDim, description_.celebration, description_.labelText},
                    CompletePanel::starsFor(star_Penalty));
     applyProgressRule();
+    if (description_.completeLogsCounters) logCounters();
+}
+
+void LevelScene::logCounters() const
+{
+    eng::log(LevelTexts::kNextDefaultLevel, DEFAULT_LEVEL);
+    eng::log(LevelTexts::kNextCurrentLevel, CURRENT_LEVEL);
 }
 
 void LevelScene::Move_node(float)
@@ -217,7 +224,9 @@ void LevelScene::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Ev
 void LevelScene::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event)
 {
     if (touches.empty() || ignoresTouches()) return;
-    const eng::Vec2 location = touchLocation(touches);
+    const eng::Vec2 location = description_.touchEndedLog == TouchEndedLog::TouchLocation
+                                   ? touches.front()->getLocation()
+                                   : touchLocation(touches);
     eng::log(LevelTexts::kTouchEnded, static_cast<double>(location.x), static_cast<double>(location.y));
     LHScene::onTouchesEnded(touches, event);
 }
@@ -256,10 +265,7 @@ void LevelScene::pressCompleteButton(CompletePanel::Button button)
         leaveFor(description_.panelChange, description_.createScene);
         break;
     case CompletePanel::Button::Next:
-        if (description_.nextLogs) {
-            eng::log(LevelTexts::kNextDefaultLevel, DEFAULT_LEVEL);
-            eng::log(LevelTexts::kNextCurrentLevel, CURRENT_LEVEL);
-        }
+        if (description_.nextLogs) logCounters();
         if (description_.nextPlaysSound) playSound(LevelTexts::kButtonSound);
         leaveFor(description_.panelChange, [this] { return makeNextScene(); });
         break;

@@ -105,6 +105,8 @@ private:
     // The first touch in the game-world node's space.
     eng::Vec2 touchLocation(const std::vector<eng::Touch*>& touches);
     void pressCompleteButtons(eng::Vec2 location);
+    // "DEFAULT_LEVEL===..." and "CURRENT_LEVEL===...".
+    void logCounters() const;
     void pressCompleteButton(CompletePanel::Button button);
     // Replaces the running scene once per level: later requests, and a scene that cannot be
     // built, change nothing. Answers whether the change started.

@@ -42,7 +42,7 @@ void BoxTap::tap(LevelScene& level, eng::Vec2 point)
         box_Tapped[i] = Tapped;
         const BoxLeave leave = leaveOf(i);
         if (leave == BoxLeave::FadeAndPark) box->runAction(eng::FadeOut::create(LevelLayout::kBoxFade));
-        popBox(level, *box, spec, static_cast<int>(i + 1), spec_.numberedLog, spec_.effectZ);
+        popBox(level, *box, spec, spec_.firstNumber + static_cast<int>(i), spec_.numberedLog, spec_.effectZ);
         if (leave == BoxLeave::AtOnce) {
             box_Tapped[i] = Gone;
             level.board().removeNode(spec.node);

@@ -46,6 +46,8 @@ struct BoxTapSpec {
     float moveNodeDelay = LevelLayout::kMoveNodeDelay;
     // "Box[n] Touch" by the box's place, or the plain "Box Touch".
     bool numberedLog = true;
+    // The number the first box logs; the others count on from it.
+    int firstNumber = 1;
     int effectZ = LevelLayout::kEffectZ;
     TapWhen taps = TapWhen::Playing;
     std::optional<FlagGate> gate{};
@@ -125,11 +127,13 @@ struct TeleportRingSpec {
     std::string ringNode{}; // the scene node that is the ring; the marker fields are then unused
     eng::Vec2 markerAt{};   // design point
     float markerScale = 1.0f;
-    eng::Vec2 exitAt; // design point
+    std::optional<float> markerScaleY{}; // the marker's y factor where it differs from its x one
+    eng::Vec2 exitAt;                    // design point
     RingScale shrink{};
     RingScale grow{};
     float growSeconds = LevelLayout::kRingStep;
-    bool growSecondsTakeScaleX = false; // the grow lasts growSeconds times scale_X
+    bool growSecondsTakeScaleX = false;            // the grow lasts growSeconds times scale_X
+    float exitDelay = LevelLayout::kRingJumpDelay; // from the entry to the jump
     float exitSpin = LevelLayout::kRingSpin;
     std::string onceFlag{}; // empty: the ring takes the ball again and again
 };

@@ -41,6 +41,7 @@ void TeleportRing::build(LevelScene& level)
     marker_Sprite = addDesignSprite(&level, spec_.markerImage.c_str(), spec_.markerAt, spec_.markerScale,
                                     level.designSpace(), LevelLayout::kMarkerZ);
     ring_Sprite = marker_Sprite;
+    if (marker_Sprite && spec_.markerScaleY) marker_Sprite->setScaleY(*spec_.markerScaleY * level.scaleY());
 }
 
 void TeleportRing::beginContact(LevelScene& level, const LHContactInfo&)
@@ -56,8 +57,7 @@ void TeleportRing::beginContact(LevelScene& level, const LHContactInfo&)
         eng::DelayTime::create(LevelLayout::kRingDelay),
         eng::Spawn::create(scaleTo(LevelLayout::kRingStep, spec_.shrink, level),
                            eng::RotateTo::create(LevelLayout::kRingStep, LevelLayout::kRingSpin))));
-    level.scheduleOnce([this, &level](float) { is_Ball_move(level); }, LevelLayout::kRingJumpDelay,
-                       kBallMoveKey);
+    level.scheduleOnce([this, &level](float) { is_Ball_move(level); }, spec_.exitDelay, kBallMoveKey);
 }
 
 void TeleportRing::is_Ball_move(LevelScene& level)

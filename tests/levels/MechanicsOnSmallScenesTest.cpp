@@ -198,6 +198,35 @@ TEST_F(MechanicsOnSmallScenesTest, FadedBoxesAreParkedTogetherWithTheirBodiesOff
     EXPECT_EQ(second->getPosition(), scaled(LevelLayout::kParkAt));
 }
 
+TEST_F(MechanicsOnSmallScenesTest, BoxEntriesCountFromTheirFirstNumberAndTwoEntriesOfOneNodeBothFire)
+{
+    ASSERT_NE(startWith({ballPiece, {"Box_A", {200, 200}, {64, 64}}, {"Box_B", {400, 200}, {64, 64}}},
+                        {BoxTapSpec{.boxes = {{"Box_A", "Tryangle.plist"},
+                                              {"Box_B", "Tryangle.plist"},
+                                              {"Box_A", "squre.plist"}},
+                                    .firstNumber = 2}}),
+              nullptr);
+    LHSprite* twice = sprite("Box_A");
+    const eng::Vec2 at = twice->getPosition();
+    const int taps = soundCount("button_tap.mp3");
+    tapOn(twice);
+    EXPECT_TRUE(loggedInOrder({"Box[2] Touch", "Box[4] Touch"}));
+    EXPECT_EQ(lineCount("Box[3] Touch"), 0);
+    EXPECT_EQ(soundCount("button_tap.mp3"), taps + 2);
+    const auto shown = effects(LevelLayout::kEffectZ);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const eng::ParticleSystem* effect : shown)
+        EXPECT_EQ(effect->getPosition(), at);
+    // A second tap while both entries wait does nothing.
+    tapAt(at);
+    EXPECT_EQ(soundCount("button_tap.mp3"), taps + 2);
+    runFor(0.12f);
+    EXPECT_EQ(lineCount("Move_node"), 1);
+    EXPECT_EQ(node("Box_A"), nullptr);
+    tapOn(sprite("Box_B"));
+    EXPECT_EQ(lineCount("Box[3] Touch"), 1);
+}
+
 struct WhistleCase {
     const char* what;
     bool costsStar;
@@ -324,6 +353,31 @@ TEST_F(MechanicsOnSmallScenesTest, TheGrowTakesTheDesignFactorsAsEachRingAsks)
         runFor(0.1f);
         EXPECT_FLOAT_EQ(level->ball()->getScaleX(), c.scaleX);
         EXPECT_FLOAT_EQ(level->ball()->getScaleY(), c.scaleY);
+    }
+}
+
+struct ExitDelayCase {
+    const char* what;
+    float exitDelay;
+};
+
+TEST_F(MechanicsOnSmallScenesTest, TheBallJumpsToTheExitAfterItsRingsDelay)
+{
+    const ExitDelayCase cases[] = {{"the common half second", LevelLayout::kRingJumpDelay},
+                                   {"seven tenths", 0.7f}};
+    for (const ExitDelayCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        logs.clear();
+        TeleportRingSpec spec = ringSpec(true);
+        spec.exitDelay = c.exitDelay;
+        ASSERT_NE(startWith({ballPiece}, {spec}), nullptr);
+        anyContact();
+        runFor(c.exitDelay - 2 * kFrame);
+        EXPECT_EQ(lineCount("is_Ball_move"), 0);
+        EXPECT_NE(level->ball()->getPosition(), scaled({600.0f, 300.0f}));
+        runFor(3 * kFrame);
+        EXPECT_EQ(lineCount("is_Ball_move"), 1);
+        EXPECT_EQ(level->ball()->getPosition(), scaled({600.0f, 300.0f}));
     }
 }
 

@@ -13,6 +13,9 @@ const std::vector<PlayCase>& playCases()
         {8, {"Bomb", "Box_3_1"}, {"Bomb"}},
         {9, {"Box_1_3", "Bomb"}},
         {21, {"Box_1_3"}, {"Box_1_4"}},
+        {28, {"Box_3_2"}, {"Box_2_2"}},
+        {30, {"Bomb", "Box_1_3"}, {"Bomb", "Box_1_4"}},
+        {31, {"Bomb", {"Bomb2", 4.0f}}, {"Bomb", {"Box_2_1", 4.0f}}},
     };
     return cases;
 }

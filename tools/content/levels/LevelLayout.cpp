@@ -89,8 +89,9 @@ LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, doubl
 
 std::vector<LevelLayout> levelLayouts()
 {
-    return {level1Layout(), level2Layout(), level3Layout(), level4Layout(), level5Layout(),
-            level6Layout(), level7Layout(), level8Layout(), level9Layout(), level21Layout()};
+    return {level1Layout(),  level2Layout(),  level3Layout(), level4Layout(), level5Layout(),
+            level6Layout(),  level7Layout(),  level8Layout(), level9Layout(), level21Layout(),
+            level28Layout(), level30Layout(), level31Layout()};
 }
 
 } // namespace content

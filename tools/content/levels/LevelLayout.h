@@ -59,6 +59,9 @@ LevelLayout level7Layout();
 LevelLayout level8Layout();
 LevelLayout level9Layout();
 LevelLayout level21Layout();
+LevelLayout level28Layout();
+LevelLayout level30Layout();
+LevelLayout level31Layout();
 
 // Every demo level, in level order.
 std::vector<LevelLayout> levelLayouts();
