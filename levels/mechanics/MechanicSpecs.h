@@ -126,5 +126,10 @@ struct HiddenMarkerSpec {
     float scale = 1.0f;
 };
 
+// A scene node the level hides as it starts; it stays in the scene, with its body.
+struct InvisibleNodeSpec {
+    std::string node;
+};
+
 using MechanicSpec = std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec,
-                                  TeleportRingSpec, HiddenMarkerSpec>;
+                                  TeleportRingSpec, HiddenMarkerSpec, InvisibleNodeSpec>;

@@ -347,6 +347,25 @@ TEST_F(MechanicsOnSmallScenesTest, AHiddenMarkerStandsBehindTheSceneAndAnswersNo
     EXPECT_TRUE(engineLines().empty());
 }
 
+TEST_F(MechanicsOnSmallScenesTest, AnInvisibleNodeIsHiddenAtOnceAndKeepsItsPlaceAndItsBody)
+{
+    ASSERT_NE(startWith({ballPiece, {"Hidden", {200, 300}, {64, 64}}},
+                        {InvisibleNodeSpec{.node = "Hidden"}, InvisibleNodeSpec{.node = "Missing"}}),
+              nullptr);
+    EXPECT_EQ(logs.count("no node named Missing"), 1) << "a missing node is only logged";
+    LHSprite* hidden = sprite("Hidden");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    runFor(1.0f);
+    EXPECT_EQ(sprite("Hidden"), hidden);
+    EXPECT_FALSE(hidden->isVisible());
+    // Through its body and back: a rounding off the exact point.
+    EXPECT_NEAR(hidden->getPositionX(), scaled({200.0f, 300.0f}).x, 1e-3);
+    EXPECT_NEAR(hidden->getPositionY(), scaled({200.0f, 300.0f}).y, 1e-3);
+    ASSERT_NE(hidden->getBox2dBody(), nullptr);
+    EXPECT_TRUE(hidden->getBox2dBody()->IsEnabled());
+}
+
 struct TapRuleCase {
     const char* what;
     TapWhen when;

@@ -12,6 +12,8 @@ const std::vector<PlayCase>& playCases()
         {7, {"Box_3_1"}, {"Box_2_2"}},
         {8, {"Bomb", "Box_3_1"}, {"Bomb"}},
         {9, {"Box_1_3", "Bomb"}},
+        {32, {"Box_1_9", {"Bomb", 6.0f}, {"Bomb1", 0.5f}}},
+        {36, {"Box_2_2", "Box_1_5"}, {"Box_1_4", "Box_1_5"}},
     };
     return cases;
 }
