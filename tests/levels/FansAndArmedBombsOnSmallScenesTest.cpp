@@ -459,11 +459,12 @@ TEST_F(FansAndArmedBombsTest, HiddenNodesKeepTheirBodiesAndTheBallTakesItsLocalZ
     d.sceneFile = data.write(
         "small.lhplist",
         smallSceneXml({ballPiece, {"Box_2_11", {200, 300}, {64, 64}}, {"Box_2_12", {300, 300}, {64, 64}}}));
-    d.hiddenNodes = {"Box_2_11", "Box_2_12"};
+    d.hiddenNodes = {"Box_2_11", "Box_2_12", "Missing"};
     d.ballLocalZ = 2;
     d.hasFallTest = false;
     ASSERT_NE(startTestLevel(d), nullptr);
-    tick();
+    EXPECT_EQ(logs.count("no node named Missing"), 1) << "a missing node is only logged";
+    runFor(1.0f);
     for (const char* name : {"Box_2_11", "Box_2_12"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(sprite(name), nullptr);
@@ -471,6 +472,9 @@ TEST_F(FansAndArmedBombsTest, HiddenNodesKeepTheirBodiesAndTheBallTakesItsLocalZ
         ASSERT_NE(sprite(name)->getBox2dBody(), nullptr);
         EXPECT_TRUE(sprite(name)->getBox2dBody()->IsEnabled());
     }
+    // Through its body and back: a rounding off the exact point.
+    EXPECT_NEAR(sprite("Box_2_11")->getPositionX(), scaled({200.0f, 300.0f}).x, 1e-3);
+    EXPECT_NEAR(sprite("Box_2_11")->getPositionY(), scaled({200.0f, 300.0f}).y, 1e-3);
     EXPECT_EQ(level->ball()->getLocalZOrder(), 2);
     EXPECT_EQ(level->ball()->getParent(), sprite("Box_2_11")->getParent()) << "the ball keeps its parent";
 }

@@ -450,10 +450,11 @@ TEST_F(MechanicsOnSmallScenesTest, AContactWhoseWhistleIsTakenStillReachesTheGoa
 
 TEST_F(MechanicsOnSmallScenesTest, TheBallPopsItsBoxOnceAndTheTappedBoxesLeaveWithItInOneMoveNode)
 {
-    ASSERT_NE(startWith({ballPiece, {"Box_1", {200, 200}, {64, 64}}, {"Box_2", {384, 540}, {64, 64}, Body::None}},
-                        {BoxTapSpec{.boxes = {{"Box_1", "Tryangle.plist"}}},
-                         BallHitBoxSpec{.box = {"Box_2", "squre.plist"}, .number = 2}}),
-              nullptr);
+    ASSERT_NE(
+        startWith({ballPiece, {"Box_1", {200, 200}, {64, 64}}, {"Box_2", {384, 540}, {64, 64}, Body::None}},
+                  {BoxTapSpec{.boxes = {{"Box_1", "Tryangle.plist"}}},
+                   BallHitBoxSpec{.box = {"Box_2", "squre.plist"}, .number = 2}}),
+        nullptr);
     LHSprite* hit = sprite("Box_2");
     const eng::Vec2 hitAt = hit->getPosition();
     ASSERT_TRUE(level->ball()->getBoundingBox().intersectsRect(hit->getBoundingBox()));

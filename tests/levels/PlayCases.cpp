@@ -16,6 +16,8 @@ const std::vector<PlayCase>& playCases()
         {28, {"Box_3_2"}, {"Box_2_2"}},
         {30, {"Bomb", "Box_1_3"}, {"Bomb", "Box_1_4"}},
         {31, {"Bomb", {"Bomb2", 4.0f}}, {"Bomb", {"Box_2_1", 4.0f}}},
+        {32, {"Box_1_9", {"Bomb", 6.0f}, {"Bomb1", 0.5f}}},
+        {36, {"Box_2_2", "Box_1_5"}, {"Box_1_4", "Box_1_5"}},
     };
     return cases;
 }

@@ -70,6 +70,9 @@ NodeRecord pieceNode(const LevelPiece& piece)
     case PieceKind::Bomb:
         return sheetSprite(piece, art::Frame::Bomb)
             .physics(BodyRecord::fixed(BodyRecord::Shape::Circle).fixture(surface("bomb", 0.6, 0.0)));
+    case PieceKind::LooseBomb:
+        return sheetSprite(piece, art::Frame::Bomb)
+            .physics(BodyRecord::dynamic(BodyRecord::Shape::Circle).fixture(surface("bomb", 0.6, 0.0)));
     case PieceKind::Fan:
         return sheetSprite(piece, art::Frame::Fan).animation(fanAnimation());
     case PieceKind::Crate: {

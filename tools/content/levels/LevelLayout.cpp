@@ -77,9 +77,23 @@ LevelPiece fan(const std::string& name, sw::Point centre)
     return {PieceKind::Fan, name, centre, frameSize(art::Frame::Fan)};
 }
 
+LevelPiece plank(const std::string& name, sw::Point from, sw::Point to)
+{
+    LevelPiece piece = slope(from, to, frameSize(art::Frame::PlankBox).height);
+    piece.kind = PieceKind::Box;
+    piece.name = name;
+    piece.look = BoxLook::Plank;
+    return piece;
+}
+
 LevelPiece bomb(const std::string& name, sw::Point centre)
 {
     return {PieceKind::Bomb, name, centre, frameSize(art::Frame::Bomb)};
+}
+
+LevelPiece looseBomb(const std::string& name, sw::Point centre)
+{
+    return {PieceKind::LooseBomb, name, centre, frameSize(art::Frame::Bomb)};
 }
 
 LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density)
@@ -89,9 +103,9 @@ LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, doubl
 
 std::vector<LevelLayout> levelLayouts()
 {
-    return {level1Layout(),  level2Layout(),  level3Layout(), level4Layout(), level5Layout(),
-            level6Layout(),  level7Layout(),  level8Layout(), level9Layout(), level21Layout(),
-            level28Layout(), level30Layout(), level31Layout()};
+    return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
+            level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level21Layout(),
+            level28Layout(), level30Layout(), level31Layout(), level32Layout(), level36Layout()};
 }
 
 } // namespace content

@@ -9,7 +9,7 @@
 // table per level (LevelNLayout.cpp) so that a layout can be tuned on its own.
 namespace content {
 
-enum class PieceKind { Ball, Wall, Box, Net, Whistle, Bomb, Crate, Fan };
+enum class PieceKind { Ball, Wall, Box, Net, Whistle, Bomb, LooseBomb, Crate, Fan };
 enum class BoxLook { Square, Plank, Triangle };
 
 struct LevelPiece {
@@ -41,8 +41,12 @@ LevelPiece box(const std::string& name, BoxLook look, sw::Point centre);
 LevelPiece net(const std::string& name, sw::Point centre);
 // A whistle (48 x 48) with a sensor body, centred on `centre`.
 LevelPiece whistle(const std::string& name, sw::Point centre);
+// A tap plank (30 thick) whose upper surface runs from `from` to `to`.
+LevelPiece plank(const std::string& name, sw::Point from, sw::Point to);
 // A bomb (56 x 56) with a static body, centred on `centre`.
 LevelPiece bomb(const std::string& name, sw::Point centre);
+// A bomb that rolls when something pushes it: a dynamic circle, centred on `centre`.
+LevelPiece looseBomb(const std::string& name, sw::Point centre);
 // A fan's image node (64 x 64, no body) whose "Anim_Fen" animation turns its blades, switched
 // off at load.
 LevelPiece fan(const std::string& name, sw::Point centre);
@@ -62,6 +66,8 @@ LevelLayout level21Layout();
 LevelLayout level28Layout();
 LevelLayout level30Layout();
 LevelLayout level31Layout();
+LevelLayout level32Layout();
+LevelLayout level36Layout();
 
 // Every demo level, in level order.
 std::vector<LevelLayout> levelLayouts();
