@@ -252,6 +252,7 @@ void LevelScene::pressCompleteButton(CompletePanel::Button button)
         leaveFor(description_.panelChange, description_.createScene);
         break;
     case CompletePanel::Button::Next:
+        if (description_.nextReappliesProgressRule) applyProgressRule();
         if (description_.nextLogs) {
             eng::log(LevelTexts::kNextDefaultLevel, DEFAULT_LEVEL);
             eng::log(LevelTexts::kNextCurrentLevel, CURRENT_LEVEL);

@@ -21,7 +21,7 @@ private:
     // box_Tapped values.
     enum Flag { Untouched = 0, Tapped = 1, Gone = 2 };
 
-    bool gateHolds(const LevelScene& level) const;
+    static bool gateHolds(const LevelScene& level, const std::optional<FlagGate>& gate);
 
     BoxTapSpec spec_;
     std::vector<int> box_Tapped;

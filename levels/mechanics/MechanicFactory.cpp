@@ -4,6 +4,7 @@
 #include "levels/mechanics/BoxTap.h"
 #include "levels/mechanics/GoalNet.h"
 #include "levels/mechanics/HiddenMarker.h"
+#include "levels/mechanics/IceBlock.h"
 #include "levels/mechanics/MarkerGoal.h"
 #include "levels/mechanics/TeleportRing.h"
 #include "levels/mechanics/WhistlePickup.h"
@@ -35,6 +36,10 @@ struct Maker {
     std::unique_ptr<LevelMechanic> operator()(const HiddenMarkerSpec& s) const
     {
         return std::make_unique<HiddenMarker>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const IceBlockSpec& s) const
+    {
+        return std::make_unique<IceBlock>(s);
     }
 };
 

@@ -33,6 +33,7 @@ struct BoxSpec {
     std::string node;   // scene node name
     std::string effect; // particle file shown at the box when tapped
     bool playsSound = true;
+    std::optional<FlagGate> gate{}; // this box alone answers only while the flag holds
 };
 
 struct BoxTapSpec {
@@ -126,5 +127,13 @@ struct HiddenMarkerSpec {
     float scale = 1.0f;
 };
 
+// A block in the ball's way: the first delivered begin contact while the ball overlaps it raises
+// its flag and parks it far off with its body switched off. The flag can open a box.
+struct IceBlockSpec {
+    std::string node;
+    std::string hitFlag;
+    eng::Vec2 parkAt; // design point outside the scene
+};
+
 using MechanicSpec = std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec,
-                                  TeleportRingSpec, HiddenMarkerSpec>;
+                                  TeleportRingSpec, HiddenMarkerSpec, IceBlockSpec>;

@@ -4,8 +4,8 @@
 #include "levels/base/LevelScene.h"
 #include "runtime/nodes/LHSprite.h"
 
-void park(LevelScene& level, LHSprite& node)
+void park(LevelScene& level, LHSprite& node, eng::Vec2 at)
 {
-    node.setPosition(level.designPoint(LevelLayout::kParkAt));
+    node.setPosition(level.designPoint(at));
     node.setBodyEnabled(false);
 }
