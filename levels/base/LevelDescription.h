@@ -83,6 +83,9 @@ struct LevelDescription {
     bool completeLogsCounters = false;
     LevelTransition panelChange{LevelTransition::Kind::Fade, 1.0f};
     bool nextLogs = true;
+    // The next button applies the progress rule once more before it logs; after the panel's own
+    // run it finds nothing left to unlock.
+    bool nextReappliesProgressRule = false;
     bool nextPlaysSound = true;
     // 0: next leads to the level map; otherwise straight into that level.
     int nextLevel = 0;

@@ -58,6 +58,8 @@ std::vector<std::string> sceneNodeNames(const LevelDescription& level)
         } else if constexpr (std::is_same_v<Spec, BombArmingSpec>) {
             addOnce(names, spec.bomb);
             addOnce(names, spec.trigger);
+        } else if constexpr (std::is_same_v<Spec, IceBlockSpec>) {
+            addOnce(names, spec.node);
         }
     });
 }

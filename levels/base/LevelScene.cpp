@@ -265,6 +265,7 @@ void LevelScene::pressCompleteButton(CompletePanel::Button button)
         leaveFor(description_.panelChange, description_.createScene);
         break;
     case CompletePanel::Button::Next:
+        if (description_.nextReappliesProgressRule) applyProgressRule();
         if (description_.nextLogs) logCounters();
         if (description_.nextPlaysSound) playSound(LevelTexts::kButtonSound);
         leaveFor(description_.panelChange, [this] { return makeNextScene(); });

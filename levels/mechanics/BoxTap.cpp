@@ -21,9 +21,9 @@ void BoxTap::resetFlags()
     }
 }
 
-bool BoxTap::gateHolds(const LevelScene& level) const
+bool BoxTap::gateHolds(const LevelScene& level, const std::optional<FlagGate>& gate)
 {
-    return !spec_.gate || level.board().flag(spec_.gate->flag) == spec_.gate->value;
+    return !gate || level.board().flag(gate->flag) == gate->value;
 }
 
 BoxLeave BoxTap::leaveOf(std::size_t box) const
@@ -37,7 +37,8 @@ void BoxTap::tap(LevelScene& level, eng::Vec2 point)
     for (std::size_t i = 0; i < spec_.boxes.size(); ++i) {
         const BoxSpec& spec = spec_.boxes[i];
         LHSprite* box = level.board().node(spec.node);
-        if (!box || box_Tapped[i] != Untouched || !gateHolds(level)) continue;
+        if (!box || box_Tapped[i] != Untouched) continue;
+        if (!gateHolds(level, spec_.gate) || !gateHolds(level, spec.gate)) continue;
         if (!box->getBoundingBox().containsPoint(point)) continue;
         box_Tapped[i] = Tapped;
         const BoxLeave leave = leaveOf(i);

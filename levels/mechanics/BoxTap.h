@@ -23,7 +23,7 @@ private:
     // box_Tapped values.
     enum Flag { Untouched = 0, Tapped = 1, Gone = 2 };
 
-    bool gateHolds(const LevelScene& level) const;
+    static bool gateHolds(const LevelScene& level, const std::optional<FlagGate>& gate);
     BoxLeave leaveOf(std::size_t box) const;
 
     BoxTapSpec spec_;

@@ -9,6 +9,7 @@
 #include "levels/mechanics/FanStream.h"
 #include "levels/mechanics/GoalNet.h"
 #include "levels/mechanics/HiddenMarker.h"
+#include "levels/mechanics/IceBlock.h"
 #include "levels/mechanics/MarkerGoal.h"
 #include "levels/mechanics/TeleportRing.h"
 #include "levels/mechanics/WhistlePickup.h"
@@ -54,6 +55,10 @@ struct Maker {
     std::unique_ptr<LevelMechanic> operator()(const BallHitBoxSpec& s) const
     {
         return std::make_unique<BallHitBox>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const IceBlockSpec& s) const
+    {
+        return std::make_unique<IceBlock>(s);
     }
 };
 

@@ -37,6 +37,8 @@ struct BoxSpec {
     std::string effect; // particle file shown at the box when tapped
     bool playsSound = true;
     std::optional<BoxLeave> leave{}; // where this box leaves otherwise than its list
+    std::optional<FlagGate> gate{};  // this box alone answers only while the flag holds
+    using MechanicSpec = std::variant<>;
 };
 
 struct BoxTapSpec {
@@ -203,6 +205,14 @@ struct BombArmingSpec {
     bool logs = true; // "Bomb..."
 };
 
-using MechanicSpec =
-    std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec, TeleportRingSpec,
-                 HiddenMarkerSpec, FanSpec, FanStreamSpec, BumpSpec, BombArmingSpec, BallHitBoxSpec>;
+// A block in the ball's way: the first delivered begin contact while the ball overlaps it raises
+// its flag and parks it far off with its body switched off. The flag can open a box.
+struct IceBlockSpec {
+    std::string node;
+    std::string hitFlag;
+    eng::Vec2 parkAt; // design point outside the scene
+};
+
+using MechanicSpec = std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec,
+                                  TeleportRingSpec, HiddenMarkerSpec, FanSpec, FanStreamSpec, BumpSpec,
+                                  BombArmingSpec, BallHitBoxSpec, IceBlockSpec>;

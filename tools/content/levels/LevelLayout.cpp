@@ -57,6 +57,13 @@ LevelPiece slope(sw::Point from, sw::Point to, double thickness)
     return {PieceKind::Wall, "", centre, {length, thickness}, clockwise};
 }
 
+LevelPiece iceBlock(const std::string& name, sw::Rect rect)
+{
+    LevelPiece block = wall(rect);
+    block.name = name;
+    return block;
+}
+
 LevelPiece box(const std::string& name, BoxLook look, sw::Point centre)
 {
     return {PieceKind::Box, name, centre, frameSize(boxFrame(look)), 0.0, look};
@@ -103,9 +110,10 @@ LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, doubl
 
 std::vector<LevelLayout> levelLayouts()
 {
-    return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
-            level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level21Layout(),
-            level28Layout(), level30Layout(), level31Layout(), level32Layout(), level36Layout()};
+    return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),
+            level5Layout(),  level6Layout(),  level7Layout(),  level8Layout(),
+            level9Layout(),  level21Layout(), level28Layout(), level30Layout(),
+            level31Layout(), level32Layout(), level36Layout(), level37Layout()};
 }
 
 } // namespace content

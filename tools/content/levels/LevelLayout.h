@@ -50,6 +50,8 @@ LevelPiece looseBomb(const std::string& name, sw::Point centre);
 // A fan's image node (64 x 64, no body) whose "Anim_Fen" animation turns its blades, switched
 // off at load.
 LevelPiece fan(const std::string& name, sw::Point centre);
+// A stone block by its lower-left corner and size that carries a name, for a level to move.
+LevelPiece iceBlock(const std::string& name, sw::Rect rect);
 // A box that falls and that a bomb pushes: a dynamic rectangle of `size` and `density`.
 LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density);
 
@@ -68,6 +70,7 @@ LevelLayout level30Layout();
 LevelLayout level31Layout();
 LevelLayout level32Layout();
 LevelLayout level36Layout();
+LevelLayout level37Layout();
 
 // Every demo level, in level order.
 std::vector<LevelLayout> levelLayouts();

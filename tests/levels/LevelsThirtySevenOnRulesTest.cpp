@@ -1,0 +1,333 @@
+#include "app/Globals.h"
+#include "app/MapLayer.h"
+#include "app/StoredKeys.h"
+#include "engine/data/Settings.h"
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "levels/base/LevelLayout.h"
+#include "runtime/nodes/LHSprite.h"
+#include "tests/levels/LevelFixture.h"
+
+#include <box2d/box2d.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Levels 37 on, each on its demo scene or, where the demo layout would get in the way, on a
+// small scene of its own description: the nodes it looks up, its texts, effects, gates and
+// timings, and the rules these levels share.
+class LevelsThirtySevenOnRulesTest : public LevelFixture {
+protected:
+    void start(int number)
+    {
+        logs.clear();
+        ASSERT_NE(startLevel(number), nullptr);
+        tick();
+    }
+    void startSmall(int number)
+    {
+        logs.clear();
+        ASSERT_NE(startOnMechanicScene(number), nullptr);
+        tick();
+    }
+    // Lays the ball over a node and delivers a begin contact of the ball with itself, as any
+    // touching pair would while the two overlap.
+    void ballOver(const char* name)
+    {
+        LHSprite* piece = sprite(name);
+        ASSERT_NE(piece, nullptr) << name;
+        pin(level->ball(), piece->getPosition());
+        contact(level->ball(), level->ball());
+    }
+    void win(const std::string& net)
+    {
+        contact(net, "Ball");
+        runFor(1.6f);
+        ASSERT_TRUE(level->completePanel().isOpen());
+    }
+    // The player's progress: levels up to `highest` open, stored and in the globals.
+    void progressUpTo(int highest)
+    {
+        eng::Settings& store = eng::Settings::instance();
+        store.reset();
+        store.setDirectory(data.path().string());
+        store.setInt(kKeyDefaultLevel, highest);
+        store.setInt(kKeyCurrentLevel, highest);
+        ASSERT_TRUE(store.flush());
+        DEFAULT_LEVEL = CURRENT_LEVEL = highest;
+    }
+    int starsShown() const
+    {
+        int stars = 0;
+        for (eng::Sprite* star : level->completePanel().stars())
+            stars += star ? 1 : 0;
+        return stars;
+    }
+};
+
+// What every level of these tests has: its net and a box that opens without help.
+struct FamilyCase {
+    int level;
+    const char* net;
+    const char* box;
+};
+const FamilyCase kFamily[] = {
+    {37, "Net_2_2", "Box_2_7"},
+};
+
+std::string netOf(int level)
+{
+    for (const FamilyCase& c : kFamily)
+        if (c.level == level) return c.net;
+    return "";
+}
+
+struct BoxCase {
+    int level;
+    const char* node;
+    const char* line;
+    const char* opener; // the node the ball must meet before the box opens; null: none
+};
+
+TEST_F(LevelsThirtySevenOnRulesTest, EachBoxLogsSoundsShowsItsEffectAndLeavesWithMoveNode)
+{
+    const BoxCase cases[] = {
+        {37, "Box_2_7", "Box[1] Touch", nullptr}, {37, "Box_3_2", "Box[2] Touch", nullptr},
+        {37, "Box_2_6", "Box[3] Touch", nullptr}, {37, "Box_1_3", "Box[4] Touch", nullptr},
+        {37, "Box_1_6", "Box[5] Touch", nullptr}, {37, "Box_2_2", "Box[6] Touch", "ice_block"},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
+        ASSERT_NO_FATAL_FAILURE(startSmall(c.level));
+        if (c.opener) {
+            ASSERT_NO_FATAL_FAILURE(ballOver(c.opener));
+        }
+        LHSprite* box = sprite(c.node);
+        ASSERT_NE(box, nullptr);
+        const eng::Vec2 at = box->getPosition();
+        const int taps = soundCount("button_tap.mp3");
+        tapOn(box);
+        EXPECT_EQ(lineCount(c.line), 1);
+        EXPECT_EQ(soundCount("button_tap.mp3"), taps + 1);
+        const auto shown = effects(LevelLayout::kEffectZ);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->getPosition(), at);
+        tapOn(box);
+        EXPECT_EQ(lineCount(c.line), 1) << "a box waiting for Move_node takes no second tap";
+        runFor(0.1f - 2 * kFrame);
+        EXPECT_NE(node(c.node), nullptr);
+        EXPECT_EQ(lineCount("Move_node"), 0);
+        runFor(4 * kFrame);
+        EXPECT_EQ(lineCount("Move_node"), 1);
+        EXPECT_EQ(node(c.node), nullptr);
+    }
+}
+
+struct WhistleCase {
+    int level;
+    const char* node;
+    const char* line;
+    bool costsStar;
+};
+
+TEST_F(LevelsThirtySevenOnRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevelSays)
+{
+    const WhistleCase cases[] = {
+        {37, "whistle2", "Whistle...", true},
+        {37, "whistle3", "Whistle1...", false},
+    };
+    for (const WhistleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
+        ASSERT_NO_FATAL_FAILURE(startSmall(c.level));
+        const std::size_t played = audio->effects().size();
+        ASSERT_NO_FATAL_FAILURE(ballOver(c.node));
+        EXPECT_EQ(lineCount(c.line), 1);
+        EXPECT_EQ(level->starPenalty(), c.costsStar ? 1 : 0);
+        EXPECT_EQ(effects(LevelLayout::kEffectZ).size(), 1u);
+        EXPECT_EQ(audio->effects().size(), played) << "the pickup plays no sound";
+        EXPECT_EQ(node(c.node), nullptr);
+        ASSERT_NO_FATAL_FAILURE(win(netOf(c.level)));
+        EXPECT_EQ(starsShown(), c.costsStar ? 2 : 3);
+    }
+}
+
+struct GoalCase {
+    int level;
+    eng::Vec2 doneAt;
+    const char* label;
+};
+
+TEST_F(LevelsThirtySevenOnRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
+{
+    const GoalCase cases[] = {
+        {37, {365.0f, 200.0f}, "3 7"},
+    };
+    for (const GoalCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        const int starts = soundCount("whistle.mp3");
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        EXPECT_EQ(soundCount("whistle.mp3"), starts + 1) << "the start sound";
+        EXPECT_EQ(lineCount("SetAllVariable"), 1);
+        EXPECT_TRUE(eng::Director::instance().getScheduler()->isUpdateScheduled(level)) << "the fall test";
+        contact(netOf(c.level), "Ball");
+        EXPECT_EQ(lineCount("You Win..."), 1);
+        const auto goal = effects(LevelLayout::kLowEffectZ);
+        ASSERT_EQ(goal.size(), 1u);
+        EXPECT_EQ(goal[0]->getPosition(), scaled(c.doneAt));
+        EXPECT_FALSE(eng::Director::instance().getScheduler()->isUpdateScheduled(level))
+            << "the goal stops the fall test";
+        runFor(1.45f);
+        EXPECT_FALSE(level->completePanel().isOpen());
+        runFor(0.1f);
+        const CompletePanel& panel = level->completePanel();
+        ASSERT_TRUE(panel.isOpen());
+        ASSERT_NE(panel.label(), nullptr);
+        EXPECT_EQ(panel.label()->getString(), c.label);
+        EXPECT_NE(panel.dimSprite(), nullptr);
+        EXPECT_NE(panel.celebrationEffects()[0], nullptr);
+        EXPECT_FALSE(level->hud().pauseMenu()->isEnabled());
+        EXPECT_FALSE(level->hud().retryMenu()->isEnabled());
+    }
+}
+
+TEST_F(LevelsThirtySevenOnRulesTest, TheFallSwitchesTheHudOffAtOnceAndTheFailedPanelFollows)
+{
+    for (const FamilyCase& c : kFamily) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(startSmall(c.level));
+        pin(level->ball(), {level->ball()->getPositionX(), 50.0f});
+        tick();
+        EXPECT_EQ(lineCount("Game Over...."), 1);
+        EXPECT_FALSE(level->hud().pauseMenu()->isEnabled());
+        EXPECT_FALSE(level->hud().retryMenu()->isEnabled());
+        runFor(0.9f);
+        EXPECT_EQ(level->hud().failedPanel(), nullptr);
+        runFor(0.15f);
+        ASSERT_NE(level->hud().failedPanel(), nullptr);
+        EXPECT_NE(level->hud().dimSprite(), nullptr);
+        EXPECT_TRUE(eng::Director::instance().isPaused());
+        eng::Director::instance().resume();
+    }
+}
+
+TEST_F(LevelsThirtySevenOnRulesTest, ABoxTappedUnderThePausePanelIsTakenAndWaitsForTheDirector)
+{
+    for (const FamilyCase& c : kFamily) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(startSmall(c.level));
+        tapOn(level->hud().pauseItem());
+        ASSERT_TRUE(eng::Director::instance().isPaused());
+        ASSERT_NE(level->hud().pausePanel(), nullptr);
+        tapOn(sprite(c.box));
+        EXPECT_EQ(lineCount("Box[1] Touch"), 1);
+        EXPECT_EQ(soundCount("button_tap.mp3"), 1);
+        runFor(0.5f);
+        EXPECT_EQ(lineCount("Move_node"), 0);
+        EXPECT_NE(node(c.box), nullptr);
+        eng::Director::instance().resume();
+    }
+}
+
+struct NextCase {
+    const char* what;
+    int frontier;       // DEFAULT_LEVEL and CURRENT_LEVEL before the win
+    int played;         // Loadlevel
+    bool dueUnderPanel; // the globals are set to the level played while the panel shows
+    int afterNext;      // DEFAULT_LEVEL, stored and in memory
+    int mapShows;       // CURRENT_LEVEL once the map is built
+};
+
+TEST_F(LevelsThirtySevenOnRulesTest, TheNextButtonAppliesTheProgressRuleAgainAndSoChangesNothingMore)
+{
+    for (const FamilyCase& f : kFamily) {
+        const int n = f.level;
+        const NextCase cases[] = {
+            {"the frontier won", n, n, false, n + 1, n + 1},
+            {"replayed below the frontier", n + 3, n, false, n + 3, n + 3},
+            {"the rule come due under the open panel", n + 3, n, true, n + 1, n + 1},
+            {"the last level won as the frontier", 45, 45, false, 46, 45},
+        };
+        for (const NextCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << n << ": " << c.what);
+            ASSERT_NO_FATAL_FAILURE(startSmall(n));
+            ASSERT_NO_FATAL_FAILURE(progressUpTo(c.frontier));
+            Loadlevel = c.played;
+            ASSERT_NO_FATAL_FAILURE(win(f.net));
+            const int afterWin = c.frontier == c.played ? c.frontier + 1 : c.frontier;
+            EXPECT_EQ(DEFAULT_LEVEL, afterWin);
+            EXPECT_EQ(CURRENT_LEVEL, afterWin);
+            if (c.dueUnderPanel) DEFAULT_LEVEL = CURRENT_LEVEL = c.played;
+            logs.clear();
+            tapOn(level->completePanel().button(CompletePanel::Button::Next));
+            const std::string value = std::to_string(c.afterNext);
+            EXPECT_TRUE(loggedInOrder({"DEFAULT_LEVEL===" + value, "CURRENT_LEVEL===" + value}));
+            EXPECT_EQ(lineCount("DEFAULT_LEVEL===" + value), 1);
+            EXPECT_EQ(storedInt(kKeyDefaultLevel), c.afterNext);
+            EXPECT_EQ(storedInt(kKeyCurrentLevel), c.afterNext);
+            EXPECT_NE(dynamic_cast<MapLayer*>(settledScene()), nullptr) << "next leads to the map";
+            // The map has read the store back into the globals.
+            EXPECT_EQ(DEFAULT_LEVEL, c.afterNext);
+            EXPECT_EQ(CURRENT_LEVEL, c.mapShows);
+            level = nullptr;
+        }
+    }
+}
+
+TEST_F(LevelsThirtySevenOnRulesTest, TheIceBlockGivesWayOnceTheBallMeetsItAndOpensTheLastBox)
+{
+    ASSERT_NO_FATAL_FAILURE(startSmall(37));
+    LHSprite* ice = sprite("ice_block");
+    LHSprite* lastBox = sprite("Box_2_2");
+    ASSERT_NE(ice, nullptr);
+    ASSERT_NE(lastBox, nullptr);
+    const eng::Vec2 iceAt = ice->getPosition();
+
+    tapOn(lastBox);
+    EXPECT_EQ(lineCount("Box[6] Touch"), 0) << "closed before the ice gave way";
+    contact(level->ball(), level->ball());
+    EXPECT_EQ(ice->getPosition(), iceAt) << "the ball is away from the block";
+    EXPECT_EQ(level->board().flag("ice_Hit"), 0);
+
+    // Any delivered contact while the two overlap: no log, sound or effect of its own.
+    pin(level->ball(), iceAt);
+    const std::size_t lines = engineLines().size();
+    const std::size_t played = audio->effects().size();
+    contact(level->ball(), level->ball());
+    EXPECT_EQ(level->board().flag("ice_Hit"), 1);
+    EXPECT_EQ(ice->getPosition(), scaled({10000.0f, 10000.0f}));
+    EXPECT_FALSE(ice->getBox2dBody()->IsEnabled()) << "a parked block collides with nothing";
+    EXPECT_EQ(node("ice_block"), ice) << "parked, not removed";
+    EXPECT_EQ(engineLines().size(), lines);
+    EXPECT_EQ(audio->effects().size(), played);
+    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty());
+    runFor(1.0f);
+    EXPECT_EQ(ice->getPosition(), scaled({10000.0f, 10000.0f})) << "it stays parked";
+
+    tapOn(lastBox);
+    EXPECT_EQ(lineCount("Box[6] Touch"), 1);
+}
+
+TEST_F(LevelsThirtySevenOnRulesTest, ARetryBuildsTheIceLevelAfreshWithTheBlockInPlaceAndTheBoxClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(start(37));
+    const eng::Vec2 iceAt = sprite("ice_block")->getPosition();
+    ASSERT_NO_FATAL_FAILURE(ballOver("ice_block"));
+    ASSERT_EQ(level->board().flag("ice_Hit"), 1);
+    tapOn(level->hud().retryItem());
+    level = dynamic_cast<LevelScene*>(settledScene());
+    ASSERT_NE(level, nullptr);
+    tick();
+    logs.clear();
+    EXPECT_EQ(sprite("ice_block")->getPosition(), iceAt);
+    EXPECT_EQ(level->board().flag("ice_Hit"), 0);
+    tapOn(sprite("Box_2_2"));
+    EXPECT_EQ(lineCount("Box[6] Touch"), 0);
+}
+
+} // namespace
