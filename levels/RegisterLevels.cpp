@@ -4,6 +4,7 @@
 #include "levels/scenes/Level_1_Class.h"
 #include "levels/scenes/Level_2_Class.h"
 #include "levels/scenes/Level_3_Class.h"
+#include "levels/scenes/Level_42_Class.h"
 #include "levels/scenes/Level_4_Class.h"
 #include "levels/scenes/Level_5_Class.h"
 #include "levels/scenes/Level_6_Class.h"
@@ -14,9 +15,10 @@
 const std::vector<const LevelDescription*>& builtLevels()
 {
     static const std::vector<const LevelDescription*> levels{
-        &Level_1_Class::description(), &Level_2_Class::description(), &Level_3_Class::description(),
-        &Level_4_Class::description(), &Level_5_Class::description(), &Level_6_Class::description(),
-        &Level_7_Class::description(), &Level_8_Class::description(), &Level_9_Class::description(),
+        &Level_1_Class::description(),  &Level_2_Class::description(), &Level_3_Class::description(),
+        &Level_4_Class::description(),  &Level_5_Class::description(), &Level_6_Class::description(),
+        &Level_7_Class::description(),  &Level_8_Class::description(), &Level_9_Class::description(),
+        &Level_42_Class::description(),
     };
     return levels;
 }

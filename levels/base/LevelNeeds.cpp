@@ -41,6 +41,9 @@ std::vector<std::string> sceneNodeNames(const LevelDescription& level)
                 addOnce(names, push.node);
             for (const std::string& cleared : spec.clears)
                 addOnce(names, cleared);
+        } else if constexpr (std::is_same_v<Spec, DisarmingContactSpec>) {
+            addOnce(names, spec.bomb);
+            addOnce(names, spec.box);
         }
     });
 }

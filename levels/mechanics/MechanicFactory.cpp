@@ -2,6 +2,7 @@
 
 #include "levels/mechanics/Bomb.h"
 #include "levels/mechanics/BoxTap.h"
+#include "levels/mechanics/DisarmingContact.h"
 #include "levels/mechanics/GoalNet.h"
 #include "levels/mechanics/HiddenMarker.h"
 #include "levels/mechanics/MarkerGoal.h"
@@ -35,6 +36,10 @@ struct Maker {
     std::unique_ptr<LevelMechanic> operator()(const HiddenMarkerSpec& s) const
     {
         return std::make_unique<HiddenMarker>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const DisarmingContactSpec& s) const
+    {
+        return std::make_unique<DisarmingContact>(s);
     }
 };
 

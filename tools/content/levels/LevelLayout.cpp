@@ -90,7 +90,7 @@ LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, doubl
 std::vector<LevelLayout> levelLayouts()
 {
     return {level1Layout(), level2Layout(), level3Layout(), level4Layout(), level5Layout(),
-            level6Layout(), level7Layout(), level8Layout(), level9Layout()};
+            level6Layout(), level7Layout(), level8Layout(), level9Layout(), level42Layout()};
 }
 
 } // namespace content

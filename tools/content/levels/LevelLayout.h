@@ -58,6 +58,7 @@ LevelLayout level6Layout();
 LevelLayout level7Layout();
 LevelLayout level8Layout();
 LevelLayout level9Layout();
+LevelLayout level42Layout();
 
 // Every demo level, in level order.
 std::vector<LevelLayout> levelLayouts();
