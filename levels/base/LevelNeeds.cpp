@@ -60,6 +60,9 @@ std::vector<std::string> sceneNodeNames(const LevelDescription& level)
             addOnce(names, spec.trigger);
         } else if constexpr (std::is_same_v<Spec, IceBlockSpec>) {
             addOnce(names, spec.node);
+        } else if constexpr (std::is_same_v<Spec, DisarmingContactSpec>) {
+            addOnce(names, spec.bomb);
+            addOnce(names, spec.box);
         }
     });
 }

@@ -26,7 +26,7 @@ void Bomb::tap(LevelScene& level, eng::Vec2 point)
     if (!bomb || board.flag(spec_.usedFlag) != 0) return;
     if (spec_.gate && board.flag(spec_.gate->flag) != spec_.gate->value) return;
     if (!bomb->getBoundingBox().containsPoint(point)) return;
-    board.setFlag(spec_.usedFlag, 1);
+    board.setFlag(spec_.usedFlag, spec_.usedValue);
     level.playSound(LevelTexts::kBlastSound);
     push(level);
     level.showEffect(LevelTexts::kBlastEffect, bomb->getPosition(), LevelLayout::kLowEffectZ);

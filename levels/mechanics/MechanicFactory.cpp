@@ -7,6 +7,8 @@
 #include "levels/mechanics/Bump.h"
 #include "levels/mechanics/Fan.h"
 #include "levels/mechanics/FanStream.h"
+}
+#include "levels/mechanics/DisarmingContact.h"
 #include "levels/mechanics/GoalNet.h"
 #include "levels/mechanics/HiddenMarker.h"
 #include "levels/mechanics/IceBlock.h"
@@ -59,6 +61,10 @@ struct Maker {
     std::unique_ptr<LevelMechanic> operator()(const IceBlockSpec& s) const
     {
         return std::make_unique<IceBlock>(s);
+    }
+    std::unique_ptr<LevelMechanic> operator()(const DisarmingContactSpec& s) const
+    {
+        return std::make_unique<DisarmingContact>(s);
     }
 };
 

@@ -107,6 +107,7 @@ struct PushSpec {
 struct BombSpec {
     std::string node;
     std::string usedFlag; // bomb_Used on the level's board
+    int usedValue = 1;    // what the blast sets the flag to
     std::vector<PushSpec> pushes{};
     std::vector<std::string> clears{}; // removed before the bomb itself
     TapWhen taps = TapWhen::Playing;
@@ -138,6 +139,16 @@ struct TeleportRingSpec {
     float exitDelay = LevelLayout::kRingJumpDelay; // from the entry to the jump
     float exitSpin = LevelLayout::kRingSpin;
     std::string onceFlag{}; // empty: the ring takes the ball again and again
+};
+
+// A bomb made harmless by the box it comes to lie on: a delivered begin contact while the bomb
+// is unused and its box overlaps the named box's (both still in the scene) raises the bomb's
+// flag and logs; the bomb stays where it is and takes no more taps.
+struct DisarmingContactSpec {
+    std::string bomb;
+    std::string usedFlag; // the bomb's bomb_Used
+    std::string box;
+    std::string logText;
 };
 
 // A hidden marker sprite that nothing tests; it only stands in the scene's tree.
@@ -216,3 +227,5 @@ struct IceBlockSpec {
 using MechanicSpec = std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec,
                                   TeleportRingSpec, HiddenMarkerSpec, FanSpec, FanStreamSpec, BumpSpec,
                                   BombArmingSpec, BallHitBoxSpec, IceBlockSpec>;
+TeleportRingSpec, HiddenMarkerSpec, DisarmingContactSpec > ;
+using MechanicSpec = std::variant<>;

@@ -369,6 +369,7 @@ TEST_P(DemoLevelNodes, NamedNodesArePresentOnceAndTheBallStartsHigh)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DemoLevelNodes, ::testing::ValuesIn(builtLevels()),
-                         [](const auto& info) { return fs::path(info.param->sceneFile).stem().string(); });
+                         // By number: two published file names are irregular, one with a blank.
+                         [](const auto& info) { return "Level_" + std::to_string(info.param->number); });
 
 } // namespace

@@ -110,10 +110,10 @@ LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, doubl
 
 std::vector<LevelLayout> levelLayouts()
 {
-    return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),
-            level5Layout(),  level6Layout(),  level7Layout(),  level8Layout(),
-            level9Layout(),  level21Layout(), level28Layout(), level30Layout(),
-            level31Layout(), level32Layout(), level36Layout(), level37Layout()};
+    return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
+            level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level21Layout(),
+            level28Layout(), level30Layout(), level31Layout(), level32Layout(), level36Layout(),
+            level37Layout(), level42Layout()};
 }
 
 } // namespace content
