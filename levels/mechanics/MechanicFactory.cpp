@@ -5,10 +5,9 @@
 #include "levels/mechanics/BombArming.h"
 #include "levels/mechanics/BoxTap.h"
 #include "levels/mechanics/Bump.h"
+#include "levels/mechanics/DisarmingContact.h"
 #include "levels/mechanics/Fan.h"
 #include "levels/mechanics/FanStream.h"
-}
-#include "levels/mechanics/DisarmingContact.h"
 #include "levels/mechanics/GoalNet.h"
 #include "levels/mechanics/HiddenMarker.h"
 #include "levels/mechanics/IceBlock.h"

@@ -226,6 +226,4 @@ struct IceBlockSpec {
 
 using MechanicSpec = std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec,
                                   TeleportRingSpec, HiddenMarkerSpec, FanSpec, FanStreamSpec, BumpSpec,
-                                  BombArmingSpec, BallHitBoxSpec, IceBlockSpec>;
-TeleportRingSpec, HiddenMarkerSpec, DisarmingContactSpec > ;
-using MechanicSpec = std::variant<>;
+                                  BombArmingSpec, BallHitBoxSpec, IceBlockSpec, DisarmingContactSpec>;

@@ -572,55 +572,56 @@ TEST_F(MechanicsOnSmallScenesTest, ARingOnASceneNodeLaysNoMarkerAndTakesTheBallA
         EXPECT_FLOAT_EQ(ball->getScaleX(), 0.8f);
     }
     EXPECT_NE(node("Crical_Img1"), nullptr) << "the ring stays";
+}
 
-    enum class BeforeContact { Nothing, BoxCleared, BombBlown };
+enum class BeforeContact { Nothing, BoxCleared, BombBlown };
 
-    struct DisarmCase {
-        const char* what;
-        eng::Vec2 bombAt; // design point; the box stands at (300, 300), 64 points wide
-        BeforeContact before;
-        bool disarmed;
+struct DisarmCase {
+    const char* what;
+    eng::Vec2 bombAt; // design point; the box stands at (300, 300), 64 points wide
+    BeforeContact before;
+    bool disarmed;
+};
+
+TEST_F(MechanicsOnSmallScenesTest, ABombLyingOnItsBoxGoesDeadUnlessEitherHasLeft)
+{
+    const DisarmCase cases[] = {
+        {"lying on the box", {330.0f, 330.0f}, BeforeContact::Nothing, true},
+        {"apart from the box", {500.0f, 300.0f}, BeforeContact::Nothing, false},
+        {"the box cleared by the other bomb", {330.0f, 330.0f}, BeforeContact::BoxCleared, false},
+        {"blown before it lies there", {330.0f, 330.0f}, BeforeContact::BombBlown, false},
     };
-
-    TEST_F(MechanicsOnSmallScenesTest, ABombLyingOnItsBoxGoesDeadUnlessEitherHasLeft)
-    {
-        const DisarmCase cases[] = {
-            {"lying on the box", {330.0f, 330.0f}, BeforeContact::Nothing, true},
-            {"apart from the box", {500.0f, 300.0f}, BeforeContact::Nothing, false},
-            {"the box cleared by the other bomb", {330.0f, 330.0f}, BeforeContact::BoxCleared, false},
-            {"blown before it lies there", {330.0f, 330.0f}, BeforeContact::BombBlown, false},
-        };
-        for (const DisarmCase& c : cases) {
-            SCOPED_TRACE(c.what);
-            logs.clear();
-            const int blasts0 = soundCount("blast.mp3");
-            ASSERT_NE(
-                startWith(
-                    {ballPiece,
-                     bombPiece,
-                     {"Bomb1", {200, 800}, {56, 56}},
-                     {"Box_2_11", {300, 300}, {64, 64}},
-                     {"Box_2_10", {600, 200}, {64, 64}}},
-                    {BombSpec{.node = "Bomb", .usedFlag = "bomb_Used", .clears = {"Box_2_10"}},
-                     BombSpec{.node = "Bomb1", .usedFlag = "bomb1_Used", .clears = {"Box_2_11"}},
-                     DisarmingContactSpec{
-                         .bomb = "Bomb", .usedFlag = "bomb_Used", .box = "Box_2_11", .logText = "Bomb..."}}),
-                nullptr);
-            const int blasts = c.before == BeforeContact::Nothing ? 0 : 1;
-            if (c.before == BeforeContact::BoxCleared) tapOn(sprite("Bomb1"));
-            if (c.before == BeforeContact::BombBlown) tapOn(sprite("Bomb"));
-            if (c.before != BeforeContact::BombBlown) pin(sprite("Bomb"), scaled(c.bombAt));
-            anyContact();
-            anyContact();
-            EXPECT_EQ(lineCount("Bomb..."), c.disarmed ? 1 : 0);
-            EXPECT_EQ(soundCount("blast.mp3"), blasts0 + blasts);
-            if (c.before == BeforeContact::BombBlown) continue;
-            EXPECT_EQ(level->board().flag("bomb_Used"), c.disarmed ? 1 : 0);
-            tapOn(sprite("Bomb"));
-            EXPECT_EQ(soundCount("blast.mp3"), blasts0 + blasts + (c.disarmed ? 0 : 1));
-            EXPECT_EQ(node("Bomb") != nullptr, c.disarmed) << "a dead bomb stays where it lies";
-            EXPECT_EQ(node("Box_2_10") != nullptr, c.disarmed) << "and clears nothing";
-        }
+    for (const DisarmCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        logs.clear();
+        const int blasts0 = soundCount("blast.mp3");
+        ASSERT_NE(
+            startWith(
+                {ballPiece,
+                 bombPiece,
+                 {"Bomb1", {200, 800}, {56, 56}},
+                 {"Box_2_11", {300, 300}, {64, 64}},
+                 {"Box_2_10", {600, 200}, {64, 64}}},
+                {BombSpec{.node = "Bomb", .usedFlag = "bomb_Used", .clears = {"Box_2_10"}},
+                 BombSpec{.node = "Bomb1", .usedFlag = "bomb1_Used", .clears = {"Box_2_11"}},
+                 DisarmingContactSpec{
+                     .bomb = "Bomb", .usedFlag = "bomb_Used", .box = "Box_2_11", .logText = "Bomb..."}}),
+            nullptr);
+        const int blasts = c.before == BeforeContact::Nothing ? 0 : 1;
+        if (c.before == BeforeContact::BoxCleared) tapOn(sprite("Bomb1"));
+        if (c.before == BeforeContact::BombBlown) tapOn(sprite("Bomb"));
+        if (c.before != BeforeContact::BombBlown) pin(sprite("Bomb"), scaled(c.bombAt));
+        anyContact();
+        anyContact();
+        EXPECT_EQ(lineCount("Bomb..."), c.disarmed ? 1 : 0);
+        EXPECT_EQ(soundCount("blast.mp3"), blasts0 + blasts);
+        if (c.before == BeforeContact::BombBlown) continue;
+        EXPECT_EQ(level->board().flag("bomb_Used"), c.disarmed ? 1 : 0);
+        tapOn(sprite("Bomb"));
+        EXPECT_EQ(soundCount("blast.mp3"), blasts0 + blasts + (c.disarmed ? 0 : 1));
+        EXPECT_EQ(node("Bomb") != nullptr, c.disarmed) << "a dead bomb stays where it lies";
+        EXPECT_EQ(node("Box_2_10") != nullptr, c.disarmed) << "and clears nothing";
     }
+}
 
 } // namespace
