@@ -2,6 +2,9 @@
 
 #include "runtime/bones/LHBone.h"
 #include "runtime/bones/LHBoneNodes.h"
+#include "runtime/camera/LHCamera.h"
+#include "runtime/camera/LHParallax.h"
+#include "runtime/camera/LHParallaxLayer.h"
 #include "runtime/joints/LHDistanceJointNode.h"
 #include "runtime/joints/LHGearJointNode.h"
 #include "runtime/joints/LHPrismaticJointNode.h"
@@ -57,6 +60,9 @@ void LHNodeFactory::registerRuntimeKinds()
     registerType(LHNodeType::kAsset, creatorOf<LHAsset>());
     registerType(LHNodeType::kAreaGravity, creatorOf<LHGravityArea>());
     registerType(LHNodeType::kWaves, creatorOf<LHWater>());
+    registerType(LHNodeType::kCamera, creatorOf<LHCamera>());
+    registerType(LHNodeType::kParallax, creatorOf<LHParallax>());
+    registerType(LHNodeType::kParallaxLayer, creatorOf<LHParallaxLayer>());
     // Joints wait until the nodes they join exist.
     registerType(LHNodeType::kDistanceJoint, creatorOf<LHDistanceJointNode>(), LHLoading::Late);
     registerType(LHNodeType::kRevoluteJoint, creatorOf<LHRevoluteJointNode>(), LHLoading::Late);

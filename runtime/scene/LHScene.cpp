@@ -13,6 +13,7 @@
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/EventMouse.h"
 #include "engine/input/Touch.h"
+#include "runtime/camera/LHCamera.h"
 #include "runtime/data/LHTextForms.h"
 #include "runtime/joints/LHRopeJointNode.h"
 #include "runtime/nodes/LHNode.h"
@@ -500,9 +501,40 @@ void LHScene::onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::E
     if (!touches.empty()) onTouchCancelled(touches.front(), event);
 }
 
-void LHScene::onMouseScroll(eng::Event* event) {}
+std::vector<LHCamera*> LHScene::zoomableCameras()
+{
+    std::vector<LHCamera*> cameras;
+    for (LHCamera* camera : getChildrenOfType<LHCamera>())
+        if (camera->isActive() && camera->usePinchOrScrollWheelToZoom()) cameras.push_back(camera);
+    return cameras;
+}
 
-void LHScene::didPinchAtLocation(eng::Vec2 centre, float delta, bool closer) {}
+void LHScene::onMouseScroll(eng::Event* event)
+{
+    auto* mouse = dynamic_cast<eng::EventMouse*>(event);
+    if (!mouse) return;
+    const float y = mouse->getScrollY();
+    const eng::Vec2 position = convertToNodeSpace(mouse->getLocation());
+    for (LHCamera* camera : zoomableCameras()) {
+        LHGameWorldNode* gameWorld = getGameWorldNode();
+        if (!gameWorld) return;
+        // Each camera reads the scale anew, after the previous camera's zoom.
+        const double s = gameWorld->getScale();
+        const double change = y > 0   ? s * LHConfig::kWheelZoomFactor
+                              : y < 0 ? -s * LHConfig::kWheelZoomFactor
+                                      : 0.0;
+        const float target = static_cast<float>(s + change);
+        camera->pinchZoomWithScaleDeltaAndCenter(target - gameWorld->getScale(), position);
+    }
+}
+
+void LHScene::didPinchAtLocation(eng::Vec2 centre, float delta, bool closer)
+{
+    const eng::Vec2 converted = convertToNodeSpace(centre);
+    const float step = delta < 0 ? -LHConfig::kPinchZoomStep : LHConfig::kPinchZoomStep;
+    for (LHCamera* camera : zoomableCameras())
+        camera->pinchZoomWithScaleDeltaAndCenter(step, converted);
+}
 
 LHNodeCreator LHScene::createNodeObjectForSubclassWithName(const std::string& subclassName,
                                                            const std::string& nodeType)

@@ -27,6 +27,7 @@ class Touch;
 class b2World;
 class LHAnimation;
 class LHBackUINode;
+class LHCamera;
 class LHContactInfo;
 class LHDevice;
 class LHRopeJointNode;
@@ -64,9 +65,10 @@ public:
     // Cuts the cuttable ropes along the swipe from where it began, then onTouchEnded.
     virtual void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
     virtual void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
-    // Wheel zoom of the active zoomable cameras.
+    // Wheel zoom of the active zoomable cameras: 2.5 % of the game world's scale per event.
     virtual void onMouseScroll(eng::Event* event);
-    // `centre` in view points; `delta` is the change of the fingers' distance (points).
+    // `centre` in view points; `delta` is the change of the fingers' distance (points). Zooms the
+    // active zoomable cameras by 0.2 per call, out when the fingers came closer.
     virtual void didPinchAtLocation(eng::Vec2 centre, float delta, bool closer);
 
     // Hook of the node factory for records with a "subclassNodeType"; none in the base.
@@ -154,6 +156,8 @@ private:
     std::string perDeviceRectText(LHDictionary file, const char* key) const;
     std::vector<LHDevice*> deviceList() const;
     void pinchFromTouches(const std::vector<eng::Touch*>& touches);
+    // The active cameras that zoom on pinch or wheel, pre-order.
+    std::vector<LHCamera*> zoomableCameras();
     void releaseListeners();
 
     // Linked to this scene (LHSceneLayerLink): cleared when the layer is destroyed.

@@ -11,6 +11,10 @@ inline constexpr float kRadiansToDegrees = 57.29578f;
 inline constexpr float kStillFingerThreshold = 2.0f;
 // Fixed priority of a scene's mouse listener.
 inline constexpr int kMouseListenerPriority = 1;
+// Scale step handed to each zoomable camera per pinch move (negative when the fingers came closer).
+inline constexpr float kPinchZoomStep = 0.2f;
+// Each wheel event changes the game world's scale by this fraction of itself.
+inline constexpr double kWheelZoomFactor = 0.025;
 
 // Digits after the decimal point that a scene-file real keeps; later ones are ignored.
 inline constexpr int kRealFractionDigits = 7;
