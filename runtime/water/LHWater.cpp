@@ -1,5 +1,6 @@
 #include "runtime/water/LHWater.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/director/Director.h"
 #include "runtime/data/LHTextForms.h"
@@ -8,6 +9,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHWaterBodies.h"
 #include "runtime/scene/LHScene.h"
+#include "runtime/water/LHWaterMessages.h"
 #include "runtime/water/LHWaterRecordKeys.h"
 
 #include <cmath>
@@ -66,6 +68,11 @@ bool LHWater::initWithDictionary(LHDictionary record, eng::Node* parent)
     width_ = record.floatForKey(LHWaterKey::kWidth);
     height_ = record.floatForKey(LHWaterKey::kHeight);
     numLines_ = record.floatForKey(LHWaterKey::kNumLines);
+    // Each line is sampled and drawn every frame: a malformed count must not stall the program.
+    if (numLines_ > static_cast<float>(kMaxLines)) {
+        eng::log(LHWaterMessages::kTooManyLines, getName().c_str(), numLines_, kMaxLines);
+        numLines_ = static_cast<float>(kMaxLines);
+    }
     waterDensity_ = record.floatForKey(LHWaterKey::kWaterDensity);
     // No lines: no surface to sample (the step would divide by zero).
     lineStep_ = numLines_ > 0.0f ? width_ / numLines_ : 0.0f;

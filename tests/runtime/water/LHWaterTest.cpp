@@ -332,6 +332,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SplashOfNoWidth", [](NodeRecord& n) { n.set("splashW", sw::PlistValue::real(0)); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LHWaterTest, AHugeLineCountIsDrawnWithTheMostLinesAllowed)
+{
+    ASSERT_NE(start(WaterRecord("water", {100, 50}, 1.0e9).node().at(kWaterAt)), nullptr);
+    EXPECT_EQ(log_.count("WARNING: water water asks for 1e+09 surface lines; drawn with 4096"), 1);
+    tick();
+    EXPECT_EQ(water()->getNumLines(), LHWater::kMaxLines);
+    EXPECT_EQ(water()->getDrawNode()->getVertexCount(), 6 * LHWater::kMaxLines + 3);
+}
+
 TEST_F(LHWaterTest, TurbulenceOfNoLengthMakesNoWave)
 {
     WaterRecord record = stillWater();
