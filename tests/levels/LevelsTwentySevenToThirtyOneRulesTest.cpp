@@ -135,6 +135,37 @@ TEST_F(LevelsTwentySevenToThirtyOneRulesTest, EachWhistleLogsAndCostsAStarOrNotA
     }
 }
 
+struct LateWhistleCase {
+    int level;
+    const char* whistle;
+    const char* net;
+    bool costsStar;
+};
+
+TEST_F(LevelsTwentySevenToThirtyOneRulesTest, AWhistleTakenBetweenGoalAndPanelStillCountsForTheStars)
+{
+    const LateWhistleCase cases[] = {
+        {27, "whistle3", "Net_1_3", true},  {27, "whistle4", "Net_1_3", false},
+        {28, "whistle2", "Net_1_2", true},  {29, "whistle2", "Net_1_3", true},
+        {30, "whistle2", "Net_2_2", true},  {31, "whistle2", "Net_2_2", true},
+        {31, "whistle4", "Net_2_2", false},
+    };
+    for (const LateWhistleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.whistle);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        contact(c.net, "Ball");
+        ASSERT_EQ(level->levelState(), 1);
+        pin(level->ball(), sprite(c.whistle)->getPosition());
+        contact(level->ball(), level->ball());
+        runFor(1.6f);
+        ASSERT_TRUE(level->completePanel().isOpen());
+        int stars = 0;
+        for (eng::Sprite* star : level->completePanel().stars())
+            stars += star ? 1 : 0;
+        EXPECT_EQ(stars, c.costsStar ? 2 : 3);
+    }
+}
+
 struct BombCase {
     int level;
     const char* bomb;
