@@ -16,8 +16,8 @@
 
 namespace {
 
-// Each of the levels from 27 on that are built, on its demo scene: the nodes it looks up, its
-// texts, effects, gates, pushes, timings and the shared rules those levels keep.
+// Each of levels 27 to 31 on its demo scene: the nodes it looks up, its texts, effects, gates,
+// pushes, timings and the shared rules those levels keep.
 class LevelsTwentySevenToThirtyOneRulesTest : public LevelFixture {
 protected:
     void start(int number)
@@ -109,10 +109,12 @@ struct WhistleCase {
 TEST_F(LevelsTwentySevenToThirtyOneRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevelSays)
 {
     const WhistleCase cases[] = {
-        {28, "whistle2", "Whistle...", true},   {28, "whistle3", "Whistle1...", false},
-        {30, "whistle2", "Whistle...", true},   {30, "whistle3", "Whistle1...", false},
-        {31, "whistle2", "Whistle...", true},   {31, "whistle3", "Whistle1...", false},
-        {31, "whistle4", "Whistle1...", false},
+        {27, "whistle3", "Whistle...", true},   {27, "whistle4", "Whistle1...", false},
+        {29, "whistle2", "Whistle...", true},   {29, "whistle3", "Whistle1...", false},
+        {29, "whistle4", "Whistle2...", false}, {28, "whistle2", "Whistle...", true},
+        {28, "whistle3", "Whistle1...", false}, {30, "whistle2", "Whistle...", true},
+        {30, "whistle3", "Whistle1...", false}, {31, "whistle2", "Whistle...", true},
+        {31, "whistle3", "Whistle1...", false}, {31, "whistle4", "Whistle1...", false},
     };
     for (const WhistleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
@@ -133,6 +135,37 @@ TEST_F(LevelsTwentySevenToThirtyOneRulesTest, EachWhistleLogsAndCostsAStarOrNotA
     }
 }
 
+struct LateWhistleCase {
+    int level;
+    const char* whistle;
+    const char* net;
+    bool costsStar;
+};
+
+TEST_F(LevelsTwentySevenToThirtyOneRulesTest, AWhistleTakenBetweenGoalAndPanelStillCountsForTheStars)
+{
+    const LateWhistleCase cases[] = {
+        {27, "whistle3", "Net_1_3", true},  {27, "whistle4", "Net_1_3", false},
+        {28, "whistle2", "Net_1_2", true},  {29, "whistle2", "Net_1_3", true},
+        {30, "whistle2", "Net_2_2", true},  {31, "whistle2", "Net_2_2", true},
+        {31, "whistle4", "Net_2_2", false},
+    };
+    for (const LateWhistleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.whistle);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        contact(c.net, "Ball");
+        ASSERT_EQ(level->levelState(), 1);
+        pin(level->ball(), sprite(c.whistle)->getPosition());
+        contact(level->ball(), level->ball());
+        runFor(1.6f);
+        ASSERT_TRUE(level->completePanel().isOpen());
+        int stars = 0;
+        for (eng::Sprite* star : level->completePanel().stars())
+            stars += star ? 1 : 0;
+        EXPECT_EQ(stars, c.costsStar ? 2 : 3);
+    }
+}
+
 struct BombCase {
     int level;
     const char* bomb;
@@ -145,6 +178,7 @@ TEST_F(LevelsTwentySevenToThirtyOneRulesTest, EachBombKicksTheBallAndClearsAsIts
 {
     const BombCase cases[] = {
         {28, "Bomb", nullptr, {}, {-5.0f, 0.0f}},
+        {29, "Bomb", nullptr, {}, {-3.0f, 0.0f}},
         {30, "Bomb", nullptr, {"Box_2_11", "Box_2_10", "Box_2_12"}, {0.0f, 0.0f}},
         {31, "Bomb", nullptr, {}, {-7.0f, 8.0f}},
         {31, "Bomb2", "Bomb", {}, {5.0f, 0.0f}},
@@ -211,8 +245,8 @@ struct GoalCase {
 TEST_F(LevelsTwentySevenToThirtyOneRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
 {
     const GoalCase cases[] = {
-        {28, "Net_1_2", {141.0f, 205.0f}, "2 8", false},
-        {30, "Net_2_2", {560.0f, 211.0f}, "3 0", true},
+        {27, "Net_1_3", {105.0f, 241.0f}, "2 7", false}, {28, "Net_1_2", {141.0f, 205.0f}, "2 8", false},
+        {29, "Net_1_3", {116.0f, 205.0f}, "2 9", true},  {30, "Net_2_2", {560.0f, 211.0f}, "3 0", true},
         {31, "Net_2_2", {554.0f, 191.0f}, "3 1", false},
     };
     for (const GoalCase& c : cases) {
@@ -252,7 +286,7 @@ struct TouchEndedCase {
 
 TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelTwentyEightLogsTheTouchWhereTheEngineGaveIt)
 {
-    const TouchEndedCase cases[] = {{28, true}, {30, false}, {31, false}};
+    const TouchEndedCase cases[] = {{27, false}, {28, true}, {29, false}, {30, false}, {31, false}};
     for (const TouchEndedCase& c : cases) {
         SCOPED_TRACE(c.level);
         ASSERT_NO_FATAL_FAILURE(start(c.level));
@@ -294,6 +328,164 @@ TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelTwentyEightsRingTakesTheBallO
     contact(ball, ball);
     runFor(1.0f);
     EXPECT_EQ(lineCount("is_Ball_move"), 1);
+}
+
+struct EntryCase {
+    const char* node;
+    std::vector<const char*> lines; // in order
+    bool parkedAtOnce;
+};
+
+TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelTwentySevensEntriesFireTogetherOnOneNodeAndParkTheirBox)
+{
+    const EntryCase cases[] = {
+        {"Box_1_3", {"Box[2] Touch", "Box[11] Touch"}, true},
+        {"Box_1_4", {"Box[3] Touch", "Box[10] Touch"}, true},
+        {"Box_3_2", {"Box[4] Touch"}, false},
+        {"Box_3_3", {"Box[5] Touch"}, false},
+        {"Box_3_4", {"Box[6] Touch"}, false},
+        {"Box_3_6", {"Box[7] Touch"}, false},
+        {"Box_3_5", {"Box[8] Touch"}, false},
+        {"Box_3_7", {"Box[9] Touch"}, false},
+        {"Box_1_6", {"Box[12] Touch"}, true},
+        {"Box_1_5", {"Box[13] Touch"}, true},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.node);
+        ASSERT_NO_FATAL_FAILURE(start(27));
+        LHSprite* box = sprite(c.node);
+        ASSERT_NE(box, nullptr);
+        const eng::Vec2 at = box->getPosition();
+        const int taps = soundCount("button_tap.mp3");
+        tapOn(box);
+        std::vector<std::string> lines(c.lines.begin(), c.lines.end());
+        EXPECT_TRUE(loggedInOrder(lines));
+        EXPECT_EQ(logs.count("Touch"), static_cast<int>(c.lines.size())) << "no other entry fires";
+        EXPECT_EQ(soundCount("button_tap.mp3"), taps + static_cast<int>(c.lines.size()));
+        const auto shown = effects(LevelLayout::kEffectZ);
+        ASSERT_EQ(shown.size(), c.lines.size());
+        for (const eng::ParticleSystem* effect : shown)
+            EXPECT_EQ(effect->getPosition(), at) << "each effect at the box where it stood";
+        const eng::Vec2 parked = scaled(LevelLayout::kParkAt);
+        EXPECT_EQ(box->getPosition(), c.parkedAtOnce ? parked : at);
+        // A second tap where it stood, while its entries wait, does nothing.
+        tapAt(at);
+        EXPECT_EQ(soundCount("button_tap.mp3"), taps + static_cast<int>(c.lines.size()));
+        runFor(0.1f - 2 * kFrame);
+        EXPECT_EQ(lineCount("Move_node"), 0);
+        runFor(4 * kFrame);
+        EXPECT_EQ(lineCount("Move_node"), 1);
+        EXPECT_EQ(box->getPosition(), parked);
+        EXPECT_NE(node(c.node), nullptr) << "parked, not removed";
+        EXPECT_FALSE(box->getBox2dBody()->IsEnabled()) << "a parked body neither blocks nor piles up";
+        tapAt(parked);
+        EXPECT_EQ(soundCount("button_tap.mp3"), taps + static_cast<int>(c.lines.size()));
+    }
+}
+
+TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelTwentySevensTenBoxesWaitAtOneFarPointWithTheirBodiesOff)
+{
+    ASSERT_NO_FATAL_FAILURE(start(27));
+    const char* boxes[] = {"Box_1_3", "Box_1_4", "Box_3_2", "Box_3_3", "Box_3_4",
+                           "Box_3_6", "Box_3_5", "Box_3_7", "Box_1_6", "Box_1_5"};
+    for (const char* name : boxes)
+        tapOn(sprite(name));
+    EXPECT_EQ(logs.count("Touch"), 12);
+    runFor(0.5f);
+    EXPECT_EQ(lineCount("Move_node"), 1);
+    for (const char* name : boxes) {
+        LHSprite* box = sprite(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->getPosition(), scaled(LevelLayout::kParkAt)) << name;
+        EXPECT_FALSE(box->getBox2dBody()->IsEnabled()) << name;
+    }
+}
+
+TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelTwentySevensBombAnswersAtEveryStateButOnce)
+{
+    for (int state : {0, 1, 2}) {
+        SCOPED_TRACE(state);
+        ASSERT_NO_FATAL_FAILURE(start(27));
+        if (state > 0) contact("Net_1_3", "Ball");
+        if (state > 1) runFor(1.6f);
+        ASSERT_EQ(level->levelState(), state);
+        // The boxes answer only while playing.
+        tapOn(sprite("Box_3_2"));
+        EXPECT_EQ(lineCount("Box[4] Touch"), state == 0 ? 1 : 0);
+        b2Body* pushed = sprite("Box_2_4")->getBox2dBody();
+        const b2Vec2 before = pushed->GetLinearVelocity();
+        const int blasts = soundCount("blast.mp3");
+        tapOn(sprite("Bomb1"));
+        EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+        EXPECT_EQ(node("Bomb1"), nullptr);
+        const b2Vec2 change = pushed->GetLinearVelocity() - before;
+        EXPECT_NEAR(change.x, -1.0f / pushed->GetMass(), 1e-3);
+        EXPECT_NEAR(change.y, 1.0f / pushed->GetMass(), 1e-3);
+        EXPECT_NE(node("Box_2_4"), nullptr) << "the bomb removes nothing else";
+    }
+}
+
+TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelTwentyNinesFansPushOnlyAtTheirFirstSwitchOn)
+{
+    struct FanCase {
+        const char* touch;
+        const char* image;
+        float push; // x impulse on the ball
+    };
+    for (const FanCase& c :
+         {FanCase{"Fen_Frent", "Fen_img_1", -3.0f}, FanCase{"Fen_Frent1", "Fen_img_2", 3.0f}}) {
+        SCOPED_TRACE(c.touch);
+        ASSERT_NO_FATAL_FAILURE(start(29));
+        b2Body* ball = level->ball()->getBox2dBody();
+        LHSprite* image = sprite(c.image);
+        ASSERT_NE(image, nullptr);
+        b2Vec2 before = ball->GetLinearVelocity();
+        const int blows = soundCount("fan_new.mp3");
+        tapOn(sprite(c.touch));
+        EXPECT_NEAR(ball->GetLinearVelocity().x - before.x, c.push / ball->GetMass(), 1e-3);
+        EXPECT_EQ(soundCount("fan_new.mp3"), blows + 1);
+        EXPECT_NE(image->getActiveAnimation(), nullptr) << "blowing";
+        // Off: every effect stops; on again: it blows on, silently and without a push.
+        const int stops = audio->effectStops();
+        tapOn(sprite(c.touch));
+        EXPECT_EQ(audio->effectStops(), stops + 1);
+        EXPECT_EQ(image->getActiveAnimation(), nullptr);
+        before = ball->GetLinearVelocity();
+        tapOn(sprite(c.touch));
+        EXPECT_NEAR(ball->GetLinearVelocity().x, before.x, 1e-4);
+        EXPECT_EQ(soundCount("fan_new.mp3"), blows + 1);
+        EXPECT_NE(image->getActiveAnimation(), nullptr);
+    }
+}
+
+TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelTwentyNinesBoxLeavesInItsTapAndAnyNodeOnTheNetWins)
+{
+    ASSERT_NO_FATAL_FAILURE(start(29));
+    tapOn(sprite("Box_2_2"));
+    EXPECT_EQ(lineCount("Box[1] Touch"), 1);
+    EXPECT_EQ(node("Box_2_2"), nullptr) << "gone in the tap";
+    runFor(0.5f);
+    EXPECT_EQ(lineCount("Move_node"), 0);
+    contact("Net_1_3", "Bomb");
+    EXPECT_EQ(level->levelState(), 1) << "the ball need not take part";
+}
+
+TEST_F(LevelsTwentySevenToThirtyOneRulesTest, OnlyLevelTwentyNinesHomeAndMapButtonsWriteTheirLines)
+{
+    for (int number : {27, 28, 29, 30, 31}) {
+        for (bool home : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "level " << number << (home ? " home" : " map"));
+            ASSERT_NO_FATAL_FAILURE(start(number));
+            tapOn(level->hud().pauseItem());
+            tapOn(home ? level->hud().homeItem() : level->hud().mapItem());
+            EXPECT_EQ(lineCount(home ? "call_Home_btn_Click()..." : "call_Level_btn_Click()..."),
+                      number == 29 ? 1 : 0);
+            EXPECT_FALSE(eng::Director::instance().isPaused()) << "the button leads out";
+            EXPECT_NE(nextTransition(), nullptr);
+            settledScene();
+            level = nullptr;
+        }
+    }
 }
 
 // The rules these levels share, on each of them.
@@ -361,7 +553,7 @@ TEST_P(SharedRulesFromLevelTwentySevenTest, TapsUnderThePausePanelStillReachTheL
     EXPECT_EQ(logs.count("Toched Ended"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLevel, SharedRulesFromLevelTwentySevenTest, testing::Values(28, 30, 31),
+INSTANTIATE_TEST_SUITE_P(EachLevel, SharedRulesFromLevelTwentySevenTest, testing::Values(27, 28, 29, 30, 31),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
