@@ -3,22 +3,23 @@
 
 namespace content {
 
-// A light ball rolls right along a low floor and off its right end to the bottom. Over its
-// start lies the crate "Box_2_4" on two ledges. "Bomb", tapped at once, throws the crate up out
-// of the way and the ball up and left after it, over a wall into "Net_2_2".
+// A light ball creeps left down a short floor and off its end into a pit. "Net_2_2" stands
+// beyond the pit, covered by the crate "Box_2_4". "Bomb", tapped at once, throws the crate off
+// the net and the ball up and left over the pit into the net, for three stars; tapped a second
+// later, when the ball rolls faster, it throws the ball further, through "whistle2", which costs
+// a star, against a wall that drops it into the net.
 LevelLayout level24Layout()
 {
     return {LevelRegistry::sceneFile(24),
             {
-                slope({330, 276}, {640, 262}),
-                wall({{320, 330}, {28, 24}}),
-                wall({{452, 330}, {28, 24}}),
-                crate("Box_2_4", {400, 380}, {104, 50}, 0.03),
-                net("Net_2_2", {230, 400}),
-                wall({{130, 336}, {200, 24}}),
-                whistle("whistle2", {560, 700}),
+                slope({560, 286}, {420, 272}),
+                wall({{140, 266}, {180, 24}}), // under the net
+                net("Net_2_2", {230, 330}),
+                crate("Box_2_4", {230, 385}, {200, 30}, 0.03),
+                wall({{110, 266}, {30, 260}}),
+                whistle("whistle2", {200, 470}),
                 bomb("Bomb", {650, 900}),
-                ball({400, 300}, 0.2),
+                ball({470, 302}, 0.2),
             }};
 }
 
