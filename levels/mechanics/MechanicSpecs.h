@@ -115,9 +115,9 @@ struct BombSpec {
 };
 
 // A scale target of the teleport ring: k times each design factor on its axis, the plain k on
-// both axes, or k times scale_Y on both axes.
+// both axes, or k times one of the factors on both axes.
 struct RingScale {
-    enum class Kind { DesignAxes, Plain, UniformTimesScaleY };
+    enum class Kind { DesignAxes, Plain, UniformTimesScaleX, UniformTimesScaleY };
     Kind kind = Kind::DesignAxes;
     float k = 1.0f;
 };
@@ -138,6 +138,7 @@ struct TeleportRingSpec {
     bool growSecondsTakeScaleX = false;            // the grow lasts growSeconds times scale_X
     float exitDelay = LevelLayout::kRingJumpDelay; // from the entry to the jump
     float exitSpin = LevelLayout::kRingSpin;
+    float exitSpinSeconds = LevelLayout::kRingStep;
     std::string onceFlag{}; // empty: the ring takes the ball again and again
 };
 

@@ -24,6 +24,8 @@ eng::ScaleTo* scaleTo(float seconds, const RingScale& target, const LevelScene& 
         return eng::ScaleTo::create(seconds, target.k * level.scaleX(), target.k * level.scaleY());
     case RingScale::Kind::Plain:
         return eng::ScaleTo::create(seconds, target.k);
+    case RingScale::Kind::UniformTimesScaleX:
+        return eng::ScaleTo::create(seconds, target.k * level.scaleX());
     case RingScale::Kind::UniformTimesScaleY:
         break;
     }
@@ -74,6 +76,6 @@ void TeleportRing::is_Ball_move(LevelScene& level)
     ball->runAction(eng::Sequence::create(
         eng::DelayTime::create(LevelLayout::kRingDelay),
         eng::Spawn::create(scaleTo(growSeconds, spec_.grow, level),
-                           eng::RotateTo::create(LevelLayout::kRingStep, spec_.exitSpin)),
+                           eng::RotateTo::create(spec_.exitSpinSeconds, spec_.exitSpin)),
         eng::CallFunc::create([this] { inPassage_ = false; })));
 }

@@ -381,6 +381,61 @@ TEST_F(MechanicsOnSmallScenesTest, TheBallJumpsToTheExitAfterItsRingsDelay)
     }
 }
 
+struct ShrinkCase {
+    const char* what;
+    RingScale shrink;
+    float targetX, targetY; // on a screen twice as wide as the design space
+};
+
+TEST_F(MechanicsOnSmallScenesTest, TheShrinkTakesTheDesignFactorsAsEachRingAsks)
+{
+    // scale_X 2, scale_Y 1. The jump cuts the shrink short, so the test compares how far each
+    // axis has gone towards its target.
+    const ShrinkCase cases[] = {
+        {"plain", {RingScale::Kind::Plain, 0.3f}, 0.3f, 0.3f},
+        {"each axis by its factor", {RingScale::Kind::DesignAxes, 0.3f}, 0.6f, 0.3f},
+        {"both axes by scale_X", {RingScale::Kind::UniformTimesScaleX, 0.3f}, 0.6f, 0.6f},
+        {"both axes by scale_Y", {RingScale::Kind::UniformTimesScaleY, 0.3f}, 0.3f, 0.3f},
+    };
+    for (const ShrinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TeleportRingSpec spec = ringSpec(true);
+        spec.shrink = c.shrink;
+        ASSERT_NE(startWith({{"Ball", {768, 512}, {48, 48}, Body::Ball}}, {spec}, 1536.0), nullptr);
+        ASSERT_FLOAT_EQ(level->scaleX(), 2.0f);
+        const float startX = level->ball()->getScaleX();
+        const float startY = level->ball()->getScaleY();
+        anyContact();
+        runFor(0.4f);
+        const float doneX = (startX - level->ball()->getScaleX()) / (startX - c.targetX);
+        const float doneY = (startY - level->ball()->getScaleY()) / (startY - c.targetY);
+        EXPECT_GT(doneY, 0.3f);
+        EXPECT_LT(doneY, 1.0f);
+        EXPECT_NEAR(doneX, doneY, 1e-4);
+    }
+}
+
+TEST_F(MechanicsOnSmallScenesTest, TheExitSpinLastsItsOwnTime)
+{
+    for (float seconds : {0.3f, 0.5f}) {
+        SCOPED_TRACE(seconds);
+        logs.clear();
+        TeleportRingSpec spec = ringSpec(true);
+        spec.exitSpin = -150.0f;
+        spec.exitSpinSeconds = seconds;
+        ASSERT_NE(startWith({ballPiece}, {spec}), nullptr);
+        anyContact();
+        runFor(LevelLayout::kRingJumpDelay + LevelLayout::kRingDelay + 0.3f + 2 * kFrame);
+        ASSERT_EQ(lineCount("is_Ball_move"), 1);
+        const float off = std::remainder(level->ball()->getRotation() + 150.0f, 360.0f);
+        if (seconds == 0.3f) {
+            EXPECT_NEAR(off, 0.0f, 1e-3) << "turned all the way";
+        } else {
+            EXPECT_GT(std::abs(off), 1.0f) << "still turning";
+        }
+    }
+}
+
 TEST_F(MechanicsOnSmallScenesTest, AHiddenMarkerStandsBehindTheSceneAndAnswersNothing)
 {
     ASSERT_NE(startWith({ballPiece},

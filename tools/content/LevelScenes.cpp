@@ -45,9 +45,12 @@ sw::AnimationRecord fanAnimation()
 NodeRecord pieceNode(const LevelPiece& piece)
 {
     switch (piece.kind) {
-    case PieceKind::Ball:
+    case PieceKind::Ball: {
+        FixtureRecord ball = surface("ball", 0.6, 0.2);
+        ball.density = piece.density;
         return sheetSprite(piece, art::Frame::Ball)
-            .physics(BodyRecord::dynamic(BodyRecord::Shape::Circle).fixture(surface("ball", 0.6, 0.2)));
+            .physics(BodyRecord::dynamic(BodyRecord::Shape::Circle).fixture(ball));
+    }
     case PieceKind::Wall:
         return NodeRecord::sprite(piece.name, art::kFolder, art::kBlockImage)
             .scale(piece.size.width / art::kBlockSize, piece.size.height / art::kBlockSize)

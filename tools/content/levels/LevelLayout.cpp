@@ -29,9 +29,10 @@ art::Frame boxFrame(BoxLook look)
 
 } // namespace
 
-LevelPiece ball(sw::Point centre)
+LevelPiece ball(sw::Point centre, double density)
 {
-    return {PieceKind::Ball, LevelTexts::kBallNode, centre, frameSize(art::Frame::Ball)};
+    return {PieceKind::Ball, LevelTexts::kBallNode, centre, frameSize(art::Frame::Ball), 0.0, BoxLook::Square,
+            density};
 }
 
 double ballRadius()
@@ -112,8 +113,9 @@ std::vector<LevelLayout> levelLayouts()
 {
     return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
             level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level21Layout(),
-            level27Layout(), level28Layout(), level29Layout(), level30Layout(), level31Layout(),
-            level32Layout(), level36Layout(), level37Layout(), level42Layout()};
+            level23Layout(), level24Layout(), level26Layout(), level27Layout(), level28Layout(),
+            level29Layout(), level30Layout(), level31Layout(), level32Layout(), level36Layout(),
+            level37Layout(), level42Layout()};
 }
 
 } // namespace content

@@ -19,7 +19,7 @@ struct LevelPiece {
     sw::Size size;         // points; the picture is scaled to it
     double rotation = 0.0; // degrees, clockwise
     BoxLook look = BoxLook::Square;
-    double density = 1.0; // crates: light enough for a bomb to lift
+    double density = 1.0; // the ball and crates: light enough for a push to throw
 };
 
 struct LevelLayout {
@@ -27,8 +27,9 @@ struct LevelLayout {
     std::vector<LevelPiece> pieces;
 };
 
-// The ball (radius ballRadius()) centred on `centre`: a dynamic circle that never sleeps.
-LevelPiece ball(sw::Point centre);
+// The ball (radius ballRadius()) centred on `centre`: a dynamic circle that never sleeps; a
+// lighter one flies further from the same push.
+LevelPiece ball(sw::Point centre, double density = 1.0);
 // The ball's radius in points: half its picture's width.
 double ballRadius();
 // A static stone block by its lower-left corner and size.
@@ -65,6 +66,9 @@ LevelLayout level7Layout();
 LevelLayout level8Layout();
 LevelLayout level9Layout();
 LevelLayout level21Layout();
+LevelLayout level23Layout();
+LevelLayout level24Layout();
+LevelLayout level26Layout();
 LevelLayout level27Layout();
 LevelLayout level28Layout();
 LevelLayout level29Layout();
