@@ -24,7 +24,9 @@ void Bomb::tap(LevelScene& level, eng::Vec2 point)
     LevelBoard& board = level.board();
     LHSprite* bomb = board.node(spec_.node);
     if (!bomb || board.flag(spec_.usedFlag) != 0) return;
-    if (spec_.gate && board.flag(spec_.gate->flag) != spec_.gate->value) return;
+    for (const FlagGate& gate : spec_.gate.all) {
+        if (board.flag(gate.flag) != gate.value) return;
+    }
     if (!bomb->getBoundingBox().containsPoint(point)) return;
     board.setFlag(spec_.usedFlag, spec_.usedValue);
     level.playSound(LevelTexts::kBlastSound);

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "levels/base/LevelLayout.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <variant>
@@ -20,6 +21,15 @@ enum class TapWhen { Playing, AnyState };
 struct FlagGate {
     std::string flag;
     int value = 0;
+};
+
+// Several such conditions, all of which must hold (a bomb chained to another and armed as
+// well). One gate converts to it; none always holds.
+struct FlagGates {
+    FlagGates() = default;
+    FlagGates(FlagGate one) : all{std::move(one)} {}
+    FlagGates(std::initializer_list<FlagGate> gates) : all(gates) {}
+    std::vector<FlagGate> all;
 };
 
 // How a tapped box leaves play. A parked box keeps its node at its list's parking point, its
@@ -111,7 +121,7 @@ struct BombSpec {
     std::vector<PushSpec> pushes{};
     std::vector<std::string> clears{}; // removed before the bomb itself
     TapWhen taps = TapWhen::Playing;
-    std::optional<FlagGate> gate{};
+    FlagGates gate{};
 };
 
 // A scale target of the teleport ring: k times each design factor on its axis, the plain k on

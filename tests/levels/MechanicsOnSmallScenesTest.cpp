@@ -150,6 +150,37 @@ TEST_F(MechanicsOnSmallScenesTest, AGatedBombWaitsForTheFlagItIsChainedTo)
     EXPECT_EQ(node("Bomb1"), nullptr);
 }
 
+struct TwoGateCase {
+    const char* what;
+    bool chained, armed;
+    bool blasts;
+};
+
+TEST_F(MechanicsOnSmallScenesTest, ABombGatedTwiceWaitsForBothFlags)
+{
+    const TwoGateCase cases[] = {
+        {"neither", false, false, false},
+        {"only its first bomb gone off", true, false, false},
+        {"only armed", false, true, false},
+        {"both", true, true, true},
+    };
+    for (const TwoGateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(startWith({ballPiece, bombPiece},
+                            {BombSpec{.node = "Bomb",
+                                      .usedFlag = "bomb_Used",
+                                      .gate = {FlagGate{"bomb1_Used", 1}, FlagGate{"bomb_Armed", 1}}}}),
+                  nullptr);
+        if (c.chained) level->board().setFlag("bomb1_Used", 1);
+        if (c.armed) level->board().setFlag("bomb_Armed", 1);
+        const int blasts = soundCount("blast.mp3");
+        tapOn(sprite("Bomb"));
+        EXPECT_EQ(soundCount("blast.mp3"), blasts + (c.blasts ? 1 : 0));
+        EXPECT_EQ(node("Bomb") == nullptr, c.blasts);
+        EXPECT_EQ(level->board().flag("bomb_Used"), c.blasts ? 1 : 0);
+    }
+}
+
 TEST_F(MechanicsOnSmallScenesTest, APushWithoutABodyOrNodeIsSkippedWithOneLineAtCreation)
 {
     ASSERT_NE(startWith({ballPiece, bombPiece, {"Plain", {200, 300}, {48, 48}, Body::None}},
