@@ -10,6 +10,7 @@
 #include "levels/scenes/Level_32_Class.h"
 #include "levels/scenes/Level_36_Class.h"
 #include "levels/scenes/Level_37_Class.h"
+#include "levels/scenes/Level_39_Class.h"
 #include "levels/scenes/Level_3_Class.h"
 #include "levels/scenes/Level_42_Class.h"
 #include "levels/scenes/Level_4_Class.h"
@@ -27,7 +28,7 @@ const std::vector<const LevelDescription*>& builtLevels()
         &Level_7_Class::description(),  &Level_8_Class::description(),  &Level_9_Class::description(),
         &Level_21_Class::description(), &Level_28_Class::description(), &Level_30_Class::description(),
         &Level_31_Class::description(), &Level_32_Class::description(), &Level_36_Class::description(),
-        &Level_37_Class::description(), &Level_42_Class::description(),
+        &Level_37_Class::description(), &Level_39_Class::description(), &Level_42_Class::description(),
     };
     return levels;
 }

@@ -113,7 +113,7 @@ std::vector<LevelLayout> levelLayouts()
     return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
             level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level21Layout(),
             level28Layout(), level30Layout(), level31Layout(), level32Layout(), level36Layout(),
-            level37Layout(), level42Layout()};
+            level37Layout(), level39Layout(), level42Layout()};
 }
 
 } // namespace content
