@@ -15,6 +15,7 @@
 #include "levels/scenes/Level_32_Class.h"
 #include "levels/scenes/Level_36_Class.h"
 #include "levels/scenes/Level_37_Class.h"
+#include "levels/scenes/Level_39_Class.h"
 #include "levels/scenes/Level_3_Class.h"
 #include "levels/scenes/Level_42_Class.h"
 #include "levels/scenes/Level_4_Class.h"
@@ -34,7 +35,7 @@ const std::vector<const LevelDescription*>& builtLevels()
         &Level_26_Class::description(), &Level_27_Class::description(), &Level_28_Class::description(),
         &Level_29_Class::description(), &Level_30_Class::description(), &Level_31_Class::description(),
         &Level_32_Class::description(), &Level_36_Class::description(), &Level_37_Class::description(),
-        &Level_42_Class::description(),
+        &Level_39_Class::description(), &Level_42_Class::description(),
     };
     return levels;
 }

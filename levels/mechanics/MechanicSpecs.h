@@ -48,7 +48,6 @@ struct BoxSpec {
     bool playsSound = true;
     std::optional<BoxLeave> leave{}; // where this box leaves otherwise than its list
     std::optional<FlagGate> gate{};  // this box alone answers only while the flag holds
-    using MechanicSpec = std::variant<>;
 };
 
 struct BoxTapSpec {

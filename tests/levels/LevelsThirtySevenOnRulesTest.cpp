@@ -79,6 +79,7 @@ struct FamilyCase {
 };
 const FamilyCase kFamily[] = {
     {37, "Net_2_2", "Box_2_7"},
+    {39, "Net_1_3", "Box_3_1"},
 };
 
 std::string netOf(int level)
@@ -101,6 +102,8 @@ TEST_F(LevelsThirtySevenOnRulesTest, EachBoxLogsSoundsShowsItsEffectAndLeavesWit
         {37, "Box_2_7", "Box[1] Touch", nullptr}, {37, "Box_3_2", "Box[2] Touch", nullptr},
         {37, "Box_2_6", "Box[3] Touch", nullptr}, {37, "Box_1_3", "Box[4] Touch", nullptr},
         {37, "Box_1_6", "Box[5] Touch", nullptr}, {37, "Box_2_2", "Box[6] Touch", "ice_block"},
+        {39, "Box_3_1", "Box[1] Touch", nullptr}, {39, "Box_3_2", "Box[2] Touch", nullptr},
+        {39, "Box_2_2", "Box[3] Touch", nullptr},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
@@ -141,6 +144,8 @@ TEST_F(LevelsThirtySevenOnRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevel
     const WhistleCase cases[] = {
         {37, "whistle2", "Whistle...", true},
         {37, "whistle3", "Whistle1...", false},
+        {39, "whistle2", "Whistle...", true},
+        {39, "whistle3", "Whistle1...", false},
     };
     for (const WhistleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
@@ -167,6 +172,7 @@ TEST_F(LevelsThirtySevenOnRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
 {
     const GoalCase cases[] = {
         {37, {365.0f, 200.0f}, "3 7"},
+        {39, {121.0f, 223.0f}, "3 9"},
     };
     for (const GoalCase& c : cases) {
         SCOPED_TRACE(c.level);
@@ -193,6 +199,50 @@ TEST_F(LevelsThirtySevenOnRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
         EXPECT_NE(panel.celebrationEffects()[0], nullptr);
         EXPECT_FALSE(level->hud().pauseMenu()->isEnabled());
         EXPECT_FALSE(level->hud().retryMenu()->isEnabled());
+    }
+}
+
+struct BombCase {
+    const char* what;
+    std::vector<const char*> taps; // bombs, in this order
+    // The x velocity each tap gives, in Box2D units times the pushed body's mass; 0: no push.
+    struct Push {
+        const char* node;
+        float impulseX;
+    };
+    std::vector<Push> pushes; // one per tap
+};
+
+TEST_F(LevelsThirtySevenOnRulesTest,
+       LevelThirtyNinesFirstBombShovesTheSecondWhileItIsThereAndTheSecondKicksTheBall)
+{
+    const BombCase cases[] = {
+        {"Bomb first", {"Bomb", "Bomb1"}, {{"Bomb1", 3.0f}, {"Ball", -3.0f}}},
+        {"Bomb1 first", {"Bomb1", "Bomb"}, {{"Ball", -3.0f}, {nullptr, 0.0f}}},
+    };
+    for (const BombCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(start(39));
+        for (std::size_t i = 0; i < c.taps.size(); ++i) {
+            LHSprite* bomb = sprite(c.taps[i]);
+            ASSERT_NE(bomb, nullptr) << c.taps[i];
+            const BombCase::Push& push = c.pushes[i];
+            b2Body* pushed = push.node ? sprite(push.node)->getBox2dBody() : nullptr;
+            const float before = pushed ? pushed->GetLinearVelocity().x : 0.0f;
+            const eng::Vec2 at = bomb->getPosition();
+            const int blasts = soundCount("blast.mp3");
+            const std::size_t shown = effects(LevelLayout::kLowEffectZ).size();
+            tapOn(bomb);
+            EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+            const auto blastEffects = effects(LevelLayout::kLowEffectZ);
+            ASSERT_EQ(blastEffects.size(), shown + 1);
+            EXPECT_EQ(blastEffects.back()->getPosition(), at);
+            EXPECT_EQ(node(c.taps[i]), nullptr) << "the bomb leaves";
+            if (pushed) {
+                EXPECT_NEAR(pushed->GetLinearVelocity().x - before, push.impulseX / pushed->GetMass(), 1e-4);
+            }
+            tick(30); // the shoved bomb rolls on: it is tapped where it lies then
+        }
     }
 }
 
@@ -224,9 +274,10 @@ TEST_F(LevelsThirtySevenOnRulesTest, ABoxTappedUnderThePausePanelIsTakenAndWaits
         tapOn(level->hud().pauseItem());
         ASSERT_TRUE(eng::Director::instance().isPaused());
         ASSERT_NE(level->hud().pausePanel(), nullptr);
+        const int taps = soundCount("button_tap.mp3");
         tapOn(sprite(c.box));
         EXPECT_EQ(lineCount("Box[1] Touch"), 1);
-        EXPECT_EQ(soundCount("button_tap.mp3"), 1);
+        EXPECT_EQ(soundCount("button_tap.mp3"), taps + 1);
         runFor(0.5f);
         EXPECT_EQ(lineCount("Move_node"), 0);
         EXPECT_NE(node(c.box), nullptr);

@@ -23,6 +23,8 @@ const std::vector<PlayCase>& playCases()
         {31, {"Bomb", {"Bomb2", 4.0f}}, {"Bomb", {"Box_2_1", 4.0f}}},
         {32, {"Box_1_9", {"Bomb", 6.0f}, {"Bomb1", 0.5f}}},
         {36, {"Box_2_2", "Box_1_5"}, {"Box_1_4", "Box_1_5"}},
+        {37, {{"Box_2_2", 0.8f}}, {"Box_1_3"}},
+        {39, {"Bomb", {"Box_2_2", 1.0f}, {"Bomb1", 4.5f}}, {"Box_3_2"}},
     };
     return cases;
 }

@@ -77,6 +77,7 @@ LevelLayout level31Layout();
 LevelLayout level32Layout();
 LevelLayout level36Layout();
 LevelLayout level37Layout();
+LevelLayout level39Layout();
 LevelLayout level42Layout();
 
 // Every demo level, in level order.
