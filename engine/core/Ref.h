@@ -15,12 +15,16 @@ public:
     // Releases at the next pool drain; returns this for chaining.
     Ref* autorelease();
     int referenceCount() const { return refs_; }
+    // Reference-counted objects alive now, of every kind: the same count before and after a
+    // scene has come and gone shows that the scene left nothing behind.
+    static long liveCount() { return live_; }
 
 protected:
-    Ref() = default;
-    virtual ~Ref() = default;
+    Ref() { ++live_; }
+    virtual ~Ref() { --live_; }
 
 private:
+    static inline long live_ = 0; // one thread: the engine's
     int refs_ = 1;
 };
 

@@ -178,4 +178,22 @@ TEST_F(AutoreleasePoolTest, AutoreleasedHelperPassesNullThrough)
     EXPECT_EQ(eng::AutoreleasePool::current().size(), 0u);
 }
 
+TEST_F(AutoreleasePoolTest, TheLiveCountFollowsEveryObjectFromCreationToItsLastRelease)
+{
+    const long before = eng::Ref::liveCount();
+    Probe* owned = new Probe(&deaths, 1);
+    Probe* pooled = new Probe(&deaths, 2);
+    pooled->autorelease();
+    EXPECT_EQ(eng::Ref::liveCount(), before + 2);
+    owned->retain();
+    owned->release();
+    EXPECT_EQ(eng::Ref::liveCount(), before + 2) << "a release that is not the last";
+    eng::AutoreleasePool::current().drain();
+    EXPECT_EQ(eng::Ref::liveCount(), before + 1);
+    owned->release();
+    EXPECT_EQ(eng::Ref::liveCount(), before);
+    EXPECT_EQ(eng::createWith<Failing>(false), nullptr);
+    EXPECT_EQ(eng::Ref::liveCount(), before) << "a failed creation leaves nothing";
+}
+
 } // namespace

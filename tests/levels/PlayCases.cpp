@@ -12,6 +12,7 @@ const std::vector<PlayCase>& playCases()
         {7, {"Box_3_1"}, {"Box_2_2"}},
         {8, {"Bomb", "Box_3_1"}, {"Bomb"}},
         {9, {"Box_1_3", "Bomb"}},
+        {42, {"Box_1_3", "Box_1_2", "Bomb"}},
         {21, {"Box_1_3"}, {"Box_1_4"}},
         {23, {"Box_2_2"}, {"Box_2_3"}},
         {24, {"Bomb"}, {{"Bomb", 1.0f}}},
