@@ -84,7 +84,9 @@ std::string CommandLine::usage(const std::string& program)
            "  --data DIR         folder of the stored progress\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames\n"
-           "  --script FILE      timed taps, one \"TIME tap X Y\" per line (seconds, design points)\n"
+           "  --script FILE      timed touches, one per line (seconds, design points):\n"
+           "                     \"TIME tap X Y\", or \"TIME drag X1 Y1 X2 Y2 SECONDS\" (one touch\n"
+           "                     moved in steps from the first point to the second over SECONDS)\n"
            "  --screenshot FILE  write the last frame as a PNG file\n"
            "  --help             show this text\n";
 }

@@ -126,7 +126,7 @@ void DesktopRun::runFixedFrames()
     const double dt = director.getAnimationInterval();
     eng::GLView* view = director.getOpenGLView();
     for (long frame = 0; framesLeft(frame) && !view->windowShouldClose(); ++frame) {
-        playDueTaps(static_cast<double>(frame) * dt);
+        playDueTouches(static_cast<double>(frame) * dt);
         if (director.isAnimating()) director.tick(static_cast<float>(dt));
     }
 }
@@ -139,7 +139,7 @@ void DesktopRun::runWindowFrames()
     auto nextFrame = start;
     for (long frame = 0; framesLeft(frame) && !view->windowShouldClose(); ++frame) {
         view->pollEvents();
-        playDueTaps(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        playDueTouches(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         director.mainLoop();
         view->swapBuffers();
         nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -148,13 +148,13 @@ void DesktopRun::runWindowFrames()
     }
 }
 
-void DesktopRun::playDueTaps(double elapsed)
+void DesktopRun::playDueTouches(double elapsed)
 {
     eng::Director& director = eng::Director::instance();
-    for (const TapScript::Tap& tap : script_.takeDue(elapsed)) {
+    for (const TapScript::Touch& touch : script_.takeDue(elapsed)) {
         const DesignSpace design(director.getVisibleSize());
-        const eng::Vec2 world = design.point(tap.point) + director.getVisibleOrigin();
-        director.injectTap(director.convertToUI(world));
+        const eng::Vec2 world = design.point(touch.point) + director.getVisibleOrigin();
+        director.injectTouch(touch.phase, touch.id, director.convertToUI(world));
     }
 }
 

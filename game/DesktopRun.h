@@ -31,8 +31,8 @@ private:
     void runFixedFrames();
     // Windowed: measured deltas at the frame interval until the view closes.
     void runWindowFrames();
-    // Injects the script's taps due at `elapsed` seconds.
-    void playDueTaps(double elapsed);
+    // Injects the script's touches due at `elapsed` seconds.
+    void playDueTouches(double elapsed);
     bool framesLeft(long frame) const;
 
     Options options_;

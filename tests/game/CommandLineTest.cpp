@@ -102,8 +102,9 @@ TEST(CommandLineUsage, NamesTheProgramAndEveryOption)
 {
     const std::string usage = CommandLine::usage("ballnet");
     EXPECT_EQ(usage.rfind("Usage: ballnet", 0), 0u);
-    for (const char* option : {"--assets DIR", "--data DIR", "--headless", "--frames N", "--script FILE",
-                               "--screenshot FILE", "--help", "TIME tap X Y"})
+    for (const char* option :
+         {"--assets DIR", "--data DIR", "--headless", "--frames N", "--script FILE", "--screenshot FILE",
+          "--help", "TIME tap X Y", "TIME drag X1 Y1 X2 Y2 SECONDS"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/app/MapSceneFile.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/VirtualDisplay.h"
 
 #include <cstdlib>
@@ -137,5 +138,33 @@ TEST_F(ProgramTest, AScriptedRunGoesFromLoadingThroughTheMainScreenToTheMap)
     const std::string store = TempFolder::read(data / "store/settings.txt");
     EXPECT_NE(store.find("isRunMoreThenOnce"), std::string::npos) << store;
 }
+
+struct PanCase {
+    const char* name;
+    const char* tapAfterPan; // design point of the tap once the map is panned
+    bool picksLevelOne;
+};
+
+class ProgramPansTheMap : public ProgramTest, public ::testing::WithParamInterface<PanCase> {};
+
+TEST_P(ProgramPansTheMap, WithAScriptedDragBeforeItsTap)
+{
+    // Level 1's button stands at (116.5, 612) until a drag of 100 points to the left moves it
+    // to (16.5, 612).
+    const std::string script = data.write("taps.txt", std::string("13 tap 400 370\n"
+                                                                  "15 drag 600 300 500 300 0.5\n"
+                                                                  "16.5 tap ") +
+                                                          GetParam().tapAfterPan + "\n");
+    ASSERT_EQ(runProgram("--headless --frames 1080 --script " + script + folders()), 0) << output;
+    // This asset folder has no level 1: picking it is seen as the failed load.
+    EXPECT_EQ(output.find("Could not load level file LH2-Published/Level_1.lhplist") != std::string::npos,
+              GetParam().picksLevelOne)
+        << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramPansTheMap,
+                         ::testing::Values(PanCase{"WhereTheButtonWas", "116.5 612", false},
+                                           PanCase{"WhereTheButtonWentTo", "16.5 612", true}),
+                         namedBy(&PanCase::name));
 
 } // namespace
