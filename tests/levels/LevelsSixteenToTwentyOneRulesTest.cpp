@@ -6,10 +6,13 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "levels/base/LevelLayout.h"
+#include "levels/mechanics/HiddenMarker.h"
+#include "levels/mechanics/TeleportRing.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelFixture.h"
 
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,6 +23,14 @@ namespace {
 // z-orders, delays and the fades of its buttons.
 class LevelsSixteenToTwentyOneRulesTest : public LevelFixture {
 protected:
+    template <class M> std::vector<const M*> mechanicsOf() const
+    {
+        std::vector<const M*> found;
+        for (const auto& m : level->mechanics()) {
+            if (auto* one = dynamic_cast<const M*>(m.get())) found.push_back(one);
+        }
+        return found;
+    }
     void start(int number)
     {
         logs.clear();
@@ -43,8 +54,14 @@ struct BoxCase {
 TEST_F(LevelsSixteenToTwentyOneRulesTest, EachTappedBoxLogsPlaysShowsAndIsRemovedByMoveNode)
 {
     const BoxCase cases[] = {
-        {21, "Box_1_3", "Box[1] Touch"}, {21, "Box_1_4", "Box[2] Touch"}, {21, "Box_2_2", "Box[3] Touch"},
-        {21, "Box_3_2", "Box[4] Touch"}, {21, "Box_3_4", "Box[5] Touch"}, {21, "Box_3_3", "Box[6] Touch"},
+        {16, "Box_1_3", "Box[1] Touch"}, {16, "Box_1_4", "Box[2] Touch"}, {16, "Box_1_5", "Box[3] Touch"},
+        {16, "Box_1_6", "Box[4] Touch"}, {16, "Box_2_2", "Box[5] Touch"}, {18, "Box_4", "Box[1] Touch"},
+        {18, "Box_3_1", "Box[2] Touch"}, {18, "Box_3_2", "Box[3] Touch"}, {18, "Box_2_2", "Box[4] Touch"},
+        {19, "Box_2_2", "Box[1] Touch"}, {20, "Box_2_9", "Box[1] Touch"}, {20, "Box_2_2", "Box[2] Touch"},
+        {20, "Box_1_6", "Box[3] Touch"}, {20, "Box_1_7", "Box[4] Touch"}, {20, "Box_1_3", "Box[5] Touch"},
+        {20, "Box_1_5", "Box[6] Touch"}, {21, "Box_1_3", "Box[1] Touch"}, {21, "Box_1_4", "Box[2] Touch"},
+        {21, "Box_2_2", "Box[3] Touch"}, {21, "Box_3_2", "Box[4] Touch"}, {21, "Box_3_4", "Box[5] Touch"},
+        {21, "Box_3_3", "Box[6] Touch"},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
@@ -78,7 +95,10 @@ struct WhistleCase {
 TEST_F(LevelsSixteenToTwentyOneRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevelSays)
 {
     const WhistleCase cases[] = {
-        {21, "whistle2", "Whistle...", true},
+        {16, "whistle2", "Whistle...", true},   {16, "whistle3", "Whistle1...", false},
+        {17, "whistle1", "Whistle...", true},   {17, "whistle2", "Whistle1...", false},
+        {17, "whistle3", "Whistle1...", false}, {19, "whistle1", "Whistle...", true},
+        {19, "whistle2", "Whistle1...", false}, {21, "whistle2", "Whistle...", true},
         {21, "whistle3", "Whistle1...", false},
     };
     for (const WhistleCase& c : cases) {
@@ -107,7 +127,9 @@ struct GoalCase {
 TEST_F(LevelsSixteenToTwentyOneRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
 {
     const GoalCase cases[] = {
-        {21, "Net_1_2", {410.0f, 200.0f}, "2 1"},
+        {16, "Net_2_2", {475.0f, 175.0f}, "16"}, {17, "Net_1_2", {90.0f, 290.0f}, "17"},
+        {18, "Net_2_2", {365.0f, 200.0f}, "18"}, {19, "Net_2_3", {501.0f, 249.0f}, "19"},
+        {20, "Net_1_2", {277.0f, 550.0f}, "20"}, {21, "Net_1_2", {410.0f, 200.0f}, "2 1"},
     };
     for (const GoalCase& c : cases) {
         SCOPED_TRACE(c.level);
@@ -145,7 +167,8 @@ TEST_F(LevelsSixteenToTwentyOneRulesTest,
        EachPanelReplayFadesAndSoundsAsItsLevelSaysAndTheRetryAlwaysTakesHalfASecond)
 {
     const ReplayCase cases[] = {
-        {21, 0.5f, false},
+        {16, 0.5f, false}, {17, 0.5f, false}, {18, 0.5f, false},
+        {19, 1.0f, true},  {20, 0.5f, true},  {21, 0.5f, false},
     };
     for (const ReplayCase& c : cases) {
         SCOPED_TRACE(c.level);
@@ -180,7 +203,11 @@ struct UnderPanelCase {
 
 TEST_F(LevelsSixteenToTwentyOneRulesTest, ATapUnderThePausePanelStillTakesABoxWhoseExitWaitsForTheDirector)
 {
-    const UnderPanelCase cases[] = {{21, "Box_1_3", "Box[1] Touch"}};
+    const UnderPanelCase cases[] = {{16, "Box_1_3", "Box[1] Touch"},
+                                    {18, "Box_4", "Box[1] Touch"},
+                                    {19, "Box_2_2", "Box[1] Touch"},
+                                    {20, "Box_2_9", "Box[1] Touch"},
+                                    {21, "Box_1_3", "Box[1] Touch"}};
     for (const UnderPanelCase& c : cases) {
         SCOPED_TRACE(c.level);
         ASSERT_NO_FATAL_FAILURE(start(c.level));
@@ -194,6 +221,91 @@ TEST_F(LevelsSixteenToTwentyOneRulesTest, ATapUnderThePausePanelStillTakesABoxWh
         runFor(0.15f);
         EXPECT_EQ(node(c.box), nullptr);
     }
+}
+
+TEST_F(LevelsSixteenToTwentyOneRulesTest,
+       LevelEighteensRingIsItsSceneNodeAndTakesTheBallToItsExitAgainAndAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(start(18));
+    const auto rings = mechanicsOf<TeleportRing>();
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(rings[0]->marker(), nullptr);
+    EXPECT_EQ(rings[0]->ring(), sprite("Crical_Img1"));
+    LHSprite* ball = level->ball();
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        pin(ball, sprite("Crical_Img1")->getPosition());
+        contact(ball, ball);
+        runFor(0.45f);
+        EXPECT_LT(ball->getScaleX(), 1.0f);
+        runFor(0.1f);
+        EXPECT_EQ(lineCount("is_Ball_move"), pass);
+        EXPECT_NEAR(ball->getPositionX(), scaled({85.0f, 555.0f}).x, 1e-3);
+        EXPECT_NEAR(ball->getPositionY(), scaled({85.0f, 555.0f}).y, 1e-3);
+        runFor(0.7f);
+        EXPECT_FLOAT_EQ(ball->getScaleX(), 0.8f * level->scaleY());
+    }
+}
+
+TEST_F(LevelsSixteenToTwentyOneRulesTest, LevelEighteensMarkerStandsBehindTheSceneAndAnswersNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(start(18));
+    const auto markers = mechanicsOf<HiddenMarker>();
+    ASSERT_EQ(markers.size(), 1u);
+    const eng::Sprite* marker = markers[0]->marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->getPosition(), scaled({630.0f, 280.0f}));
+    EXPECT_FLOAT_EQ(marker->getScaleX(), 0.5f * level->scaleX());
+    EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
+    tapAt(marker->getPosition());
+    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty());
+}
+
+TEST_F(LevelsSixteenToTwentyOneRulesTest, LevelNineteensBallPopsBoxTwoOnceAndMoveNodeRemovesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(start(19));
+    LHSprite* box = sprite("Box_2_6");
+    ASSERT_NE(box, nullptr);
+    const eng::Vec2 at = box->getPosition();
+    tapOn(box);
+    EXPECT_EQ(lineCount("Box[2] Touch"), 0) << "it takes no tap";
+    const int taps = soundCount("button_tap.mp3");
+    // Resting on it, as the ball lands in the demo's shaft (where it also takes "whistle2").
+    pin(level->ball(), {at.x, at.y + 40.0f});
+    contact(level->ball(), level->ball());
+    contact(level->ball(), level->ball());
+    EXPECT_EQ(lineCount("Box[2] Touch"), 1);
+    EXPECT_EQ(soundCount("button_tap.mp3"), taps + 1);
+    int atTheBox = 0;
+    for (const eng::ParticleSystem* effect : effects(LevelLayout::kEffectZ))
+        atTheBox += effect->getPosition() == at ? 1 : 0;
+    EXPECT_EQ(atTheBox, 1);
+    EXPECT_NE(node("Box_2_6"), nullptr);
+    runFor(0.15f);
+    EXPECT_EQ(lineCount("Move_node"), 1);
+    EXPECT_EQ(node("Box_2_6"), nullptr);
+}
+
+TEST_F(LevelsSixteenToTwentyOneRulesTest, LevelNineteensBombThrowsTheBallDownToTheLeftOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(start(19));
+    LHSprite* bomb = sprite("Bomb");
+    ASSERT_NE(bomb, nullptr);
+    const eng::Vec2 at = bomb->getPosition();
+    const b2Vec2 before = level->ball()->getBox2dBody()->GetLinearVelocity();
+    const float mass = level->ball()->getBox2dBody()->GetMass();
+    const int blasts = soundCount("blast.mp3");
+    tapOn(bomb);
+    const b2Vec2 change = level->ball()->getBox2dBody()->GetLinearVelocity() - before;
+    EXPECT_NEAR(change.x, -70.0f / mass, 1e-3);
+    EXPECT_NEAR(change.y, -50.0f / mass, 1e-3);
+    EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+    const auto shown = effects(LevelLayout::kLowEffectZ);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getPosition(), at);
+    EXPECT_EQ(node("Bomb"), nullptr);
+    tapAt(at);
+    EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
 }
 
 } // namespace

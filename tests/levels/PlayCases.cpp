@@ -12,7 +12,11 @@ const std::vector<PlayCase>& playCases()
         {7, {"Box_3_1"}, {"Box_2_2"}},
         {8, {"Bomb", "Box_3_1"}, {"Bomb"}},
         {9, {"Box_1_3", "Bomb"}},
-        {42, {"Box_1_3", "Box_1_2", "Bomb"}},
+        {16, {"Box_1_3", {"Bomb", 1.2f}}, {"Box_1_3", {"Bomb", 5.0f}}},
+        {17, {"Fen_Back"}, {{"Fen_Back", 2.0f}, "Fen_Back1"}},
+        {18, {"Box_4", {"Bomb", 1.5f}}},
+        {19, {"Fen_Back"}, {{"Fen_Back", 2.5f}}},
+        {20, {"Box_2_9", "Fen_img_4"}},
         {21, {"Box_1_3"}, {"Box_1_4"}},
         {23, {"Box_2_2"}, {"Box_2_3"}},
         {24, {"Bomb"}, {{"Bomb", 1.0f}}},
@@ -26,6 +30,7 @@ const std::vector<PlayCase>& playCases()
         {36, {"Box_2_2", "Box_1_5"}, {"Box_1_4", "Box_1_5"}},
         {37, {{"Box_2_2", 0.8f}}, {"Box_1_3"}},
         {39, {"Bomb", {"Box_2_2", 1.0f}, {"Bomb1", 4.5f}}, {"Box_3_2"}},
+        {42, {"Box_1_3", "Box_1_2", "Bomb"}},
     };
     return cases;
 }

@@ -78,6 +78,9 @@ NodeRecord pieceNode(const LevelPiece& piece)
             .physics(BodyRecord::dynamic(BodyRecord::Shape::Circle).fixture(surface("bomb", 0.6, 0.0)));
     case PieceKind::Fan:
         return sheetSprite(piece, art::Frame::Fan).animation(fanAnimation());
+    case PieceKind::Ring:
+        return NodeRecord::sprite(piece.name, art::kFolder, art::kBlockImage)
+            .scale(piece.size.width / art::kBlockSize, piece.size.height / art::kBlockSize);
     case PieceKind::Crate: {
         FixtureRecord light = surface("crate", 0.6, 0.0);
         light.density = piece.density;

@@ -104,6 +104,11 @@ LevelPiece looseBomb(const std::string& name, sw::Point centre)
     return {PieceKind::LooseBomb, name, centre, frameSize(art::Frame::Bomb)};
 }
 
+LevelPiece ring(const std::string& name, sw::Point centre, sw::Size size)
+{
+    return {PieceKind::Ring, name, centre, size};
+}
+
 LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density)
 {
     return {PieceKind::Crate, name, centre, size, 0.0, BoxLook::Plank, density};
@@ -112,7 +117,8 @@ LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, doubl
 std::vector<LevelLayout> levelLayouts()
 {
     return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
-            level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level21Layout(),
+            level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level16Layout(),
+            level17Layout(), level18Layout(), level19Layout(), level20Layout(), level21Layout(),
             level23Layout(), level24Layout(), level26Layout(), level27Layout(), level28Layout(),
             level29Layout(), level30Layout(), level31Layout(), level32Layout(), level36Layout(),
             level37Layout(), level39Layout(), level42Layout()};

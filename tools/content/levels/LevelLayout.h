@@ -9,7 +9,7 @@
 // table per level (LevelNLayout.cpp) so that a layout can be tuned on its own.
 namespace content {
 
-enum class PieceKind { Ball, Wall, Box, Net, Whistle, Bomb, LooseBomb, Crate, Fan };
+enum class PieceKind { Ball, Wall, Box, Net, Whistle, Bomb, LooseBomb, Crate, Fan, Ring };
 enum class BoxLook { Square, Plank, Triangle };
 
 struct LevelPiece {
@@ -53,6 +53,8 @@ LevelPiece looseBomb(const std::string& name, sw::Point centre);
 LevelPiece fan(const std::string& name, sw::Point centre);
 // A stone block by its lower-left corner and size that carries a name, for a level to move.
 LevelPiece iceBlock(const std::string& name, sw::Rect rect);
+// A teleport ring's picture of `size` with no body: the ball passes through it.
+LevelPiece ring(const std::string& name, sw::Point centre, sw::Size size);
 // A box that falls and that a bomb pushes: a dynamic rectangle of `size` and `density`.
 LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density);
 
@@ -65,6 +67,11 @@ LevelLayout level6Layout();
 LevelLayout level7Layout();
 LevelLayout level8Layout();
 LevelLayout level9Layout();
+LevelLayout level16Layout();
+LevelLayout level17Layout();
+LevelLayout level18Layout();
+LevelLayout level19Layout();
+LevelLayout level20Layout();
 LevelLayout level21Layout();
 LevelLayout level23Layout();
 LevelLayout level24Layout();
