@@ -308,4 +308,86 @@ TEST_F(LevelsSixteenToTwentyOneRulesTest, LevelNineteensBombThrowsTheBallDownToT
     EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
 }
 
+struct FanCase {
+    int level;
+    const char* touch;
+    const char* image;
+    eng::Vec2 push; // on the first switch-on
+};
+
+TEST_F(LevelsSixteenToTwentyOneRulesTest, EachFanTurnsItsImageAndPushesTheBallOnlyAtItsFirstSwitchOn)
+{
+    const FanCase cases[] = {
+        {17, "Fen_Back2", "Fen_img_3", {3.0f, 0.0f}},  {17, "Fen_Back", "Fen_img_1", {-3.0f, 0.0f}},
+        {17, "Fen_Back3", "Fen_img_4", {3.0f, 0.0f}},  {17, "Fen_Back1", "Fen_img_2", {-3.0f, 0.0f}},
+        {19, "Fen_Back", "Fen_img_1", {7.0f, 0.0f}},   {20, "Fen_img_4", "Fen_img_4", {-3.0f, 15.0f}},
+        {20, "Fen_img_5", "Fen_img_5", {3.0f, 10.0f}},
+    };
+    for (const FanCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.touch);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        LHSprite* image = sprite(c.image);
+        ASSERT_NE(image, nullptr);
+        b2Body* ball = level->ball()->getBox2dBody();
+        const float mass = ball->GetMass();
+        EXPECT_EQ(image->getActiveAnimation(), nullptr);
+        const int blows = soundCount("fan_new.mp3");
+        b2Vec2 before = ball->GetLinearVelocity();
+        tapOn(sprite(c.touch));
+        EXPECT_NE(image->getActiveAnimation(), nullptr);
+        EXPECT_EQ(soundCount("fan_new.mp3"), blows + 1);
+        EXPECT_NEAR(ball->GetLinearVelocity().x - before.x, c.push.x / mass, 1e-3);
+        EXPECT_NEAR(ball->GetLinearVelocity().y - before.y, c.push.y / mass, 1e-3);
+        tapOn(sprite(c.touch));
+        EXPECT_EQ(image->getActiveAnimation(), nullptr);
+        before = ball->GetLinearVelocity();
+        tapOn(sprite(c.touch));
+        EXPECT_NE(image->getActiveAnimation(), nullptr);
+        EXPECT_EQ(soundCount("fan_new.mp3"), blows + 1) << "no sound again";
+        EXPECT_NEAR(ball->GetLinearVelocity().x, before.x, 1e-4) << "no push again";
+    }
+}
+
+struct ArmedBombCase {
+    int level;
+    const char* trigger;
+    const char* cleared;
+    float pushX; // the impulse on the ball; 0: none
+};
+
+TEST_F(LevelsSixteenToTwentyOneRulesTest, EachArmedBombWaitsForItsTriggerThenGoesOffOnce)
+{
+    const ArmedBombCase cases[] = {{16, "Box_1_7", "Box_1_7", -5.0f}, {18, "Box_2_9", "Box_2_10", 0.0f}};
+    for (const ArmedBombCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        LHSprite* bomb = sprite("Bomb");
+        ASSERT_NE(bomb, nullptr);
+        const eng::Vec2 at = bomb->getPosition();
+        const int blasts = soundCount("blast.mp3");
+        tapOn(bomb);
+        EXPECT_EQ(soundCount("blast.mp3"), blasts) << "not armed yet";
+        EXPECT_NE(node("Bomb"), nullptr);
+        pin(sprite(c.trigger), at);
+        contact(level->ball(), level->ball());
+        contact(level->ball(), level->ball());
+        EXPECT_EQ(lineCount("Bomb..."), 1);
+        b2Body* ball = level->ball()->getBox2dBody();
+        const float before = ball->GetLinearVelocity().x;
+        tapOn(bomb);
+        EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+        EXPECT_NEAR(ball->GetLinearVelocity().x - before, c.pushX / ball->GetMass(), 1e-3);
+        const auto shown = effects(LevelLayout::kLowEffectZ);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->getPosition(), at);
+        EXPECT_EQ(node("Bomb"), nullptr);
+        EXPECT_EQ(node(c.cleared), nullptr);
+        EXPECT_EQ(node(c.trigger) != nullptr, std::string(c.trigger) != c.cleared) << "the trigger stays";
+        tapAt(at);
+        contact(level->ball(), level->ball());
+        EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+        EXPECT_EQ(lineCount("Bomb..."), 1);
+    }
+}
+
 } // namespace
