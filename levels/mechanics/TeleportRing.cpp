@@ -37,22 +37,28 @@ eng::ScaleTo* scaleTo(float seconds, const RingScale& target, const LevelScene& 
 void TeleportRing::build(LevelScene& level)
 {
     if (!spec_.ringNode.empty()) {
-        ring_Sprite = level.board().node(spec_.ringNode);
+        level.board().node(spec_.ringNode);
         return;
     }
     marker_Sprite = addDesignSprite(&level, spec_.markerImage.c_str(), spec_.markerAt, spec_.markerScale,
                                     level.designSpace(), LevelLayout::kMarkerZ);
-    ring_Sprite = marker_Sprite;
     if (marker_Sprite && spec_.markerScaleY) marker_Sprite->setScaleY(*spec_.markerScaleY * level.scaleY());
+}
+
+eng::Sprite* TeleportRing::ring(LevelScene& level) const
+{
+    if (spec_.ringNode.empty()) return marker_Sprite;
+    return level.board().node(spec_.ringNode);
 }
 
 void TeleportRing::beginContact(LevelScene& level, const LHContactInfo&)
 {
     LHSprite* ball = level.ball();
-    if (!ball || !ring_Sprite || inPassage_) return;
+    eng::Sprite* ring = this->ring(level);
+    if (!ball || !ring || inPassage_) return;
     const bool hasFlag = !spec_.onceFlag.empty();
     if (hasFlag && level.board().flag(spec_.onceFlag) != 0) return;
-    if (!ball->getBoundingBox().intersectsRect(ring_Sprite->getBoundingBox())) return;
+    if (!ball->getBoundingBox().intersectsRect(ring->getBoundingBox())) return;
     if (hasFlag) level.board().setFlag(spec_.onceFlag, 1);
     inPassage_ = true;
     ball->runAction(eng::Sequence::create(

@@ -20,15 +20,15 @@ public:
 
     // The laid marker; null for a ring on a scene node.
     eng::Sprite* marker() const { return marker_Sprite; }
-    // What the ball must meet: the marker or the scene node.
-    eng::Sprite* ring() const { return ring_Sprite; }
     bool inPassage() const { return inPassage_; }
 
 private:
     void is_Ball_move(LevelScene& level);
 
     TeleportRingSpec spec_;
+    // What the ball must meet: the marker or the scene node, null once that has left the scene.
+    eng::Sprite* ring(LevelScene& level) const;
+
     eng::Sprite* marker_Sprite = nullptr; // null when its image is missing
-    eng::Sprite* ring_Sprite = nullptr;   // belongs to the level's tree
     bool inPassage_ = false;
 };

@@ -230,7 +230,6 @@ TEST_F(LevelsSixteenToTwentyOneRulesTest,
     const auto rings = mechanicsOf<TeleportRing>();
     ASSERT_EQ(rings.size(), 1u);
     EXPECT_EQ(rings[0]->marker(), nullptr);
-    EXPECT_EQ(rings[0]->ring(), sprite("Crical_Img1"));
     LHSprite* ball = level->ball();
     for (int pass = 1; pass <= 2; ++pass) {
         SCOPED_TRACE(pass);

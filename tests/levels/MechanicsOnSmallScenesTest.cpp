@@ -643,7 +643,6 @@ TEST_F(MechanicsOnSmallScenesTest, ARingOnASceneNodeLaysNoMarkerAndTakesTheBallA
     const auto* ring = mechanic<TeleportRing>();
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->marker(), nullptr);
-    EXPECT_EQ(ring->ring(), sprite("Crical_Img1"));
     for (eng::Node* child : level->getChildren())
         EXPECT_NE(child->getLocalZOrder(), LevelLayout::kMarkerZ) << "no marker laid";
     LHSprite* ball = level->ball();
@@ -708,6 +707,23 @@ TEST_F(MechanicsOnSmallScenesTest, ABombLyingOnItsBoxGoesDeadUnlessEitherHasLeft
         EXPECT_EQ(node("Bomb") != nullptr, c.disarmed) << "a dead bomb stays where it lies";
         EXPECT_EQ(node("Box_2_10") != nullptr, c.disarmed) << "and clears nothing";
     }
+}
+
+TEST_F(MechanicsOnSmallScenesTest, ARingWhoseSceneNodeABlastClearedTakesTheBallNoMore)
+{
+    ASSERT_NE(startWith({ballPiece, bombPiece, {"Crical_Img1", {384, 512}, {96, 96}, Body::None}},
+                        {BombSpec{.node = "Bomb", .usedFlag = "bomb_Used", .clears = {"Crical_Img1"}},
+                         TeleportRingSpec{.ringNode = "Crical_Img1",
+                                          .exitAt = {600.0f, 300.0f},
+                                          .shrink = {RingScale::Kind::Plain, 0.3f},
+                                          .grow = {RingScale::Kind::UniformTimesScaleY, 0.8f}}}),
+              nullptr);
+    tapOn(sprite("Bomb"));
+    ASSERT_EQ(node("Crical_Img1"), nullptr);
+    anyContact();
+    runFor(0.6f);
+    EXPECT_EQ(lineCount("is_Ball_move"), 0);
+    EXPECT_EQ(level->ball()->getPosition(), scaled({384.0f, 512.0f}));
 }
 
 } // namespace
