@@ -279,6 +279,36 @@ TEST_F(LevelsTwentyTwoToTwentySixRulesTest,
     EXPECT_NE(fan->getActiveAnimation(), nullptr);
 }
 
+struct UnderPanelCase {
+    int level;
+    const char* box;
+    const char* line;
+};
+
+TEST_F(LevelsTwentyTwoToTwentySixRulesTest, ATapUnderThePausePanelStillTakesABoxWhoseExitWaitsForTheDirector)
+{
+    const UnderPanelCase cases[] = {{22, "Box_1_4", "Box[2] Touch"},
+                                    {23, "Box_1_3", "Box[1] Touch"},
+                                    {25, "Box_3_3", "Box[1] Touch"},
+                                    {26, "Box_4", "Box[1] Touch"}};
+    for (const UnderPanelCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        LHSprite* box = sprite(c.box);
+        ASSERT_NE(box, nullptr);
+        const eng::Vec2 at = box->getPosition();
+        tapOn(level->hud().pauseItem());
+        ASSERT_TRUE(eng::Director::instance().isPaused());
+        tapOn(box);
+        EXPECT_EQ(lineCount(c.line), 1);
+        runFor(0.5f);
+        EXPECT_EQ(box->getPosition(), at) << "Move_node waits";
+        eng::Director::instance().resume();
+        runFor(0.15f);
+        EXPECT_EQ(lineCount("Move_node"), 1);
+    }
+}
+
 TEST_F(LevelsTwentyTwoToTwentySixRulesTest, LevelTwentyFoursBombKicksTheBoxAndTheBallByImpulsesOnce)
 {
     ASSERT_NO_FATAL_FAILURE(start(24));
