@@ -8,8 +8,10 @@
 #include "levels/scenes/Level_1_Class.h"
 #include "levels/scenes/Level_20_Class.h"
 #include "levels/scenes/Level_21_Class.h"
+#include "levels/scenes/Level_22_Class.h"
 #include "levels/scenes/Level_23_Class.h"
 #include "levels/scenes/Level_24_Class.h"
+#include "levels/scenes/Level_25_Class.h"
 #include "levels/scenes/Level_26_Class.h"
 #include "levels/scenes/Level_27_Class.h"
 #include "levels/scenes/Level_28_Class.h"
@@ -38,11 +40,11 @@ const std::vector<const LevelDescription*>& builtLevels()
         &Level_7_Class::description(),  &Level_8_Class::description(),  &Level_9_Class::description(),
         &Level_16_Class::description(), &Level_17_Class::description(), &Level_18_Class::description(),
         &Level_19_Class::description(), &Level_20_Class::description(), &Level_21_Class::description(),
-        &Level_23_Class::description(), &Level_24_Class::description(), &Level_26_Class::description(),
-        &Level_27_Class::description(), &Level_28_Class::description(), &Level_29_Class::description(),
-        &Level_30_Class::description(), &Level_31_Class::description(), &Level_32_Class::description(),
-        &Level_36_Class::description(), &Level_37_Class::description(), &Level_39_Class::description(),
-        &Level_42_Class::description(),
+        &Level_22_Class::description(), &Level_23_Class::description(), &Level_24_Class::description(),
+        &Level_25_Class::description(), &Level_26_Class::description(), &Level_27_Class::description(),
+        &Level_28_Class::description(), &Level_29_Class::description(), &Level_30_Class::description(),
+        &Level_31_Class::description(), &Level_32_Class::description(), &Level_36_Class::description(),
+        &Level_37_Class::description(), &Level_39_Class::description(), &Level_42_Class::description(),
     };
     return levels;
 }

@@ -77,6 +77,8 @@ inline constexpr const char* kSquareEffect = "squre.plist";
 inline constexpr const char* kRectangleEffect = "recteangle.plist";
 inline constexpr const char* kTriangleEffect = "Tryangle.plist";
 inline constexpr const char* kSquareEffect2 = "sequre_2.plist";
+// A file of its own, apart from squre.plist.
+inline constexpr const char* kSequreEffect = "sequre.plist";
 inline constexpr const char* kBlastEffect = "BombBlas.plist";
 
 } // namespace LevelTexts

@@ -3,7 +3,8 @@
 #include "app/LevelRegistry.h"
 #include "levels/base/LevelTexts.h"
 
-// Seven boxes and two whistles, the first of which costs a star.
+// Seven boxes and two whistles, the first of which costs a star. The panels' replay plays its
+// sound before the fresh level starts.
 const LevelDescription& Level_23_Class::description()
 {
     static const LevelDescription level = [] {
@@ -23,6 +24,7 @@ const LevelDescription& Level_23_Class::description()
             GoalNetSpec{.net = "Net_2_2", .effectAt = {538.0f, 237.0f}},
         };
         d.tapsUnderPanels = true;
+        d.replaySoundFirst = true;
         d.labelText = "2 3";
         return d;
     }();

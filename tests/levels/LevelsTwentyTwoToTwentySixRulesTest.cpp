@@ -1,7 +1,9 @@
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "levels/base/LevelLayout.h"
@@ -12,6 +14,7 @@
 
 #include <box2d/box2d.h>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,17 @@ struct BoxCase {
 TEST_F(LevelsTwentyTwoToTwentySixRulesTest, EachBoxLogsPlaysShowsAndLeavesAsItsLevelSays)
 {
     const BoxCase cases[] = {
+        {22, "Box_1_3", "Box[1] Touch", "sequre.plist", Leave::ParkedLater},
+        {22, "Box_1_4", "Box[2] Touch", "squre.plist", Leave::ParkedLater},
+        {22, "Box_1_5", "Box[3] Touch", "squre.plist", Leave::ParkedLater},
+        {22, "Box_1_6", "Box[4] Touch", "squre.plist", Leave::ParkedLater},
+        {22, "Box_2_2", "Box[5] Touch", "squre.plist", Leave::ParkedLater},
+        {22, "Box_2_3", "Box[6] Touch", "squre.plist", Leave::ParkedLater},
+        {22, "Box_1_8", "Box[7] Touch", "squre.plist", Leave::RemovedLater},
+        {22, "Box_1_7", "Box[8] Touch", "squre.plist", Leave::ParkedLater},
+        {22, "Box_2_9", "Box[9] Touch", "squre.plist", Leave::ParkedLater},
+        {22, "Box_1_9", "Box[10] Touch", "squre.plist", Leave::ParkedLater},
+        {22, "Box_1_10", "Box[11] Touch", "squre.plist", Leave::ParkedLater},
         {23, "Box_1_3", "Box[1] Touch", "squre.plist", Leave::RemovedLater},
         {23, "Box_1_4", "Box[2] Touch", "squre.plist", Leave::RemovedLater},
         {23, "Box_2_2", "Box[3] Touch", "squre.plist", Leave::RemovedLater},
@@ -69,6 +83,10 @@ TEST_F(LevelsTwentyTwoToTwentySixRulesTest, EachBoxLogsPlaysShowsAndLeavesAsItsL
         {23, "Box_1_6", "Box[5] Touch", "squre.plist", Leave::RemovedLater},
         {23, "Box_2_3", "Box[6] Touch", "squre.plist", Leave::RemovedLater},
         {23, "Box_2_4", "Box[7] Touch", "squre.plist", Leave::RemovedLater},
+        {25, "Box_3_3", "Box[1] Touch", "Tryangle.plist", Leave::RemovedLater},
+        {25, "Box_3_2", "Box[2] Touch", "Tryangle.plist", Leave::RemovedLater},
+        {25, "Box_3_4", "Box[3] Touch", "Tryangle.plist", Leave::RemovedLater},
+        {25, "Box_2_1", "Box[4] Touch", "Tryangle.plist", Leave::RemovedLater},
         {26, "Box_4", "Box[1] Touch", "squre.plist", Leave::RemovedLater},
         {26, "Box_2_4", "Box[2] Touch", "squre.plist", Leave::RemovedLater},
         {26, "Box_2_2", "Box[3] Touch", "squre.plist", Leave::RemovedLater},
@@ -99,8 +117,11 @@ TEST_F(LevelsTwentyTwoToTwentySixRulesTest, EachBoxLogsPlaysShowsAndLeavesAsItsL
         runFor(4 * kFrame);
         EXPECT_EQ(lineCount("Move_node"), 1);
         if (c.leave == Leave::ParkedLater) {
+            // Parked far off, still in the scene, its body switched off there.
+            EXPECT_EQ(node(c.node), box);
             EXPECT_EQ(box->getPosition(), scaled({10000.0f, 10000.0f}));
             EXPECT_FALSE(box->getBox2dBody()->IsEnabled());
+            EXPECT_EQ(box->getOpacity(), 255) << "no fade";
         } else {
             EXPECT_EQ(node(c.node), nullptr);
         }
@@ -117,9 +138,10 @@ struct WhistleCase {
 TEST_F(LevelsTwentyTwoToTwentySixRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevelSays)
 {
     const WhistleCase cases[] = {
-        {23, "whistle2", "Whistle...", true},   {23, "whistle3", "Whistle1...", false},
-        {24, "whistle2", "Whistle...", true},   {26, "whistle2", "Whistle...", true},
-        {26, "whistle3", "Whistle1...", false},
+        {22, "whistle2", "Whistle...", true},   {22, "whistle3", "Whistle1...", false},
+        {22, "whistle4", "Whistle1...", false}, {23, "whistle2", "Whistle...", true},
+        {23, "whistle3", "Whistle1...", false}, {24, "whistle2", "Whistle...", true},
+        {26, "whistle2", "Whistle...", true},   {26, "whistle3", "Whistle1...", false},
     };
     for (const WhistleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
@@ -151,8 +173,10 @@ struct GoalCase {
 TEST_F(LevelsTwentyTwoToTwentySixRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
 {
     const GoalCase cases[] = {
+        {22, "Net_1_2", {112.0f, 220.0f}, "2 2", "whistle2"},
         {23, "Net_2_2", {538.0f, 237.0f}, "2 3", "whistle2"},
         {24, "Net_2_2", {403.0f, 342.0f}, "2 4", "whistle2"},
+        {25, "Net_1_2", {295.0f, 670.0f}, "2 5", "whistle2"},
         {26, "Net_1_3", {58.0f, 501.0f}, "2 6", "whistle2"},
     };
     for (const GoalCase& c : cases) {
@@ -187,6 +211,101 @@ TEST_F(LevelsTwentyTwoToTwentySixRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays
             stars += star ? 1 : 0;
         EXPECT_EQ(stars, 2);
         EXPECT_FALSE(level->hud().pauseMenu()->isEnabled());
+    }
+}
+
+struct ReplayCase {
+    int level;
+    bool soundFirst; // "Button.mp3" before the fresh level's start sound
+};
+
+TEST_F(LevelsTwentyTwoToTwentySixRulesTest, EachPanelReplayFadesForHalfASecondAndSoundsAsItsLevelSays)
+{
+    const ReplayCase cases[] = {{22, false}, {23, true}, {24, false}, {25, true}, {26, false}};
+    for (const ReplayCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        tapOn(level->hud().pauseItem());
+        const std::size_t played = sounds().size();
+        tapOn(level->hud().replayItem());
+        const std::vector<std::string> all = sounds();
+        const std::vector<std::string> since(all.begin() + static_cast<std::ptrdiff_t>(played), all.end());
+        const std::vector<std::string> expected = c.soundFirst
+                                                      ? std::vector<std::string>{"Button.mp3", "whistle.mp3"}
+                                                      : std::vector<std::string>{"whistle.mp3", "Button.mp3"};
+        EXPECT_EQ(since, expected);
+        eng::TransitionScene* replay = nextTransition();
+        ASSERT_NE(replay, nullptr);
+        EXPECT_FLOAT_EQ(replay->getDuration(), 0.5f);
+        settledScene();
+    }
+}
+
+TEST_F(LevelsTwentyTwoToTwentySixRulesTest,
+       LevelTwentyFivesFanIsTappedOnItsImageAndPushesOnItsFirstSwitchOnOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(start(25));
+    LHSprite* fan = sprite("Fen_img_1");
+    ASSERT_NE(fan, nullptr);
+    b2Body* ball = level->ball()->getBox2dBody();
+    struct Tap {
+        const char* what;
+        bool on;
+        int fanSounds;
+        bool pushes;
+    };
+    const Tap taps[] = {{"first switch-on", true, 1, true},
+                        {"switch-off", false, 1, false},
+                        {"second switch-on", true, 1, false}};
+    for (const Tap& t : taps) {
+        SCOPED_TRACE(t.what);
+        const b2Vec2 before = ball->GetLinearVelocity();
+        const int stops = audio->effectStops();
+        tapOn(fan);
+        EXPECT_EQ(fan->getActiveAnimation() != nullptr, t.on);
+        EXPECT_EQ(level->board().flag("fan_On"), t.on ? 1 : 0);
+        EXPECT_EQ(soundCount("fan_new.mp3"), t.fanSounds);
+        EXPECT_EQ(audio->effectStops(), stops + (t.on ? 0 : 1));
+        const b2Vec2 change = ball->GetLinearVelocity() - before;
+        EXPECT_NEAR(change.x * ball->GetMass(), t.pushes ? -1.0f : 0.0f, 1e-4);
+        EXPECT_NEAR(change.y * ball->GetMass(), t.pushes ? 20.0f : 0.0f, 1e-4);
+        tick();
+    }
+    EXPECT_EQ(soundCount("button_tap.mp3"), 0) << "the fan is no box";
+
+    // After the goal a tap leaves the fan as it is.
+    contact("Ball", "Net_1_2");
+    tapOn(fan);
+    EXPECT_NE(fan->getActiveAnimation(), nullptr);
+}
+
+struct UnderPanelCase {
+    int level;
+    const char* box;
+    const char* line;
+};
+
+TEST_F(LevelsTwentyTwoToTwentySixRulesTest, ATapUnderThePausePanelStillTakesABoxWhoseExitWaitsForTheDirector)
+{
+    const UnderPanelCase cases[] = {{22, "Box_1_4", "Box[2] Touch"},
+                                    {23, "Box_1_3", "Box[1] Touch"},
+                                    {25, "Box_3_3", "Box[1] Touch"},
+                                    {26, "Box_4", "Box[1] Touch"}};
+    for (const UnderPanelCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        LHSprite* box = sprite(c.box);
+        ASSERT_NE(box, nullptr);
+        const eng::Vec2 at = box->getPosition();
+        tapOn(level->hud().pauseItem());
+        ASSERT_TRUE(eng::Director::instance().isPaused());
+        tapOn(box);
+        EXPECT_EQ(lineCount(c.line), 1);
+        runFor(0.5f);
+        EXPECT_EQ(box->getPosition(), at) << "Move_node waits";
+        eng::Director::instance().resume();
+        runFor(0.15f);
+        EXPECT_EQ(lineCount("Move_node"), 1);
     }
 }
 

@@ -44,6 +44,7 @@ const std::vector<Effect>& effects()
         {LevelTexts::kRectangleEffect, burst({220, 160, 90, 255}, 40, 180, 16)},
         {LevelTexts::kTriangleEffect, burst({180, 120, 60, 255}, 30, 150, 20)},
         {LevelTexts::kSquareEffect2, burst({210, 150, 80, 255}, 30, 170, 18)},
+        {LevelTexts::kSequreEffect, burst({190, 130, 60, 255}, 30, 160, 18)},
         {LevelTexts::kBlastEffect, burst({255, 150, 40, 255}, 80, 260, 30)},
         {LevelTexts::kStarEffect, burst({255, 220, 60, 255}, 40, 120, 22)},
         {LevelTexts::kGoalEffect, burst({120, 255, 120, 255}, 60, 220, 26)},
