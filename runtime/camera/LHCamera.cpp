@@ -99,9 +99,9 @@ LHGameWorldNode* LHCamera::gameWorld()
     return gw;
 }
 
-eng::Size LHCamera::screenSize() const
+eng::Size LHCamera::screenSize()
 {
-    LHScene* scene = LHScene::sceneOf(const_cast<LHCamera*>(this));
+    LHScene* scene = LHScene::sceneOf(this);
     return scene ? scene->getContentSize() : eng::Size();
 }
 
@@ -299,9 +299,9 @@ eng::Vec2 LHCamera::transformToRestrictivePosition(const eng::Vec2& position)
     return r;
 }
 
-eng::Vec2 LHCamera::restrictToWorld(eng::Vec2 r, float scale) const
+eng::Vec2 LHCamera::restrictToWorld(eng::Vec2 r, float scale)
 {
-    LHScene* scene = LHScene::sceneOf(const_cast<LHCamera*>(this));
+    LHScene* scene = LHScene::sceneOf(this);
     const eng::Rect world = scene->getGameWorldRect();
     const double s = scale;
     const double x = world.origin.x * s;

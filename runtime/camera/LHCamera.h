@@ -91,11 +91,11 @@ public:
 
 private:
     LHGameWorldNode* gameWorld();
-    eng::Size screenSize() const;
+    eng::Size screenSize();
     // Progress of a timed run: elapsed milliseconds over the duration; 1 without a duration.
     static float progress(std::uint64_t startTime, float duration);
     eng::Vec2 anchorInGameWorld(eng::Node* node, LHGameWorldNode* gameWorld) const;
-    eng::Vec2 restrictToWorld(eng::Vec2 r, float scale) const;
+    eng::Vec2 restrictToWorld(eng::Vec2 r, float scale);
     void easeImportantArea(const eng::Vec2& q);
     void startZoom(float target, float duration);
 

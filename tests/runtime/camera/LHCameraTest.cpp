@@ -301,6 +301,21 @@ TEST_F(LHCameraTest, ActivatingOneCameraDeactivatesTheOthers)
     EXPECT_FALSE(second->isActive());
 }
 
+// Nothing deactivates cameras that their records mark active: each places the game world.
+TEST_F(LHCameraTest, OfSeveralActiveCamerasTheLastVisitedPlacesTheGameWorld)
+{
+    sw::SceneFile file;
+    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
+    file.child(NodeRecord::gameWorld());
+    file.child(activeCamera().node().name("first").at({384, 512}));
+    file.child(activeCamera().node().name("second").at({284, 412}));
+    scene_ = loadAndRun(file);
+    ASSERT_NE(scene_, nullptr);
+    tick();
+    EXPECT_NEAR(world()->getPositionX(), 100, 1e-3);
+    EXPECT_NEAR(world()->getPositionY(), 100, 1e-3);
+}
+
 // Durations count milliseconds; one of 0 is over at once.
 TEST_F(LHCameraTest, ATimedZoomOfNoDurationEndsAtOnce)
 {
