@@ -1,6 +1,12 @@
 #include "levels/RegisterLevels.h"
 
 #include "app/LevelRegistry.h"
+#include "levels/scenes/Level_10_Class.h"
+#include "levels/scenes/Level_11_Class.h"
+#include "levels/scenes/Level_12_Class.h"
+#include "levels/scenes/Level_13_Class.h"
+#include "levels/scenes/Level_14_Class.h"
+#include "levels/scenes/Level_15_Class.h"
 #include "levels/scenes/Level_1_Class.h"
 #include "levels/scenes/Level_21_Class.h"
 #include "levels/scenes/Level_23_Class.h"
@@ -31,6 +37,8 @@ const std::vector<const LevelDescription*>& builtLevels()
         &Level_1_Class::description(),  &Level_2_Class::description(),  &Level_3_Class::description(),
         &Level_4_Class::description(),  &Level_5_Class::description(),  &Level_6_Class::description(),
         &Level_7_Class::description(),  &Level_8_Class::description(),  &Level_9_Class::description(),
+        &Level_10_Class::description(), &Level_11_Class::description(), &Level_12_Class::description(),
+        &Level_13_Class::description(), &Level_14_Class::description(), &Level_15_Class::description(),
         &Level_21_Class::description(), &Level_23_Class::description(), &Level_24_Class::description(),
         &Level_26_Class::description(), &Level_27_Class::description(), &Level_28_Class::description(),
         &Level_29_Class::description(), &Level_30_Class::description(), &Level_31_Class::description(),

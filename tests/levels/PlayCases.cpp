@@ -12,7 +12,12 @@ const std::vector<PlayCase>& playCases()
         {7, {"Box_3_1"}, {"Box_2_2"}},
         {8, {"Bomb", "Box_3_1"}, {"Bomb"}},
         {9, {"Box_1_3", "Bomb"}},
-        {42, {"Box_1_3", "Box_1_2", "Bomb"}},
+        {10, {"Fen_Frent"}},
+        {11, {"Fen_Back", "Fen_Back1", "Box_2_2"}},
+        {12, {"Box_2_2"}},
+        {13, {"Bomb", {"Bomb1", 1.3f}}},
+        {14, {"Fen_Frent"}},
+        {15, {"Fen_Frent"}},
         {21, {"Box_1_3"}, {"Box_1_4"}},
         {23, {"Box_2_2"}, {"Box_2_3"}},
         {24, {"Bomb"}, {{"Bomb", 1.0f}}},
@@ -26,6 +31,7 @@ const std::vector<PlayCase>& playCases()
         {36, {"Box_2_2", "Box_1_5"}, {"Box_1_4", "Box_1_5"}},
         {37, {{"Box_2_2", 0.8f}}, {"Box_1_3"}},
         {39, {"Bomb", {"Box_2_2", 1.0f}, {"Bomb1", 4.5f}}, {"Box_3_2"}},
+        {42, {"Box_1_3", "Box_1_2", "Bomb"}},
     };
     return cases;
 }
