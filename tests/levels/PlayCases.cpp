@@ -17,7 +17,7 @@ const std::vector<PlayCase>& playCases()
         {12, {"Box_2_2"}},
         {13, {"Bomb", {"Bomb1", 1.3f}}},
         {14, {"Fen_Frent"}},
-        {15, {"Fen_Frent"}},
+        {15, {"Fen_Frent"}, {"Fen_Frent", {"Bomb1", 0.2f}}},
         {21, {"Box_1_3"}, {"Box_1_4"}},
         {23, {"Box_2_2"}, {"Box_2_3"}},
         {24, {"Bomb"}, {{"Bomb", 1.0f}}},
