@@ -1,6 +1,12 @@
 #include "levels/RegisterLevels.h"
 
 #include "app/LevelRegistry.h"
+#include "levels/scenes/Level_10_Class.h"
+#include "levels/scenes/Level_11_Class.h"
+#include "levels/scenes/Level_12_Class.h"
+#include "levels/scenes/Level_13_Class.h"
+#include "levels/scenes/Level_14_Class.h"
+#include "levels/scenes/Level_15_Class.h"
 #include "levels/scenes/Level_16_Class.h"
 #include "levels/scenes/Level_17_Class.h"
 #include "levels/scenes/Level_18_Class.h"
@@ -38,6 +44,8 @@ const std::vector<const LevelDescription*>& builtLevels()
         &Level_1_Class::description(),  &Level_2_Class::description(),  &Level_3_Class::description(),
         &Level_4_Class::description(),  &Level_5_Class::description(),  &Level_6_Class::description(),
         &Level_7_Class::description(),  &Level_8_Class::description(),  &Level_9_Class::description(),
+        &Level_10_Class::description(), &Level_11_Class::description(), &Level_12_Class::description(),
+        &Level_13_Class::description(), &Level_14_Class::description(), &Level_15_Class::description(),
         &Level_16_Class::description(), &Level_17_Class::description(), &Level_18_Class::description(),
         &Level_19_Class::description(), &Level_20_Class::description(), &Level_21_Class::description(),
         &Level_22_Class::description(), &Level_23_Class::description(), &Level_24_Class::description(),

@@ -16,6 +16,9 @@ using sw::BodyRecord;
 using sw::FixtureRecord;
 using sw::NodeRecord;
 
+// A fan's area shows faintly over what lies behind it.
+constexpr int kAreaAlpha = 60;
+
 FixtureRecord surface(const char* shapeName, double friction, double restitution)
 {
     FixtureRecord f = FixtureRecord::named(shapeName);
@@ -79,6 +82,7 @@ NodeRecord pieceNode(const LevelPiece& piece)
     case PieceKind::Fan:
         return sheetSprite(piece, art::Frame::Fan).animation(fanAnimation());
     case PieceKind::Ring:
+    case PieceKind::Area:
         return NodeRecord::sprite(piece.name, art::kFolder, art::kBlockImage)
             .scale(piece.size.width / art::kBlockSize, piece.size.height / art::kBlockSize);
     case PieceKind::Crate: {
@@ -118,7 +122,7 @@ sw::SceneFile levelScene(const LevelLayout& layout)
         NodeRecord node = pieceNode(piece);
         node.uuid(tag + "-" + std::to_string(++index))
             .anchor(0.5, 0.5)
-            .alpha(255)
+            .alpha(piece.kind == PieceKind::Area ? kAreaAlpha : 255)
             .color({1, 1, 1, 1})
             .rotation(piece.rotation)
             .zOrder(0)

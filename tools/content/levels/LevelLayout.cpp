@@ -109,6 +109,23 @@ LevelPiece ring(const std::string& name, sw::Point centre, sw::Size size)
     return {PieceKind::Ring, name, centre, size};
 }
 
+LevelPiece area(const std::string& name, sw::Rect r)
+{
+    return {PieceKind::Area, name, {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2}, r.size};
+}
+
+LevelPiece named(LevelPiece piece, const std::string& name)
+{
+    piece.name = name;
+    return piece;
+}
+
+LevelPiece tilted(LevelPiece piece, double degrees)
+{
+    piece.rotation = degrees;
+    return piece;
+}
+
 LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density)
 {
     return {PieceKind::Crate, name, centre, size, 0.0, BoxLook::Plank, density};
@@ -116,12 +133,13 @@ LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, doubl
 
 std::vector<LevelLayout> levelLayouts()
 {
-    return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
-            level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level16Layout(),
-            level17Layout(), level18Layout(), level19Layout(), level20Layout(), level21Layout(),
-            level22Layout(), level23Layout(), level24Layout(), level25Layout(), level26Layout(),
-            level27Layout(), level28Layout(), level29Layout(), level30Layout(), level31Layout(),
-            level32Layout(), level36Layout(), level37Layout(), level39Layout(), level42Layout()};
+    return {
+        level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),  level6Layout(),
+        level7Layout(),  level8Layout(),  level9Layout(),  level10Layout(), level11Layout(), level12Layout(),
+        level13Layout(), level14Layout(), level15Layout(), level16Layout(), level17Layout(), level18Layout(),
+        level19Layout(), level20Layout(), level21Layout(), level22Layout(), level23Layout(), level24Layout(),
+        level25Layout(), level26Layout(), level27Layout(), level28Layout(), level29Layout(), level30Layout(),
+        level31Layout(), level32Layout(), level36Layout(), level37Layout(), level39Layout(), level42Layout()};
 }
 
 } // namespace content

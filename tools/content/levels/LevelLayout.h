@@ -9,7 +9,7 @@
 // table per level (LevelNLayout.cpp) so that a layout can be tuned on its own.
 namespace content {
 
-enum class PieceKind { Ball, Wall, Box, Net, Whistle, Bomb, LooseBomb, Crate, Fan, Ring };
+enum class PieceKind { Ball, Wall, Box, Net, Whistle, Bomb, LooseBomb, Crate, Fan, Area, Ring };
 enum class BoxLook { Square, Plank, Triangle };
 
 struct LevelPiece {
@@ -55,6 +55,13 @@ LevelPiece fan(const std::string& name, sw::Point centre);
 LevelPiece iceBlock(const std::string& name, sw::Rect rect);
 // A teleport ring's picture of `size` with no body: the ball passes through it.
 LevelPiece ring(const std::string& name, sw::Point centre, sw::Size size);
+// A faint patch without a body by its lower-left corner and size: where a fan takes its taps
+// and blows.
+LevelPiece area(const std::string& name, sw::Rect rect);
+// `piece` under `name`, for a wall or slope that a level looks up.
+LevelPiece named(LevelPiece piece, const std::string& name);
+// `piece` turned by `degrees`, clockwise.
+LevelPiece tilted(LevelPiece piece, double degrees);
 // A box that falls and that a bomb pushes: a dynamic rectangle of `size` and `density`.
 LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density);
 
@@ -67,6 +74,12 @@ LevelLayout level6Layout();
 LevelLayout level7Layout();
 LevelLayout level8Layout();
 LevelLayout level9Layout();
+LevelLayout level10Layout();
+LevelLayout level11Layout();
+LevelLayout level12Layout();
+LevelLayout level13Layout();
+LevelLayout level14Layout();
+LevelLayout level15Layout();
 LevelLayout level16Layout();
 LevelLayout level17Layout();
 LevelLayout level18Layout();
