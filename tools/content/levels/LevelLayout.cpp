@@ -114,8 +114,9 @@ std::vector<LevelLayout> levelLayouts()
     return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
             level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level21Layout(),
             level23Layout(), level24Layout(), level26Layout(), level27Layout(), level28Layout(),
-            level29Layout(), level30Layout(), level31Layout(), level32Layout(), level36Layout(),
-            level37Layout(), level39Layout(), level42Layout()};
+            level29Layout(), level30Layout(), level31Layout(), level32Layout(), level33Layout(),
+            level34Layout(), level35Layout(), level36Layout(), level37Layout(), level39Layout(),
+            level42Layout()};
 }
 
 } // namespace content
