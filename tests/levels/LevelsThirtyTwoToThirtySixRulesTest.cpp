@@ -12,6 +12,7 @@
 #include "levels/mechanics/TeleportRing.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/nodes/LHSprite.h"
+#include "runtime/physics/LHGameWorldNode.h"
 #include "tests/levels/LevelFixture.h"
 
 #include <box2d/box2d.h>
@@ -415,6 +416,36 @@ TEST_F(LevelsThirtyTwoToThirtySixRulesTest, LevelThirtyFoursSecondBombWaitsForTh
     EXPECT_EQ(soundCount("blast.mp3"), 2);
     for (const char* name : {"Bomb", "Box_2_6", "Box_2_2", "Box_1_3"})
         EXPECT_EQ(node(name), nullptr) << name;
+}
+
+TEST_F(LevelsThirtyTwoToThirtySixRulesTest, LevelThirtyTwosTapOnBothBombsSetsOffBothInTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(start(32));
+    pin(sprite("Bomb1"), sprite("Bomb")->getPosition());
+    tapOn(sprite("Bomb"));
+    EXPECT_EQ(soundCount("blast.mp3"), 2);
+    EXPECT_EQ(node("Bomb"), nullptr);
+    EXPECT_EQ(node("Bomb1"), nullptr);
+    EXPECT_EQ(node("Box_2_11"), nullptr);
+}
+
+struct TouchEndedCase {
+    int level;
+    bool rawLocation;
+};
+
+TEST_F(LevelsThirtyTwoToThirtySixRulesTest, OnlyLevelThirtyTwoLogsTheTouchWhereTheEngineGaveIt)
+{
+    const TouchEndedCase cases[] = {{32, true}, {33, false}, {34, false}, {35, false}, {36, false}};
+    for (const TouchEndedCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        level->getGameWorldNode()->setPosition({100.0f, 50.0f});
+        tapAt({300.0f, 95.0f});
+        EXPECT_EQ(lineCount(c.rawLocation ? "Toched Ended...:Point(POSX*300,POSY* 95)"
+                                          : "Toched Ended...:Point(POSX*200,POSY* 45)"),
+                  1);
+    }
 }
 
 TEST_F(LevelsThirtyTwoToThirtySixRulesTest, LevelThirtyFoursTapOnBothBombsSetsOffOnlyTheFirst)
