@@ -24,7 +24,7 @@ const std::vector<PlayCase>& playCases()
         {31, {"Bomb", {"Bomb2", 4.0f}}, {"Bomb", {"Box_2_1", 4.0f}}},
         {32, {"Box_1_9", {"Bomb", 6.0f}, {"Bomb1", 0.5f}}},
         {33, {"Box_1_3", {"Bomb", 4.0f}}, {"Box_2_2", {"Box_1_3", 3.2f}, {"Bomb", 3.8f}}},
-        {34, {"Bomb1", {"Bomb", 9.0f}}, {{"Bomb1", 2.3f}, {"Bomb", 5.2f}}},
+        {34, {"Bomb1", {"Bomb", 10.0f}}, {{"Bomb1", 2.2f}, {"Bomb", 8.0f}}},
         {35,
          {{"Bomb", 2.0f}, {"Fen_Frent", 0.2f}, {"Fen_Frent", 0.2f}, {"Fen_Frent", 0.2f}},
          {{"Bomb", 2.0f},

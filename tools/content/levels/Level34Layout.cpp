@@ -7,10 +7,10 @@ namespace content {
 // floor's left end to the bottom. "Bomb1" kicks the ball back up and clears both planks: the
 // ball drops onto a slope that runs right through "whistle3" (free), where it meets the post
 // "Box_2_6", which the touch parks out of sight and which arms "Bomb", and on to the plank
-// "Box_2_2" over "Net_2_2", where the stop "Box_1_3" holds it. "Bomb" then clears the plank and
-// the stop and the ball drops into the net. Set off late, once the ball rolls over
-// "mountain_3", "Bomb1" drops the ball onto the top of the slope through "whistle2", which costs
-// a star.
+// "Box_2_2" over "Net_2_2" against a stop. "Bomb" then clears the plank and "Box_1_3" below it,
+// and the ball drops into the net. Set off while the ball rolls over "Box_4" rather than as soon
+// as the level starts, "Bomb1" throws the ball through "whistle2", which costs a star, before it
+// drops.
 LevelLayout level34Layout()
 {
     return {LevelRegistry::sceneFile(34),
@@ -19,13 +19,15 @@ LevelLayout level34Layout()
                 wall({{468, 796}, {140, 24}}),
                 box("Box_4", BoxLook::Plank, {378, 805}),
                 box("mountain_3", BoxLook::Plank, {198, 805}),
+                whistle("whistle2", {270, 846}),
                 wall({{88, 796}, {20, 24}}), // the floor's left end
                 slope({130, 700}, {520, 610}),
-                whistle("whistle2", {132, 745}),
+                wall({{106, 680}, {20, 80}}), // stops the ball at the slope's top
                 whistle("whistle3", {300, 686}),
                 box("Box_2_6", BoxLook::Square, {480, 652}),
                 box("Box_2_2", BoxLook::Plank, {610, 585}),
-                box("Box_1_3", BoxLook::Square, {732, 632}),
+                box("Box_1_3", BoxLook::Square, {610, 510}), // in the net's mouth
+                wall({{700, 380}, {20, 300}}),               // stops the ball beyond the plank
                 net("Net_2_2", {610, 400}),
                 bomb("Bomb", {500, 960}),
                 bomb("Bomb1", {300, 960}),
