@@ -26,6 +26,9 @@
 #include "levels/scenes/Level_30_Class.h"
 #include "levels/scenes/Level_31_Class.h"
 #include "levels/scenes/Level_32_Class.h"
+#include "levels/scenes/Level_33_Class.h"
+#include "levels/scenes/Level_34_Class.h"
+#include "levels/scenes/Level_35_Class.h"
 #include "levels/scenes/Level_36_Class.h"
 #include "levels/scenes/Level_37_Class.h"
 #include "levels/scenes/Level_39_Class.h"
@@ -51,7 +54,8 @@ const std::vector<const LevelDescription*>& builtLevels()
         &Level_22_Class::description(), &Level_23_Class::description(), &Level_24_Class::description(),
         &Level_25_Class::description(), &Level_26_Class::description(), &Level_27_Class::description(),
         &Level_28_Class::description(), &Level_29_Class::description(), &Level_30_Class::description(),
-        &Level_31_Class::description(), &Level_32_Class::description(), &Level_36_Class::description(),
+        &Level_31_Class::description(), &Level_32_Class::description(), &Level_33_Class::description(),
+        &Level_34_Class::description(), &Level_35_Class::description(), &Level_36_Class::description(),
         &Level_37_Class::description(), &Level_39_Class::description(), &Level_42_Class::description(),
     };
     return levels;

@@ -38,6 +38,7 @@ Fan::Blowing Fan::findBlowing(LevelScene& level) const
 void Fan::tap(LevelScene& level, eng::Vec2 point)
 {
     if (!level.takesTaps(spec_.taps)) return;
+    if (spec_.gate && level.board().flag(spec_.gate->flag) != spec_.gate->value) return;
     LHSprite* touch = level.board().node(spec_.touchNode);
     if (!touch || !touch->getBoundingBox().containsPoint(point)) return;
     const Blowing blowing = findBlowing(level);

@@ -30,16 +30,19 @@ const LevelDescription& Level_32_Class::description()
             TeleportRingSpec{.markerImage = LevelTexts::kHomeButtonImage,
                              .markerAt = {700.0f, 120.0f},
                              .markerScale = 0.4f,
+                             .markerScaleY = 0.5f,
                              .exitAt = {600.0f, 650.0f},
                              .shrink = {RingScale::Kind::Plain, 0.3f},
                              .grow = {RingScale::Kind::UniformTimesScaleY, 0.8f},
                              .growSeconds = 0.8f,
                              .growSecondsTakeScaleX = true,
+                             .exitDelay = 0.7f,
                              .exitSpin = -150.0f,
-                             .onceFlag = "ring_Taken"},
+                             .onceFlag = "ring_Used"},
             GoalNetSpec{.net = "Net_1_2", .effectAt = {164.0f, 512.0f}},
         };
         d.tapsUnderPanels = true;
+        d.touchEndedLog = TouchEndedLog::TouchLocation;
         d.labelText = "3 2";
         return d;
     }();

@@ -272,6 +272,25 @@ TEST_F(FansAndArmedBombsTest, AFanTakesNoTapsOnceTheGoalIsReached)
     EXPECT_NE(sprite("Fen_img_1")->getActiveAnimation(), nullptr);
 }
 
+TEST_F(FansAndArmedBombsTest, AGatedFanAnswersOnlyWhileItsFlagHolds)
+{
+    FanSpec gated = plainFan;
+    gated.pushes = FanPush::EverySwitchOn;
+    gated.gate = FlagGate{"bomb_Used", 1};
+    ASSERT_NE(startWithFan(gated), nullptr);
+    tapFan();
+    EXPECT_EQ(fanOn(), 0);
+    EXPECT_EQ(sprite("Fen_img_1")->getActiveAnimation(), nullptr);
+    EXPECT_EQ(soundCount("fan_new.mp3"), 0);
+    EXPECT_FLOAT_EQ(ballVelocity().x, 0.0f);
+
+    level->board().setFlag("bomb_Used", 1);
+    tapFan();
+    EXPECT_EQ(fanOn(), 1);
+    EXPECT_EQ(soundCount("fan_new.mp3"), 1);
+    EXPECT_NEAR(ballVelocity().x, 1.0f / ballMass(), 1e-4);
+}
+
 // The stream's pushes as contacts deliver them: the ball sits where it overlaps the fan node.
 class FanStreamTest : public FansAndArmedBombsTest {
 protected:
