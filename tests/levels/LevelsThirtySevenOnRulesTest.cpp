@@ -10,6 +10,10 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "levels/base/LevelLayout.h"
+#include "levels/mechanics/BoxTap.h"
+#include "levels/mechanics/Fan.h"
+#include "runtime/animation/LHAnimation.h"
+#include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelFixture.h"
 
@@ -78,8 +82,8 @@ struct FamilyCase {
     const char* box;
 };
 const FamilyCase kFamily[] = {
-    {37, "Net_2_2", "Box_2_7"},
-    {39, "Net_1_3", "Box_3_1"},
+    {37, "Net_2_2", "Box_2_7"}, {38, "Net_1_3", "Box_2_2"}, {39, "Net_1_3", "Box_3_1"},
+    {40, "Net_1_2", "Box_2_6"}, {41, "Net_1_3", "Box_2_7"},
 };
 
 std::string netOf(int level)
@@ -99,11 +103,22 @@ struct BoxCase {
 TEST_F(LevelsThirtySevenOnRulesTest, EachBoxLogsSoundsShowsItsEffectAndLeavesWithMoveNode)
 {
     const BoxCase cases[] = {
-        {37, "Box_2_7", "Box[1] Touch", nullptr}, {37, "Box_3_2", "Box[2] Touch", nullptr},
-        {37, "Box_2_6", "Box[3] Touch", nullptr}, {37, "Box_1_3", "Box[4] Touch", nullptr},
-        {37, "Box_1_6", "Box[5] Touch", nullptr}, {37, "Box_2_2", "Box[6] Touch", "ice_block"},
-        {39, "Box_3_1", "Box[1] Touch", nullptr}, {39, "Box_3_2", "Box[2] Touch", nullptr},
-        {39, "Box_2_2", "Box[3] Touch", nullptr},
+        {37, "Box_2_7", "Box[1] Touch", nullptr},  {37, "Box_3_2", "Box[2] Touch", nullptr},
+        {37, "Box_2_6", "Box[3] Touch", nullptr},  {37, "Box_1_3", "Box[4] Touch", nullptr},
+        {37, "Box_1_6", "Box[5] Touch", nullptr},  {37, "Box_2_2", "Box[6] Touch", "ice_block"},
+        {39, "Box_3_1", "Box[1] Touch", nullptr},  {39, "Box_3_2", "Box[2] Touch", nullptr},
+        {39, "Box_2_2", "Box[3] Touch", nullptr},  {38, "Box_2_2", "Box[1] Touch", nullptr},
+        {38, "Box_3_1", "Box[2] Touch", nullptr},  {38, "Box_3_2", "Box[3] Touch", nullptr},
+        {40, "Box_2_6", "Box[1] Touch", nullptr},  {40, "Box_1_6", "Box[2] Touch", nullptr},
+        {40, "Box_2_2", "Box[3] Touch", nullptr},  {40, "Box_1_3", "Box[4] Touch", nullptr},
+        {40, "Box_1_4", "Box[5] Touch", nullptr},  {40, "Box_2_5", "Box[6] Touch", nullptr},
+        {40, "Box_1_5", "Box[7] Touch", nullptr},  {40, "Box_2_3", "Box[8] Touch", nullptr},
+        {40, "Box_3_2", "Box[9] Touch", nullptr},  {40, "Box_3_3", "Box[10] Touch", nullptr},
+        {41, "Box_2_7", "Box[1] Touch", nullptr},  {41, "Box_1_9", "Box[2] Touch", nullptr},
+        {41, "Box_1_10", "Box[3] Touch", nullptr}, {41, "Box_2_8", "Box[4] Touch", nullptr},
+        {41, "Box_1_3", "Box[5] Touch", nullptr},  {41, "Box_1_8", "Box[6] Touch", nullptr},
+        {41, "Box_2_6", "Box[7] Touch", nullptr},  {41, "Box_2_5", "Box[8] Touch", nullptr},
+        {41, "Box_2_2", "Box[9] Touch", nullptr},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
@@ -142,10 +157,12 @@ struct WhistleCase {
 TEST_F(LevelsThirtySevenOnRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevelSays)
 {
     const WhistleCase cases[] = {
-        {37, "whistle2", "Whistle...", true},
-        {37, "whistle3", "Whistle1...", false},
-        {39, "whistle2", "Whistle...", true},
-        {39, "whistle3", "Whistle1...", false},
+        {37, "whistle2", "Whistle...", true},   {37, "whistle3", "Whistle1...", false},
+        {39, "whistle2", "Whistle...", true},   {39, "whistle3", "Whistle1...", false},
+        {38, "whistle2", "Whistle...", true},   {38, "whistle3", "Whistle...", false},
+        {40, "whistle3", "Whistle...", true},   {40, "whistle4", "Whistle1...", false},
+        {41, "whistle2", "Whistle1...", false}, {41, "whistle3", "Whistle2...", false},
+        {41, "whistle4", "Whistle3...", false},
     };
     for (const WhistleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
@@ -171,8 +188,8 @@ struct GoalCase {
 TEST_F(LevelsThirtySevenOnRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
 {
     const GoalCase cases[] = {
-        {37, {365.0f, 200.0f}, "3 7"},
-        {39, {121.0f, 223.0f}, "3 9"},
+        {37, {365.0f, 200.0f}, "3 7"}, {39, {121.0f, 223.0f}, "3 9"}, {38, {402.0f, 507.0f}, "3 8"},
+        {40, {80.0f, 300.0f}, "4 0"},  {41, {98.0f, 221.0f}, "4 1"},
     };
     for (const GoalCase& c : cases) {
         SCOPED_TRACE(c.level);
@@ -243,6 +260,80 @@ TEST_F(LevelsThirtySevenOnRulesTest,
             }
             tick(30); // the shoved bomb rolls on: it is tapped where it lies then
         }
+    }
+}
+
+struct FanCase {
+    int level;
+    const char* touch;
+    const char* image;
+    eng::Vec2 push;      // Box2D units
+    bool secondOnPushes; // on, off, on: the second switch-on pushes too
+    bool tapSound;       // "button_tap.mp3" at every tap on the fan
+};
+
+TEST_F(LevelsThirtySevenOnRulesTest, EachFanTurnsItsBlowingOnAndOffAndPushesAsItsLevelSays)
+{
+    const FanCase cases[] = {
+        {38, "Fen_Frent", "Fen_img_1", {5.0f, 7.0f}, true, false},
+        {40, "Fen_Back1", "Fen_img_2", {-3.0f, 0.0f}, false, false},
+        {41, "Fen_Frent1", "Fen_img_2", {-3.0f, 0.0f}, false, true},
+    };
+    for (const FanCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        LHSprite* touch = sprite(c.touch);
+        auto* image = dynamic_cast<LHNodeAnimationProtocol*>(node(c.image));
+        ASSERT_NE(touch, nullptr);
+        ASSERT_NE(image, nullptr);
+        LHAnimation* blowing = image->getAnimationWithName("Anim_Fen");
+        ASSERT_NE(blowing, nullptr);
+        b2Body* ball = level->ball()->getBox2dBody();
+        const int taps = soundCount("button_tap.mp3");
+        const int stops = audio->effectStops();
+        audio->playEffect("blast.mp3");
+
+        const std::vector<bool> pushes = {true, false, c.secondOnPushes};
+        for (std::size_t i = 0; i < pushes.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "tap " << i + 1);
+            const b2Vec2 before = ball->GetLinearVelocity();
+            tapOn(touch);
+            const b2Vec2 change = ball->GetLinearVelocity() - before;
+            const bool on = i != 1;
+            EXPECT_EQ(level->board().flag("fan_On"), on ? 1 : 0);
+            EXPECT_EQ(image->getActiveAnimation(), on ? blowing : nullptr);
+            const float mass = ball->GetMass();
+            EXPECT_NEAR(change.x, pushes[i] ? c.push.x / mass : 0.0f, 1e-4);
+            EXPECT_NEAR(change.y, pushes[i] ? c.push.y / mass : 0.0f, 1e-4);
+            tick(10);
+        }
+        EXPECT_EQ(soundCount("button_tap.mp3"), taps + (c.tapSound ? 3 : 0));
+        EXPECT_EQ(soundCount("fan_new.mp3"), 0) << "no fan sound";
+        EXPECT_EQ(audio->effectStops(), stops) << "switching off leaves the playing sounds alone";
+    }
+}
+
+struct OrderCase {
+    int level;
+    bool fanBeforeBoxes;
+};
+
+TEST_F(LevelsThirtySevenOnRulesTest, EachFanIsTestedBeforeOrAfterTheBoxesAsItsLevelSays)
+{
+    const OrderCase cases[] = {{38, false}, {40, true}, {41, false}};
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        const auto& mechanics = level->mechanics();
+        std::ptrdiff_t fan = -1, boxes = -1;
+        for (std::size_t i = 0; i < mechanics.size(); ++i) {
+            const LevelMechanic* m = mechanics[i].get();
+            if (dynamic_cast<const Fan*>(m)) fan = static_cast<std::ptrdiff_t>(i);
+            if (dynamic_cast<const BoxTap*>(m)) boxes = static_cast<std::ptrdiff_t>(i);
+        }
+        ASSERT_GE(fan, 0);
+        ASSERT_GE(boxes, 0);
+        EXPECT_EQ(fan < boxes, c.fanBeforeBoxes);
     }
 }
 
