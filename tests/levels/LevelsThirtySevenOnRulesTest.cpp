@@ -15,6 +15,7 @@
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/nodes/LHSprite.h"
+#include "runtime/physics/LHGameWorldNode.h"
 #include "tests/levels/LevelFixture.h"
 
 #include <box2d/box2d.h>
@@ -255,6 +256,7 @@ TEST_F(LevelsThirtySevenOnRulesTest,
             ASSERT_EQ(blastEffects.size(), shown + 1);
             EXPECT_EQ(blastEffects.back()->getPosition(), at);
             EXPECT_EQ(node(c.taps[i]), nullptr) << "the bomb leaves";
+            EXPECT_EQ(level->board().flag(std::string(c.taps[i]) == "Bomb" ? "bomb_Used" : "bomb1_Used"), 2);
             if (pushed) {
                 EXPECT_NEAR(pushed->GetLinearVelocity().x - before, push.impulseX / pushed->GetMass(), 1e-4);
             }
@@ -334,6 +336,19 @@ TEST_F(LevelsThirtySevenOnRulesTest, EachFanIsTestedBeforeOrAfterTheBoxesAsItsLe
         ASSERT_GE(fan, 0);
         ASSERT_GE(boxes, 0);
         EXPECT_EQ(fan < boxes, c.fanBeforeBoxes);
+    }
+}
+
+TEST_F(LevelsThirtySevenOnRulesTest, OnlyLevelThirtyNineLogsTheEndedTouchWhereTheEngineGaveIt)
+{
+    for (const FamilyCase& c : kFamily) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(startSmall(c.level));
+        level->getGameWorldNode()->setPosition({100.0f, 50.0f});
+        tapAt({300.0f, 95.0f});
+        EXPECT_EQ(lineCount(c.level == 39 ? "Toched Ended...:Point(POSX*300,POSY* 95)"
+                                          : "Toched Ended...:Point(POSX*200,POSY* 45)"),
+                  1);
     }
 }
 
