@@ -76,15 +76,18 @@ protected:
     }
 };
 
-// What every level of these tests has: its net and a box that opens without help.
+// What every level of these tests has: its net, a box that opens without help and its fan's
+// touch node, if it has one.
 struct FamilyCase {
     int level;
     const char* net;
     const char* box;
+    const char* fan;
 };
 const FamilyCase kFamily[] = {
-    {37, "Net_2_2", "Box_2_7"}, {38, "Net_1_3", "Box_2_2"}, {39, "Net_1_3", "Box_3_1"},
-    {40, "Net_1_2", "Box_2_6"}, {41, "Net_1_3", "Box_2_7"},
+    {37, "Net_2_2", "Box_2_7", nullptr},      {38, "Net_1_3", "Box_2_2", "Fen_Frent"},
+    {39, "Net_1_3", "Box_3_1", nullptr},      {40, "Net_1_2", "Box_2_6", "Fen_Back1"},
+    {41, "Net_1_3", "Box_2_7", "Fen_Frent1"},
 };
 
 std::string netOf(int level)
@@ -177,6 +180,43 @@ TEST_F(LevelsThirtySevenOnRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevel
         EXPECT_EQ(node(c.node), nullptr);
         ASSERT_NO_FATAL_FAILURE(win(netOf(c.level)));
         EXPECT_EQ(starsShown(), c.costsStar ? 2 : 3);
+    }
+}
+
+TEST_F(LevelsThirtySevenOnRulesTest, AStarWhistleTakenBetweenGoalAndPanelStillCostsTheStar)
+{
+    const WhistleCase cases[] = {
+        {37, "whistle2", "Whistle...", true},   {38, "whistle2", "Whistle...", true},
+        {39, "whistle2", "Whistle...", true},   {40, "whistle3", "Whistle...", true},
+        {41, "whistle2", "Whistle1...", false},
+    };
+    for (const WhistleCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(startSmall(c.level));
+        contact(netOf(c.level), "Ball");
+        ASSERT_EQ(level->levelState(), 1);
+        ASSERT_NO_FATAL_FAILURE(ballOver(c.node));
+        EXPECT_EQ(lineCount(c.line), 1);
+        runFor(1.6f);
+        ASSERT_TRUE(level->completePanel().isOpen());
+        EXPECT_EQ(starsShown(), c.costsStar ? 2 : 3);
+    }
+}
+
+TEST_F(LevelsThirtySevenOnRulesTest, AfterTheGoalNoBoxOrFanTakesATap)
+{
+    for (const FamilyCase& c : kFamily) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        contact(c.net, "Ball");
+        const std::size_t played = audio->effects().size();
+        tapOn(sprite(c.box));
+        if (c.fan) tapOn(sprite(c.fan));
+        EXPECT_EQ(logs.count("Touch"), 0);
+        EXPECT_EQ(level->board().flag("fan_On"), 0);
+        EXPECT_EQ(audio->effects().size(), played) << "no sound";
+        runFor(0.2f);
+        EXPECT_NE(node(c.box), nullptr);
     }
 }
 
