@@ -31,8 +31,11 @@
 #include "levels/scenes/Level_35_Class.h"
 #include "levels/scenes/Level_36_Class.h"
 #include "levels/scenes/Level_37_Class.h"
+#include "levels/scenes/Level_38_Class.h"
 #include "levels/scenes/Level_39_Class.h"
 #include "levels/scenes/Level_3_Class.h"
+#include "levels/scenes/Level_40_Class.h"
+#include "levels/scenes/Level_41_Class.h"
 #include "levels/scenes/Level_42_Class.h"
 #include "levels/scenes/Level_4_Class.h"
 #include "levels/scenes/Level_5_Class.h"
@@ -56,7 +59,8 @@ const std::vector<const LevelDescription*>& builtLevels()
         &Level_28_Class::description(), &Level_29_Class::description(), &Level_30_Class::description(),
         &Level_31_Class::description(), &Level_32_Class::description(), &Level_33_Class::description(),
         &Level_34_Class::description(), &Level_35_Class::description(), &Level_36_Class::description(),
-        &Level_37_Class::description(), &Level_39_Class::description(), &Level_42_Class::description(),
+        &Level_37_Class::description(), &Level_38_Class::description(), &Level_39_Class::description(),
+        &Level_40_Class::description(), &Level_41_Class::description(), &Level_42_Class::description(),
     };
     return levels;
 }

@@ -4,7 +4,8 @@
 #include "levels/base/LevelTexts.h"
 
 // Three boxes and two bombs: "Bomb" shoves the other bomb's body to the right while that one is
-// still there, "Bomb1" kicks the ball to the left. Two whistles, the first costs a star.
+// still there, "Bomb1" kicks the ball to the left. Two whistles, the first costs a star. The
+// touch-ended line shows the touch as the engine gave it.
 const LevelDescription& Level_39_Class::description()
 {
     static const LevelDescription level = [] {
@@ -18,9 +19,11 @@ const LevelDescription& Level_39_Class::description()
                                  {"Box_2_2", LevelTexts::kSquareEffect}}},
             BombSpec{.node = "Bomb",
                      .usedFlag = "bomb_Used",
+                     .usedValue = 2,
                      .pushes = {{"Bomb1", {3.0f, 0.0f}, PushSpec::Kind::Impulse}}},
             BombSpec{.node = "Bomb1",
                      .usedFlag = "bomb1_Used",
+                     .usedValue = 2,
                      .pushes = {{LevelTexts::kBallNode, {-3.0f, 0.0f}, PushSpec::Kind::Impulse}}},
             WhistlePickupSpec{.whistles = {{"whistle2", "Whistle...", true}, {"whistle3", "Whistle1..."}}},
             GoalNetSpec{.net = "Net_1_3", .effectAt = {121.0f, 223.0f}},
@@ -28,6 +31,7 @@ const LevelDescription& Level_39_Class::description()
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
         d.nextReappliesProgressRule = true;
+        d.touchEndedLog = TouchEndedLog::TouchLocation;
         d.labelText = "3 9";
         return d;
     }();

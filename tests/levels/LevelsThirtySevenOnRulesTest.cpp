@@ -10,7 +10,12 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "levels/base/LevelLayout.h"
+#include "levels/mechanics/BoxTap.h"
+#include "levels/mechanics/Fan.h"
+#include "runtime/animation/LHAnimation.h"
+#include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/nodes/LHSprite.h"
+#include "runtime/physics/LHGameWorldNode.h"
 #include "tests/levels/LevelFixture.h"
 
 #include <box2d/box2d.h>
@@ -71,15 +76,18 @@ protected:
     }
 };
 
-// What every level of these tests has: its net and a box that opens without help.
+// What every level of these tests has: its net, a box that opens without help and its fan's
+// touch node, if it has one.
 struct FamilyCase {
     int level;
     const char* net;
     const char* box;
+    const char* fan;
 };
 const FamilyCase kFamily[] = {
-    {37, "Net_2_2", "Box_2_7"},
-    {39, "Net_1_3", "Box_3_1"},
+    {37, "Net_2_2", "Box_2_7", nullptr},      {38, "Net_1_3", "Box_2_2", "Fen_Frent"},
+    {39, "Net_1_3", "Box_3_1", nullptr},      {40, "Net_1_2", "Box_2_6", "Fen_Back1"},
+    {41, "Net_1_3", "Box_2_7", "Fen_Frent1"},
 };
 
 std::string netOf(int level)
@@ -99,11 +107,22 @@ struct BoxCase {
 TEST_F(LevelsThirtySevenOnRulesTest, EachBoxLogsSoundsShowsItsEffectAndLeavesWithMoveNode)
 {
     const BoxCase cases[] = {
-        {37, "Box_2_7", "Box[1] Touch", nullptr}, {37, "Box_3_2", "Box[2] Touch", nullptr},
-        {37, "Box_2_6", "Box[3] Touch", nullptr}, {37, "Box_1_3", "Box[4] Touch", nullptr},
-        {37, "Box_1_6", "Box[5] Touch", nullptr}, {37, "Box_2_2", "Box[6] Touch", "ice_block"},
-        {39, "Box_3_1", "Box[1] Touch", nullptr}, {39, "Box_3_2", "Box[2] Touch", nullptr},
-        {39, "Box_2_2", "Box[3] Touch", nullptr},
+        {37, "Box_2_7", "Box[1] Touch", nullptr},  {37, "Box_3_2", "Box[2] Touch", nullptr},
+        {37, "Box_2_6", "Box[3] Touch", nullptr},  {37, "Box_1_3", "Box[4] Touch", nullptr},
+        {37, "Box_1_6", "Box[5] Touch", nullptr},  {37, "Box_2_2", "Box[6] Touch", "ice_block"},
+        {39, "Box_3_1", "Box[1] Touch", nullptr},  {39, "Box_3_2", "Box[2] Touch", nullptr},
+        {39, "Box_2_2", "Box[3] Touch", nullptr},  {38, "Box_2_2", "Box[1] Touch", nullptr},
+        {38, "Box_3_1", "Box[2] Touch", nullptr},  {38, "Box_3_2", "Box[3] Touch", nullptr},
+        {40, "Box_2_6", "Box[1] Touch", nullptr},  {40, "Box_1_6", "Box[2] Touch", nullptr},
+        {40, "Box_2_2", "Box[3] Touch", nullptr},  {40, "Box_1_3", "Box[4] Touch", nullptr},
+        {40, "Box_1_4", "Box[5] Touch", nullptr},  {40, "Box_2_5", "Box[6] Touch", nullptr},
+        {40, "Box_1_5", "Box[7] Touch", nullptr},  {40, "Box_2_3", "Box[8] Touch", nullptr},
+        {40, "Box_3_2", "Box[9] Touch", nullptr},  {40, "Box_3_3", "Box[10] Touch", nullptr},
+        {41, "Box_2_7", "Box[1] Touch", nullptr},  {41, "Box_1_9", "Box[2] Touch", nullptr},
+        {41, "Box_1_10", "Box[3] Touch", nullptr}, {41, "Box_2_8", "Box[4] Touch", nullptr},
+        {41, "Box_1_3", "Box[5] Touch", nullptr},  {41, "Box_1_8", "Box[6] Touch", nullptr},
+        {41, "Box_2_6", "Box[7] Touch", nullptr},  {41, "Box_2_5", "Box[8] Touch", nullptr},
+        {41, "Box_2_2", "Box[9] Touch", nullptr},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
@@ -142,10 +161,12 @@ struct WhistleCase {
 TEST_F(LevelsThirtySevenOnRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevelSays)
 {
     const WhistleCase cases[] = {
-        {37, "whistle2", "Whistle...", true},
-        {37, "whistle3", "Whistle1...", false},
-        {39, "whistle2", "Whistle...", true},
-        {39, "whistle3", "Whistle1...", false},
+        {37, "whistle2", "Whistle...", true},   {37, "whistle3", "Whistle1...", false},
+        {39, "whistle2", "Whistle...", true},   {39, "whistle3", "Whistle1...", false},
+        {38, "whistle2", "Whistle...", true},   {38, "whistle3", "Whistle...", false},
+        {40, "whistle3", "Whistle...", true},   {40, "whistle4", "Whistle1...", false},
+        {41, "whistle2", "Whistle1...", false}, {41, "whistle3", "Whistle2...", false},
+        {41, "whistle4", "Whistle3...", false},
     };
     for (const WhistleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
@@ -162,6 +183,43 @@ TEST_F(LevelsThirtySevenOnRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevel
     }
 }
 
+TEST_F(LevelsThirtySevenOnRulesTest, AStarWhistleTakenBetweenGoalAndPanelStillCostsTheStar)
+{
+    const WhistleCase cases[] = {
+        {37, "whistle2", "Whistle...", true},   {38, "whistle2", "Whistle...", true},
+        {39, "whistle2", "Whistle...", true},   {40, "whistle3", "Whistle...", true},
+        {41, "whistle2", "Whistle1...", false},
+    };
+    for (const WhistleCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(startSmall(c.level));
+        contact(netOf(c.level), "Ball");
+        ASSERT_EQ(level->levelState(), 1);
+        ASSERT_NO_FATAL_FAILURE(ballOver(c.node));
+        EXPECT_EQ(lineCount(c.line), 1);
+        runFor(1.6f);
+        ASSERT_TRUE(level->completePanel().isOpen());
+        EXPECT_EQ(starsShown(), c.costsStar ? 2 : 3);
+    }
+}
+
+TEST_F(LevelsThirtySevenOnRulesTest, AfterTheGoalNoBoxOrFanTakesATap)
+{
+    for (const FamilyCase& c : kFamily) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        contact(c.net, "Ball");
+        const std::size_t played = audio->effects().size();
+        tapOn(sprite(c.box));
+        if (c.fan) tapOn(sprite(c.fan));
+        EXPECT_EQ(logs.count("Touch"), 0);
+        EXPECT_EQ(level->board().flag("fan_On"), 0);
+        EXPECT_EQ(audio->effects().size(), played) << "no sound";
+        runFor(0.2f);
+        EXPECT_NE(node(c.box), nullptr);
+    }
+}
+
 struct GoalCase {
     int level;
     eng::Vec2 doneAt;
@@ -171,8 +229,8 @@ struct GoalCase {
 TEST_F(LevelsThirtySevenOnRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
 {
     const GoalCase cases[] = {
-        {37, {365.0f, 200.0f}, "3 7"},
-        {39, {121.0f, 223.0f}, "3 9"},
+        {37, {365.0f, 200.0f}, "3 7"}, {39, {121.0f, 223.0f}, "3 9"}, {38, {402.0f, 507.0f}, "3 8"},
+        {40, {80.0f, 300.0f}, "4 0"},  {41, {98.0f, 221.0f}, "4 1"},
     };
     for (const GoalCase& c : cases) {
         SCOPED_TRACE(c.level);
@@ -238,11 +296,99 @@ TEST_F(LevelsThirtySevenOnRulesTest,
             ASSERT_EQ(blastEffects.size(), shown + 1);
             EXPECT_EQ(blastEffects.back()->getPosition(), at);
             EXPECT_EQ(node(c.taps[i]), nullptr) << "the bomb leaves";
+            EXPECT_EQ(level->board().flag(std::string(c.taps[i]) == "Bomb" ? "bomb_Used" : "bomb1_Used"), 2);
             if (pushed) {
                 EXPECT_NEAR(pushed->GetLinearVelocity().x - before, push.impulseX / pushed->GetMass(), 1e-4);
             }
             tick(30); // the shoved bomb rolls on: it is tapped where it lies then
         }
+    }
+}
+
+struct FanCase {
+    int level;
+    const char* touch;
+    const char* image;
+    eng::Vec2 push;      // Box2D units
+    bool secondOnPushes; // on, off, on: the second switch-on pushes too
+    bool tapSound;       // "button_tap.mp3" at every tap on the fan
+};
+
+TEST_F(LevelsThirtySevenOnRulesTest, EachFanTurnsItsBlowingOnAndOffAndPushesAsItsLevelSays)
+{
+    const FanCase cases[] = {
+        {38, "Fen_Frent", "Fen_img_1", {5.0f, 7.0f}, true, false},
+        {40, "Fen_Back1", "Fen_img_2", {-3.0f, 0.0f}, false, false},
+        {41, "Fen_Frent1", "Fen_img_2", {-3.0f, 0.0f}, false, true},
+    };
+    for (const FanCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        LHSprite* touch = sprite(c.touch);
+        auto* image = dynamic_cast<LHNodeAnimationProtocol*>(node(c.image));
+        ASSERT_NE(touch, nullptr);
+        ASSERT_NE(image, nullptr);
+        LHAnimation* blowing = image->getAnimationWithName("Anim_Fen");
+        ASSERT_NE(blowing, nullptr);
+        b2Body* ball = level->ball()->getBox2dBody();
+        const int taps = soundCount("button_tap.mp3");
+        const int stops = audio->effectStops();
+        audio->playEffect("blast.mp3");
+
+        const std::vector<bool> pushes = {true, false, c.secondOnPushes};
+        for (std::size_t i = 0; i < pushes.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "tap " << i + 1);
+            const b2Vec2 before = ball->GetLinearVelocity();
+            tapOn(touch);
+            const b2Vec2 change = ball->GetLinearVelocity() - before;
+            const bool on = i != 1;
+            EXPECT_EQ(level->board().flag("fan_On"), on ? 1 : 0);
+            EXPECT_EQ(image->getActiveAnimation(), on ? blowing : nullptr);
+            const float mass = ball->GetMass();
+            EXPECT_NEAR(change.x, pushes[i] ? c.push.x / mass : 0.0f, 1e-4);
+            EXPECT_NEAR(change.y, pushes[i] ? c.push.y / mass : 0.0f, 1e-4);
+            tick(10);
+        }
+        EXPECT_EQ(soundCount("button_tap.mp3"), taps + (c.tapSound ? 3 : 0));
+        EXPECT_EQ(soundCount("fan_new.mp3"), 0) << "no fan sound";
+        EXPECT_EQ(audio->effectStops(), stops) << "switching off leaves the playing sounds alone";
+    }
+}
+
+struct OrderCase {
+    int level;
+    bool fanBeforeBoxes;
+};
+
+TEST_F(LevelsThirtySevenOnRulesTest, EachFanIsTestedBeforeOrAfterTheBoxesAsItsLevelSays)
+{
+    const OrderCase cases[] = {{38, false}, {40, true}, {41, false}};
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        const auto& mechanics = level->mechanics();
+        std::ptrdiff_t fan = -1, boxes = -1;
+        for (std::size_t i = 0; i < mechanics.size(); ++i) {
+            const LevelMechanic* m = mechanics[i].get();
+            if (dynamic_cast<const Fan*>(m)) fan = static_cast<std::ptrdiff_t>(i);
+            if (dynamic_cast<const BoxTap*>(m)) boxes = static_cast<std::ptrdiff_t>(i);
+        }
+        ASSERT_GE(fan, 0);
+        ASSERT_GE(boxes, 0);
+        EXPECT_EQ(fan < boxes, c.fanBeforeBoxes);
+    }
+}
+
+TEST_F(LevelsThirtySevenOnRulesTest, OnlyLevelThirtyNineLogsTheEndedTouchWhereTheEngineGaveIt)
+{
+    for (const FamilyCase& c : kFamily) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NO_FATAL_FAILURE(startSmall(c.level));
+        level->getGameWorldNode()->setPosition({100.0f, 50.0f});
+        tapAt({300.0f, 95.0f});
+        EXPECT_EQ(lineCount(c.level == 39 ? "Toched Ended...:Point(POSX*300,POSY* 95)"
+                                          : "Toched Ended...:Point(POSX*200,POSY* 45)"),
+                  1);
     }
 }
 

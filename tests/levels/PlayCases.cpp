@@ -49,8 +49,11 @@ const std::vector<PlayCase>& playCases()
           {"Fen_Frent", 0.2f}}},
         {36, {"Box_2_2", "Box_1_5"}, {"Box_1_4", "Box_1_5"}},
         {37, {{"Box_2_2", 0.8f}}, {"Box_1_3"}},
+        {38, {{"Box_2_2", 0.8f}, {"Fen_Frent", 4.5f}}, {"Box_3_1"}},
         {39, {"Bomb", {"Box_2_2", 1.0f}, {"Bomb1", 4.5f}}, {"Box_3_2"}},
         {42, {"Box_1_3", "Box_1_2", "Bomb"}},
+        {40, {{"Box_2_6", 0.8f}, {"Fen_Back1", 4.5f}}, {"Box_1_6"}},
+        {41, {{"Box_2_7", 0.8f}, {"Fen_Frent1", 4.5f}}},
     };
     return cases;
 }

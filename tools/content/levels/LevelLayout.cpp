@@ -131,16 +131,36 @@ LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, doubl
     return {PieceKind::Crate, name, centre, size, 0.0, BoxLook::Plank, density};
 }
 
+std::vector<LevelPiece> pocketCourse(const PocketCourseNames& names)
+{
+    return {
+        slope({20, 900}, {160, 820}),
+        wall({{150, 796}, {110, 24}}), // before the first shaft
+        box(names.firstPlank, BoxLook::Plank, {350, 805}),
+        wall({{440, 640}, {60, 180}}), // between the shafts, the first one's right side
+        whistle(names.starWhistle, {470, 846}),
+        box(names.secondPlank, BoxLook::Plank, {590, 805}),
+        wall({{680, 600}, {10, 220}}), // the floor's right end, the second shaft's side
+        slope({300, 652}, {440, 650}), // the pocket, its lip on the left
+        slope({160, 610}, {300, 652}),
+        whistle(names.freeWhistle, {230, 660}),
+        slope({230, 470}, {680, 600}),
+        net(names.net, {120, 420}),
+        wall({{0, 380}, {30, 200}}), // stops the ball beyond the net
+        ball({60, 915}),
+    };
+}
+
 std::vector<LevelLayout> levelLayouts()
 {
-    return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
-            level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level10Layout(),
-            level11Layout(), level12Layout(), level13Layout(), level14Layout(), level15Layout(),
-            level16Layout(), level17Layout(), level18Layout(), level19Layout(), level20Layout(),
-            level21Layout(), level22Layout(), level23Layout(), level24Layout(), level25Layout(),
-            level26Layout(), level27Layout(), level28Layout(), level29Layout(), level30Layout(),
-            level31Layout(), level32Layout(), level33Layout(), level34Layout(), level35Layout(),
-            level36Layout(), level37Layout(), level39Layout(), level42Layout()};
+    return {
+        level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),  level6Layout(),
+        level7Layout(),  level8Layout(),  level9Layout(),  level10Layout(), level11Layout(), level12Layout(),
+        level13Layout(), level14Layout(), level15Layout(), level16Layout(), level17Layout(), level18Layout(),
+        level19Layout(), level20Layout(), level21Layout(), level22Layout(), level23Layout(), level24Layout(),
+        level25Layout(), level26Layout(), level27Layout(), level28Layout(), level29Layout(), level30Layout(),
+        level31Layout(), level32Layout(), level33Layout(), level34Layout(), level35Layout(), level36Layout(),
+        level37Layout(), level38Layout(), level39Layout(), level40Layout(), level41Layout(), level42Layout()};
 }
 
 } // namespace content

@@ -65,6 +65,20 @@ LevelPiece tilted(LevelPiece piece, double degrees);
 // A box that falls and that a bomb pushes: a dynamic rectangle of `size` and `density`.
 LevelPiece crate(const std::string& name, sw::Point centre, sw::Size size, double density);
 
+// The names on a pocket course (see pocketCourse).
+struct PocketCourseNames {
+    std::string firstPlank, secondPlank;
+    std::string starWhistle, freeWhistle;
+    std::string net;
+};
+// A course the ball rolls along to the right from the top left, over two shafts bridged by
+// planks, and off the floor's right end to the bottom. The first shaft drops into a shallow
+// pocket whose left lip the ball cannot climb by itself; a push of about 3 Box2D units to the
+// left carries it over, down through the free whistle into the net. Past the first plank lies
+// the star whistle; the second shaft drops onto a slope into the net. The lower left corner
+// and the bottom right are left free.
+std::vector<LevelPiece> pocketCourse(const PocketCourseNames& names);
+
 LevelLayout level1Layout();
 LevelLayout level2Layout();
 LevelLayout level3Layout();
@@ -102,7 +116,10 @@ LevelLayout level34Layout();
 LevelLayout level35Layout();
 LevelLayout level36Layout();
 LevelLayout level37Layout();
+LevelLayout level38Layout();
 LevelLayout level39Layout();
+LevelLayout level40Layout();
+LevelLayout level41Layout();
 LevelLayout level42Layout();
 
 // Every demo level, in level order.
