@@ -12,7 +12,6 @@ const std::vector<PlayCase>& playCases()
         {7, {"Box_3_1"}, {"Box_2_2"}},
         {8, {"Bomb", "Box_3_1"}, {"Bomb"}},
         {9, {"Box_1_3", "Bomb"}},
-        {42, {"Box_1_3", "Box_1_2", "Bomb"}},
         {21, {"Box_1_3"}, {"Box_1_4"}},
         {23, {"Box_2_2"}, {"Box_2_3"}},
         {24, {"Bomb"}, {{"Bomb", 1.0f}}},
@@ -26,6 +25,7 @@ const std::vector<PlayCase>& playCases()
         {36, {"Box_2_2", "Box_1_5"}, {"Box_1_4", "Box_1_5"}},
         {37, {{"Box_2_2", 0.8f}}, {"Box_1_3"}},
         {39, {"Bomb", {"Box_2_2", 1.0f}, {"Bomb1", 4.5f}}, {"Box_3_2"}},
+        {42, {"Box_1_3", "Box_1_2", "Bomb"}},
     };
     return cases;
 }
