@@ -18,6 +18,8 @@
 #include "levels/scenes/Level_39_Class.h"
 #include "levels/scenes/Level_3_Class.h"
 #include "levels/scenes/Level_42_Class.h"
+#include "levels/scenes/Level_43_Class.h"
+#include "levels/scenes/Level_45_Class.h"
 #include "levels/scenes/Level_4_Class.h"
 #include "levels/scenes/Level_5_Class.h"
 #include "levels/scenes/Level_6_Class.h"
@@ -35,7 +37,8 @@ const std::vector<const LevelDescription*>& builtLevels()
         &Level_26_Class::description(), &Level_27_Class::description(), &Level_28_Class::description(),
         &Level_29_Class::description(), &Level_30_Class::description(), &Level_31_Class::description(),
         &Level_32_Class::description(), &Level_36_Class::description(), &Level_37_Class::description(),
-        &Level_39_Class::description(), &Level_42_Class::description(),
+        &Level_39_Class::description(), &Level_42_Class::description(), &Level_43_Class::description(),
+        &Level_45_Class::description(),
     };
     return levels;
 }

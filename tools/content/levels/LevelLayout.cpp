@@ -115,7 +115,7 @@ std::vector<LevelLayout> levelLayouts()
             level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level21Layout(),
             level23Layout(), level24Layout(), level26Layout(), level27Layout(), level28Layout(),
             level29Layout(), level30Layout(), level31Layout(), level32Layout(), level36Layout(),
-            level37Layout(), level39Layout(), level42Layout()};
+            level37Layout(), level39Layout(), level42Layout(), level43Layout(), level45Layout()};
 }
 
 } // namespace content

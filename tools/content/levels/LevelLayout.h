@@ -79,6 +79,8 @@ LevelLayout level36Layout();
 LevelLayout level37Layout();
 LevelLayout level39Layout();
 LevelLayout level42Layout();
+LevelLayout level43Layout();
+LevelLayout level45Layout();
 
 // Every demo level, in level order.
 std::vector<LevelLayout> levelLayouts();
