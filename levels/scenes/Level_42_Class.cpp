@@ -23,6 +23,7 @@ const LevelDescription& Level_42_Class::description()
         };
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.nextReappliesProgressRule = true;
         d.labelText = "4 2";
         return d;
     }();

@@ -51,9 +51,13 @@ const std::vector<PlayCase>& playCases()
         {37, {{"Box_2_2", 0.8f}}, {"Box_1_3"}},
         {38, {{"Box_2_2", 0.8f}, {"Fen_Frent", 4.5f}}, {"Box_3_1"}},
         {39, {"Bomb", {"Box_2_2", 1.0f}, {"Bomb1", 4.5f}}, {"Box_3_2"}},
-        {42, {"Box_1_3", "Box_1_2", "Bomb"}},
         {40, {{"Box_2_6", 0.8f}, {"Fen_Back1", 4.5f}}, {"Box_1_6"}},
         {41, {{"Box_2_7", 0.8f}, {"Fen_Frent1", 4.5f}}},
+        {42, {"Box_1_3", "Box_1_2", "Bomb"}},
+        {43, {"Fen_Frent", "Box_2_2"}, {"Fen_Frent", "Box_3_1"}},
+        {45,
+         {"Box_1_1", "Fen_Back", "Fen_Back", "Fen_Back", "Fen_Back1"},
+         {"Box_1_3", "Fen_Back", "Fen_Back", "Fen_Back", "Fen_Back1"}},
     };
     return cases;
 }

@@ -153,14 +153,15 @@ std::vector<LevelPiece> pocketCourse(const PocketCourseNames& names)
 
 std::vector<LevelLayout> levelLayouts()
 {
-    return {
-        level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),  level6Layout(),
-        level7Layout(),  level8Layout(),  level9Layout(),  level10Layout(), level11Layout(), level12Layout(),
-        level13Layout(), level14Layout(), level15Layout(), level16Layout(), level17Layout(), level18Layout(),
-        level19Layout(), level20Layout(), level21Layout(), level22Layout(), level23Layout(), level24Layout(),
-        level25Layout(), level26Layout(), level27Layout(), level28Layout(), level29Layout(), level30Layout(),
-        level31Layout(), level32Layout(), level33Layout(), level34Layout(), level35Layout(), level36Layout(),
-        level37Layout(), level38Layout(), level39Layout(), level40Layout(), level41Layout(), level42Layout()};
+    return {level1Layout(),  level2Layout(),  level3Layout(),  level4Layout(),  level5Layout(),
+            level6Layout(),  level7Layout(),  level8Layout(),  level9Layout(),  level10Layout(),
+            level11Layout(), level12Layout(), level13Layout(), level14Layout(), level15Layout(),
+            level16Layout(), level17Layout(), level18Layout(), level19Layout(), level20Layout(),
+            level21Layout(), level22Layout(), level23Layout(), level24Layout(), level25Layout(),
+            level26Layout(), level27Layout(), level28Layout(), level29Layout(), level30Layout(),
+            level31Layout(), level32Layout(), level33Layout(), level34Layout(), level35Layout(),
+            level36Layout(), level37Layout(), level38Layout(), level39Layout(), level40Layout(),
+            level41Layout(), level42Layout(), level43Layout(), level45Layout()};
 }
 
 } // namespace content

@@ -121,6 +121,8 @@ LevelLayout level39Layout();
 LevelLayout level40Layout();
 LevelLayout level41Layout();
 LevelLayout level42Layout();
+LevelLayout level43Layout();
+LevelLayout level45Layout();
 
 // Every demo level, in level order.
 std::vector<LevelLayout> levelLayouts();
