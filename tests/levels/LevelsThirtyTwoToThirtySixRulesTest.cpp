@@ -1,4 +1,5 @@
 #include "app/Globals.h"
+#include "engine/core/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/director/TransitionScene.h"
@@ -181,7 +182,8 @@ TEST_F(LevelsThirtyTwoToThirtySixRulesTest, TheHudStaysLiveAfterAFallAndItsRetry
         EXPECT_TRUE(level->hud().pauseMenu()->isEnabled());
         ASSERT_TRUE(level->hud().retryMenu()->isEnabled());
         runFor(0.5f);
-        LevelScene* old = level;
+        // Held, so that the old level can still be asked once the fade has let it go.
+        const eng::RefPtr<LevelScene> old(level);
         const int inits = lineCount("DID INIT OK");
         const int popups = soundCount("Popup.mp3");
         tapOn(level->hud().retryItem());
@@ -212,7 +214,8 @@ TEST_F(LevelsThirtyTwoToThirtySixRulesTest, APauseInTheSecondAfterAFallReplaysWi
         ASSERT_TRUE(director.isPaused());
         runFor(1.5f);
         EXPECT_EQ(level->hud().failedPanel(), nullptr) << "the paused director holds the panel";
-        LevelScene* old = level;
+        // Held, so that the old level can still be asked once the replay has let it go.
+        const eng::RefPtr<LevelScene> old(level);
         tapOn(level->hud().replayItem());
         EXPECT_EQ(old->hud().pausePanel()->getPosition(), scaled({1384.0f, 512.0f}));
         runFor(0.6f);
