@@ -277,7 +277,7 @@ TEST_F(LevelsFortyTwoToFortyFiveRulesTest, LevelFortyFoursRingTakesTheBallOncePe
     }
 }
 
-TEST_F(LevelsFortyTwoToFortyFiveRulesTest, LevelFortyFoursMarkerStandsBehindTheSceneAndAnswersNothing)
+TEST_F(LevelsFortyTwoToFortyFiveRulesTest, LevelFortyFoursMarkerAndWhistlesAnswerNothing)
 {
     ASSERT_NO_FATAL_FAILURE(start(44));
     const eng::Sprite* marker = nullptr;
@@ -289,6 +289,19 @@ TEST_F(LevelsFortyTwoToFortyFiveRulesTest, LevelFortyFoursMarkerStandsBehindTheS
     EXPECT_FLOAT_EQ(marker->getScaleX(), 0.5f * level->scaleX());
     EXPECT_FLOAT_EQ(marker->getScaleY(), 0.5f * level->scaleY());
     EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
+
+    // Nothing picks up the whistles of its scene: they stay, and the stars stay three.
+    for (const char* name : {"whistle", "whistle1"}) {
+        SCOPED_TRACE(name);
+        pin(level->ball(), sprite(name)->getPosition());
+        contact(level->ball(), level->ball());
+        EXPECT_NE(node(name), nullptr);
+    }
+    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty());
+    contact("Ball", "Net_2_2");
+    runFor(1.6f);
+    ASSERT_TRUE(level->completePanel().isOpen());
+    EXPECT_EQ(starsShown(), 3);
 }
 
 struct WhistleCase {
