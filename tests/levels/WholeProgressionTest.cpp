@@ -4,7 +4,6 @@
 #include "app/Main_Screen.h"
 #include "app/MapLayer.h"
 #include "app/StoredKeys.h"
-#include "app/StoredProgress.h"
 #include "engine/core/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -79,15 +78,7 @@ TEST_F(WholeProgressionTest, AFreshStoreIsPlayedFromLevelOneToTheEndWithNothingL
             EXPECT_FALSE(map->completeNode(number + 1)->isVisible()) << "the next one still locked";
         }
         const PlayCase* play = playOf(number);
-        if (!play) {
-            // Not in the table yet: passed over as if won, on a map built afresh.
-            ASSERT_TRUE(StoredProgress::store(number + 1, number + 1));
-            DEFAULT_LEVEL = CURRENT_LEVEL = number + 1;
-            eng::Director::instance().replaceScene(MapLayer::createScene());
-            map = waitFor<MapLayer>(1.0f);
-            ASSERT_NE(map, nullptr);
-            continue;
-        }
+        ASSERT_NE(play, nullptr) << "no play for the level";
         tick();
         liveOnTheMap[number] = liveOutsideTheCaches();
 

@@ -21,7 +21,7 @@ LevelLayout level44Layout()
                 looseBomb("Bomb", {370, 795}),
                 slope({660, 590}, {240, 550}),
                 box("Box_3_1", BoxLook::Triangle, {350, 593}),
-                fan("Crical_Img1", {260, 580}),
+                ring("Crical_Img1", {260, 580}, {64, 64}),
                 wall({{246, 550}, {24, 80}}), // the ring's back stop
                 slope({30, 520}, {330, 460}),
                 box("Box_2_10", BoxLook::Square, {280, 502}),
