@@ -38,6 +38,7 @@
 #include "levels/scenes/Level_41_Class.h"
 #include "levels/scenes/Level_42_Class.h"
 #include "levels/scenes/Level_43_Class.h"
+#include "levels/scenes/Level_44_Class.h"
 #include "levels/scenes/Level_45_Class.h"
 #include "levels/scenes/Level_4_Class.h"
 #include "levels/scenes/Level_5_Class.h"
@@ -63,7 +64,7 @@ const std::vector<const LevelDescription*>& builtLevels()
         &Level_34_Class::description(), &Level_35_Class::description(), &Level_36_Class::description(),
         &Level_37_Class::description(), &Level_38_Class::description(), &Level_39_Class::description(),
         &Level_40_Class::description(), &Level_41_Class::description(), &Level_42_Class::description(),
-        &Level_43_Class::description(), &Level_45_Class::description(),
+        &Level_43_Class::description(), &Level_44_Class::description(), &Level_45_Class::description(),
     };
     return levels;
 }

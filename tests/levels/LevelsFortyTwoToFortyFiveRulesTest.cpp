@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "levels/base/LevelLayout.h"
+#include "levels/mechanics/HiddenMarker.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/nodes/LHSprite.h"
@@ -197,6 +198,112 @@ TEST_F(LevelsFortyTwoToFortyFiveRulesTest, TheStreamOfLevelFortyThreeBlowsTheBal
     EXPECT_EQ(lineCount("Fen..."), 5);
 }
 
+struct ClearingCase {
+    const char* bomb;
+    const char* usedFlag;
+    int usedValue;
+    std::vector<const char*> clears;
+};
+
+TEST_F(LevelsFortyTwoToFortyFiveRulesTest, LevelFortyFoursBombsClearTheirBoxesAtOnceAndPushNothing)
+{
+    const ClearingCase cases[] = {
+        {"Bomb", "bomb_Used", 1, {"Box_2_10"}},
+        {"Bomb1", "bomb1_Used", 2, {"Box_2_11", "Box_2_13"}},
+    };
+    for (const ClearingCase& c : cases) {
+        SCOPED_TRACE(c.bomb);
+        ASSERT_NO_FATAL_FAILURE(start(44));
+        b2Body* ball = level->ball()->getBox2dBody();
+        const b2Vec2 before = ball->GetLinearVelocity();
+        const int blasts = soundCount("blast.mp3");
+        tapOn(sprite(c.bomb));
+        EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+        EXPECT_EQ(level->board().flag(c.usedFlag), c.usedValue);
+        for (const char* name : c.clears)
+            EXPECT_EQ(node(name), nullptr) << name;
+        EXPECT_EQ(node(c.bomb), nullptr);
+        EXPECT_EQ(effects(LevelLayout::kLowEffectZ).size(), 1u);
+        const b2Vec2 change = ball->GetLinearVelocity() - before;
+        EXPECT_FLOAT_EQ(change.x, 0.0f);
+        EXPECT_FLOAT_EQ(change.y, 0.0f);
+    }
+}
+
+TEST_F(LevelsFortyTwoToFortyFiveRulesTest, LevelFortyFoursBombGoesDeadOnItsBoxUnlessTheOtherBombClearedIt)
+{
+    for (bool clearedFirst : {false, true}) {
+        SCOPED_TRACE(clearedFirst ? "Bomb1 first" : "left alone");
+        ASSERT_NO_FATAL_FAILURE(start(44));
+        if (clearedFirst) tapOn(sprite("Bomb1"));
+        runFor(5.0f); // the bomb rolls down onto where the box stands
+        EXPECT_EQ(lineCount("Bomb..."), clearedFirst ? 0 : 1);
+        EXPECT_EQ(level->board().flag("bomb_Used"), clearedFirst ? 0 : 1);
+        const int blasts = soundCount("blast.mp3");
+        LHSprite* bomb = sprite("Bomb");
+        ASSERT_NE(bomb, nullptr);
+        tapOn(bomb);
+        EXPECT_EQ(soundCount("blast.mp3"), blasts + (clearedFirst ? 1 : 0));
+        EXPECT_EQ(node("Bomb") != nullptr, !clearedFirst) << "a dead bomb stays";
+        EXPECT_EQ(node("Box_2_10") != nullptr, !clearedFirst) << "and clears nothing";
+        runFor(0.5f);
+        EXPECT_LE(lineCount("Bomb..."), 1) << "once";
+    }
+}
+
+TEST_F(LevelsFortyTwoToFortyFiveRulesTest, LevelFortyFoursRingTakesTheBallOncePerPassageAndAgainAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(start(44));
+    LHSprite* ball = level->ball();
+    LHSprite* ring = sprite("Crical_Img1");
+    ASSERT_NE(ring, nullptr);
+    for (int passage = 1; passage <= 2; ++passage) {
+        SCOPED_TRACE(testing::Message() << "passage " << passage);
+        pin(ball, ring->getPosition());
+        // Contacts all through the passage start no second shrink and no second exit.
+        for (int i = 0; i < 20; ++i) {
+            contact(ball, ball);
+            EXPECT_LE(ball->getNumberOfRunningActions(), 1u);
+            tick();
+        }
+        runFor(0.2f);
+        EXPECT_EQ(lineCount("is_Ball_move"), passage) << "one exit, half a second after the entry";
+        EXPECT_NEAR(ball->getPositionX(), scaled({85.0f, 555.0f}).x, 1e-3);
+        EXPECT_NEAR(ball->getPositionY(), scaled({85.0f, 555.0f}).y, 1e-3);
+        runFor(0.7f);
+        EXPECT_FLOAT_EQ(ball->getScaleX(), 0.8f * level->scaleX());
+        EXPECT_FLOAT_EQ(ball->getScaleY(), 0.8f * level->scaleY());
+        if (passage == 1) contact("Ball", "Net_2_2"); // the ring goes on after the goal
+    }
+}
+
+TEST_F(LevelsFortyTwoToFortyFiveRulesTest, LevelFortyFoursMarkerAndWhistlesAnswerNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(start(44));
+    const eng::Sprite* marker = nullptr;
+    for (const auto& m : level->mechanics()) {
+        if (auto* hidden = dynamic_cast<const HiddenMarker*>(m.get())) marker = hidden->marker();
+    }
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->getPosition(), scaled({630.0f, 280.0f}));
+    EXPECT_FLOAT_EQ(marker->getScaleX(), 0.5f * level->scaleX());
+    EXPECT_FLOAT_EQ(marker->getScaleY(), 0.5f * level->scaleY());
+    EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
+
+    // Nothing picks up the whistles of its scene: they stay, and the stars stay three.
+    for (const char* name : {"whistle", "whistle1"}) {
+        SCOPED_TRACE(name);
+        pin(level->ball(), sprite(name)->getPosition());
+        contact(level->ball(), level->ball());
+        EXPECT_NE(node(name), nullptr);
+    }
+    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty());
+    contact("Ball", "Net_2_2");
+    runFor(1.6f);
+    ASSERT_TRUE(level->completePanel().isOpen());
+    EXPECT_EQ(starsShown(), 3);
+}
+
 struct WhistleCase {
     int level;
     const char* node;
@@ -241,16 +348,13 @@ struct FrontierCase {
 TEST_F(LevelsFortyTwoToFortyFiveRulesTest, TheNextButtonAppliesTheProgressRuleAgainAndUnlocksNothingMore)
 {
     const FrontierCase cases[] = {
-        {45, 45, 46},
-        {43, 43, 44},
-        {42, 42, 43},
-        {42, 45, 45},
+        {45, 45, 46}, {43, 43, 44}, {42, 42, 43}, {44, 44, 45}, {42, 45, 45},
     };
     for (const FrontierCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " won with " << c.highest << " open");
         ASSERT_NE(openMap(c.highest), nullptr);
         ASSERT_NO_FATAL_FAILURE(start(c.level));
-        contact("Ball", c.level == 42 ? "Net_1_3" : "Net_1_2");
+        contact("Ball", c.level == 42 ? "Net_1_3" : c.level == 44 ? "Net_2_2" : "Net_1_2");
         runFor(1.6f);
         ASSERT_TRUE(level->completePanel().isOpen());
         EXPECT_EQ(DEFAULT_LEVEL, c.storedAfter);
@@ -282,6 +386,7 @@ TEST_F(LevelsFortyTwoToFortyFiveRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
     const GoalCase cases[] = {
         {42, "Net_1_3", {305.0f, 735.0f}, "4 2"},
         {43, "Net_1_2", {80.0f, 300.0f}, "4 3"},
+        {44, "Net_2_2", {365.0f, 200.0f}, "4 4"},
         {45, "Net_1_2", {90.0f, 290.0f}, "4 5"},
     };
     for (const GoalCase& c : cases) {

@@ -55,6 +55,7 @@ const std::vector<PlayCase>& playCases()
         {41, {{"Box_2_7", 0.8f}, {"Fen_Frent1", 4.5f}}},
         {42, {"Box_1_3", "Box_1_2", "Bomb"}},
         {43, {"Fen_Frent", "Box_2_2"}, {"Fen_Frent", "Box_3_1"}},
+        {44, {"Bomb1", "Bomb", "Box_3_1"}},
         {45,
          {"Box_1_1", "Fen_Back", "Fen_Back", "Fen_Back", "Fen_Back1"},
          {"Box_1_3", "Fen_Back", "Fen_Back", "Fen_Back", "Fen_Back1"}},

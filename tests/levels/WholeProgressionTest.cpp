@@ -4,17 +4,17 @@
 #include "app/Main_Screen.h"
 #include "app/MapLayer.h"
 #include "app/StoredKeys.h"
-#include "app/StoredProgress.h"
 #include "engine/core/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "tests/levels/LevelPlayFixture.h"
 #include "tests/levels/PlayCases.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 
 namespace {
@@ -48,7 +48,13 @@ protected:
         return nullptr;
     }
 
-    static constexpr long kNewCacheEntries = 16;
+    // Reference-counted objects alive, less the images and frames the caches keep for good once a
+    // level first opened them.
+    static long liveOutsideTheCaches()
+    {
+        return eng::Ref::liveCount() - static_cast<long>(eng::TextureCache::instance().size()) -
+               static_cast<long>(eng::SpriteFrameCache::instance().size());
+    }
 
     GameApplication application;
 };
@@ -72,17 +78,9 @@ TEST_F(WholeProgressionTest, AFreshStoreIsPlayedFromLevelOneToTheEndWithNothingL
             EXPECT_FALSE(map->completeNode(number + 1)->isVisible()) << "the next one still locked";
         }
         const PlayCase* play = playOf(number);
-        if (!play) {
-            // Not in the table yet: passed over as if won, on a map built afresh.
-            ASSERT_TRUE(StoredProgress::store(number + 1, number + 1));
-            DEFAULT_LEVEL = CURRENT_LEVEL = number + 1;
-            eng::Director::instance().replaceScene(MapLayer::createScene());
-            map = waitFor<MapLayer>(1.0f);
-            ASSERT_NE(map, nullptr);
-            continue;
-        }
+        ASSERT_NE(play, nullptr) << "no play for the level";
         tick();
-        liveOnTheMap[number] = eng::Ref::liveCount();
+        liveOnTheMap[number] = liveOutsideTheCaches();
 
         ASSERT_NO_FATAL_FAILURE(panTo(map, number));
         tapOn(map->completeNode(number));
@@ -120,13 +118,11 @@ TEST_F(WholeProgressionTest, AFreshStoreIsPlayedFromLevelOneToTheEndWithNothingL
     for (int number = LevelRegistry::kFirstLevel; number <= LevelRegistry::kLastLevel; ++number)
         EXPECT_TRUE(map->completeNode(number)->isVisible()) << "level " << number << " open";
 
-    // From the second level on, the map finds the same objects alive each time but for the few
-    // cache entries (images, sheets, effects) a level opens first; a scene left behind would
-    // keep scores of objects.
-    ASSERT_GE(liveOnTheMap.size(), 2u);
-    const long early = std::next(liveOnTheMap.begin())->second;
+    // The map finds the same objects alive before every level: nothing a level made outlives it.
+    ASSERT_FALSE(liveOnTheMap.empty());
+    const long first = liveOnTheMap.begin()->second;
     for (const auto& [number, live] : liveOnTheMap)
-        EXPECT_LE(live, early + kNewCacheEntries) << "before level " << number;
+        EXPECT_EQ(live, first) << "before level " << number;
 }
 
 } // namespace

@@ -3,19 +3,6 @@
 
 namespace content {
 
-namespace {
-
-// The fan's touch node: a picture of the fan that is larger than its blades, so that its box
-// covers the ball resting beneath.
-LevelPiece fanFront(const std::string& name, sw::Point centre)
-{
-    LevelPiece front = fan(name, centre);
-    front.size = {100, 100};
-    return front;
-}
-
-} // namespace
-
 // The ball creeps right down a gentle slope, under the fan, and drops off the right end to the
 // bottom. Switched on, "Fen_Frent" blows the ball left up the slope while it lies beneath
 // (the stream, one push per delivered contact). Tapping "Box_2_2" too lets it run on over the
@@ -35,7 +22,7 @@ LevelLayout level43Layout()
                 whistle("whistle2", {380, 430}),
                 wall({{0, 236}, {230, 24}}), // under the net
                 net("Net_1_2", {110, 300}),
-                fanFront("Fen_Frent", {600, 590}),
+                area("Fen_Frent", {{550, 540}, {100, 100}}),
                 fan("Fen_img_1", {600, 590}),
                 bomb("Bomb1", {120, 900}),
                 bomb("Bomb", {220, 900}),

@@ -161,7 +161,7 @@ std::vector<LevelLayout> levelLayouts()
             level26Layout(), level27Layout(), level28Layout(), level29Layout(), level30Layout(),
             level31Layout(), level32Layout(), level33Layout(), level34Layout(), level35Layout(),
             level36Layout(), level37Layout(), level38Layout(), level39Layout(), level40Layout(),
-            level41Layout(), level42Layout(), level43Layout(), level45Layout()};
+            level41Layout(), level42Layout(), level43Layout(), level44Layout(), level45Layout()};
 }
 
 } // namespace content

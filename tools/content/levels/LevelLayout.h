@@ -122,6 +122,7 @@ LevelLayout level40Layout();
 LevelLayout level41Layout();
 LevelLayout level42Layout();
 LevelLayout level43Layout();
+LevelLayout level44Layout();
 LevelLayout level45Layout();
 
 // Every demo level, in level order.
