@@ -6,7 +6,8 @@ namespace content {
 // The ball rolls left along a top floor of boxes and off its left end to the bottom, through
 // "whistle3" (free). Tapping the plank "Box_2_2" drops the ball into a funnel over "Net_2_2"
 // for three stars; tapping the plank "Box_2_3" drops it onto a slope through "whistle2", which
-// costs a star, into the same funnel. The square boxes of the floor only open ways down.
+// costs a star, into the same funnel. The square boxes of the floor only open ways down; two
+// more stand on the ground.
 LevelLayout level23Layout()
 {
     return {LevelRegistry::sceneFile(23),

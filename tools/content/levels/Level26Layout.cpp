@@ -7,7 +7,8 @@ namespace content {
 // "whistle3" (free). Tapping the plank "Box_1_3" drops it onto a valley slope that rolls it
 // left into a pocket at the ring's marker point (140, 280); the ring puts it out at (250, 635)
 // over a shelf that rolls it left into "Net_1_3", for three stars. Tapping the plank "Box_1_4"
-// drops it into the valley through "whistle2", which costs a star.
+// drops it into the valley through "whistle2", which costs a star. The square "Box_2_2" closes
+// the pocket, the square "Box_2_4" joins the floor's planks, and the others stand on the ground.
 LevelLayout level26Layout()
 {
     return {LevelRegistry::sceneFile(26),
