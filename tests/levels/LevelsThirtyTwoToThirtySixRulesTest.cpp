@@ -182,7 +182,7 @@ TEST_F(LevelsThirtyTwoToThirtySixRulesTest, TheHudStaysLiveAfterAFallAndItsRetry
         EXPECT_TRUE(level->hud().pauseMenu()->isEnabled());
         ASSERT_TRUE(level->hud().retryMenu()->isEnabled());
         runFor(0.5f);
-        // Held, so that the old level can still be asked once the fade has let it go.
+        // Held past the fade, which would otherwise free it.
         const eng::RefPtr<LevelScene> old(level);
         const int inits = lineCount("DID INIT OK");
         const int popups = soundCount("Popup.mp3");
@@ -195,7 +195,7 @@ TEST_F(LevelsThirtyTwoToThirtySixRulesTest, TheHudStaysLiveAfterAFallAndItsRetry
         EXPECT_EQ(soundCount("Popup.mp3"), popups);
         auto* again = dynamic_cast<LevelScene*>(settledScene());
         ASSERT_NE(again, nullptr);
-        EXPECT_NE(again, old);
+        EXPECT_NE(again, old.get());
         EXPECT_EQ(again->number(), c.level);
         EXPECT_EQ(lineCount("DID INIT OK"), inits + 1) << "one new level";
         level = nullptr;
@@ -214,7 +214,6 @@ TEST_F(LevelsThirtyTwoToThirtySixRulesTest, APauseInTheSecondAfterAFallReplaysWi
         ASSERT_TRUE(director.isPaused());
         runFor(1.5f);
         EXPECT_EQ(level->hud().failedPanel(), nullptr) << "the paused director holds the panel";
-        // Held, so that the old level can still be asked once the replay has let it go.
         const eng::RefPtr<LevelScene> old(level);
         tapOn(level->hud().replayItem());
         EXPECT_EQ(old->hud().pausePanel()->getPosition(), scaled({1384.0f, 512.0f}));
@@ -222,7 +221,7 @@ TEST_F(LevelsThirtyTwoToThirtySixRulesTest, APauseInTheSecondAfterAFallReplaysWi
         EXPECT_EQ(old->hud().failedPanel(), nullptr);
         auto* again = dynamic_cast<LevelScene*>(settledScene());
         ASSERT_NE(again, nullptr);
-        EXPECT_NE(again, old);
+        EXPECT_NE(again, old.get());
         level = nullptr;
     }
 }
