@@ -38,7 +38,8 @@ void LH_b2BuoyancyController::Draw(b2Draw* draw)
 
 bool LH_b2BuoyancyController::ApplyToFixture(b2Fixture* fixture)
 {
-    if (!std::isfinite(offset)) return false;
+    // A fluid read from a malformed file must not carry infinities into the body.
+    if (!std::isfinite(offset) || !std::isfinite(density) || !isFinite(velocity)) return false;
     b2Body* body = fixture->GetBody();
     b2Vec2 c(0.0f, 0.0f);
     const float area = ComputeSubmergedArea(fixture->GetShape(), normal, offset, body->GetTransform(), &c,

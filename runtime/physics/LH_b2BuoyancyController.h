@@ -17,7 +17,7 @@ public:
 
     // Buoyancy at the wet part's centroid, linear drag against the fluid's velocity and angular
     // drag; wakes the body. False, with nothing applied, when the wet area is below FLT_EPSILON
-    // or the surface, the area or its centroid is not finite.
+    // or the surface, density, velocity, area or centroid is not finite.
     bool ApplyToFixture(b2Fixture* fixture);
     // The area of `shape` placed by `xf` that lies in the fluid (square metres); its centroid,
     // in world coordinates, goes to `c`, which a dry shape leaves untouched. Chains are dry.

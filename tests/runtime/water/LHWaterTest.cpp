@@ -6,6 +6,7 @@
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/scene/LHScene.h"
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SceneFile.h"
 #include "tools/scenewriter/WaterRecord.h"
@@ -331,6 +332,40 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SplashOfNoSteps", [](NodeRecord& n) { n.set("splashT", sw::PlistValue::real(0)); }, true},
         FaultCase{"SplashOfNoWidth", [](NodeRecord& n) { n.set("splashW", sw::PlistValue::real(0)); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct HostileCase {
+    const char* key;
+    double value;
+};
+
+class LHWaterHostileNumbers : public LHWaterTest, public ::testing::WithParamInterface<HostileCase> {};
+
+// A body in a water whose record holds such a number stays finite.
+TEST_P(LHWaterHostileNumbers, LeaveTheBodiesFinite)
+{
+    WaterRecord record = stillWater();
+    record.turbulence(10, 5, 0.1, 1).splash(20, 40, 30);
+    NodeRecord node = record.node().at(kWaterAt);
+    node.set(GetParam().key, sw::PlistValue::real(GetParam().value));
+    ASSERT_NE(start(node, {ball("ball", kWaterAt)}), nullptr);
+    tick(5);
+    const b2Body* b = body("ball");
+    EXPECT_TRUE(std::isfinite(b->GetPosition().x) && std::isfinite(b->GetPosition().y));
+    EXPECT_TRUE(std::isfinite(b->GetLinearVelocity().x) && std::isfinite(b->GetLinearVelocity().y));
+    EXPECT_TRUE(std::isfinite(b->GetAngularVelocity()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LHWaterHostileNumbers,
+    ::testing::Values(HostileCase{"waterDensity", INFINITY}, HostileCase{"waterDensity", NAN},
+                      HostileCase{"turbulenceVelocity", INFINITY}, HostileCase{"turbulenceH", INFINITY},
+                      HostileCase{"turbulenceL", NAN}, HostileCase{"turbulenceV", 1e30},
+                      HostileCase{"height", NAN}, HostileCase{"width", 1e30}, HostileCase{"numLines", NAN},
+                      HostileCase{"splashH", NAN}, HostileCase{"splashT", 1e30},
+                      HostileCase{"splashW", -1e30}),
+    [](const auto& info) {
+        return caseName(std::string(info.param.key) + " " + std::to_string(info.param.value));
+    });
 
 TEST_F(LHWaterTest, AHugeLineCountIsDrawnWithTheMostLinesAllowed)
 {
