@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -14,6 +15,7 @@
 #include "tests/levels/LevelRulesFixture.h"
 #include "tests/levels/RuleCases.h"
 
+#include <algorithm>
 #include <box2d/box2d.h>
 #include <cstddef>
 #include <string>
@@ -74,8 +76,9 @@ TEST_P(BoxRulesTest, LogsPlaysShowsAndLeavesAsItsLevelSays)
     runFor(4 * kFrame);
     EXPECT_EQ(lineCount("Move_node"), 1);
     if (c.exit == BoxExit::ParkedLater) {
+        EXPECT_EQ(node(c.node), box) << "parked, not removed";
         EXPECT_EQ(box->getPosition(), scaled(c.parkAt));
-        EXPECT_EQ(box->getOpacity(), 0) << "faded out";
+        EXPECT_EQ(box->getOpacity(), c.fades ? 0 : 255);
         EXPECT_FALSE(box->getBox2dBody()->IsEnabled()) << "a parked body neither blocks nor piles up";
     } else {
         EXPECT_EQ(node(c.node), nullptr);
@@ -179,14 +182,20 @@ TEST_P(BombRulesTest, BlastsOncePushesAndClearsAsItsLevelSays)
     ASSERT_NO_FATAL_FAILURE(start(c.level));
     LHSprite* bomb = sprite(c.bomb);
     ASSERT_NE(bomb, nullptr);
-    if (c.waitsForIt) {
-        // Chained: nothing before the first bomb has gone off.
+    if (c.waitsForIt || c.armedBy) {
+        // Chained or not yet armed: a tap does nothing.
         const int before = soundCount("blast.mp3");
         tapOn(bomb);
         EXPECT_EQ(soundCount("blast.mp3"), before);
         EXPECT_NE(node(c.bomb), nullptr);
         for (const char* name : c.clears)
             EXPECT_NE(node(name), nullptr) << name;
+    }
+    if (c.armedBy) {
+        pin(sprite(c.armedBy), bomb->getPosition());
+        contact(level->ball(), level->ball());
+        contact(level->ball(), level->ball());
+        EXPECT_EQ(lineCount("Bomb..."), 1);
     }
     if (c.after) {
         const int before = soundCount("blast.mp3");
@@ -235,6 +244,13 @@ TEST_P(BombRulesTest, BlastsOncePushesAndClearsAsItsLevelSays)
     // Once only: a second tap where it stood plays nothing.
     tapAt(centre);
     EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+    if (c.armedBy) {
+        contact(level->ball(), level->ball());
+        EXPECT_EQ(lineCount("Bomb..."), 1) << "armed once";
+        const bool cleared =
+            std::find(c.clears.begin(), c.clears.end(), std::string(c.armedBy)) != c.clears.end();
+        EXPECT_EQ(node(c.armedBy) != nullptr, !cleared) << "the trigger stays";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBomb, BombRulesTest, testing::ValuesIn(bombCases()), named<BombCase>);
@@ -286,6 +302,69 @@ TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
 
 INSTANTIATE_TEST_SUITE_P(EachFan, FanRulesTest, testing::ValuesIn(fanCases()), named<FanCase>);
 
+// The pause panel's replay and the HUD retry of each level.
+class ReplayRulesTest : public RulesTest<ReplayCase> {};
+
+TEST_P(ReplayRulesTest, ThePanelReplayFadesAndSoundsAsItsLevelSaysAndTheRetryTakesHalfASecond)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    tapOn(level->hud().pauseItem());
+    ASSERT_NE(level->hud().dimSprite(), nullptr);
+    const std::size_t played = sounds().size();
+    tapOn(level->hud().replayItem());
+    const std::vector<std::string> all = sounds();
+    const std::vector<std::string> since(all.begin() + static_cast<std::ptrdiff_t>(played), all.end());
+    const std::vector<std::string> expected = c.soundFirst
+                                                  ? std::vector<std::string>{"Button.mp3", "whistle.mp3"}
+                                                  : std::vector<std::string>{"whistle.mp3", "Button.mp3"};
+    EXPECT_EQ(since, expected);
+    eng::TransitionScene* replay = nextTransition();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_FLOAT_EQ(replay->getDuration(), c.fade);
+    settledScene();
+
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    tapOn(level->hud().retryItem());
+    eng::TransitionScene* retry = nextTransition();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_FLOAT_EQ(retry->getDuration(), 0.5f);
+    settledScene();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, ReplayRulesTest, testing::ValuesIn(replayCases()), named<ReplayCase>);
+
+// A box tapped under the pause panel.
+class UnderPanelRulesTest : public RulesTest<UnderPanelCase> {};
+
+TEST_P(UnderPanelRulesTest, TheBoxIsTakenAndItsExitWaitsForTheDirector)
+{
+    eng::Director& director = eng::Director::instance();
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+    LHSprite* box = sprite(c.box);
+    ASSERT_NE(box, nullptr);
+    const eng::Vec2 at = box->getPosition();
+    tapOn(level->hud().pauseItem());
+    ASSERT_TRUE(director.isPaused());
+    ASSERT_NE(level->hud().pausePanel(), nullptr);
+    const int taps = soundCount("button_tap.mp3");
+    tapOn(box);
+    EXPECT_EQ(lineCount(c.line), 1);
+    EXPECT_EQ(soundCount("button_tap.mp3"), taps + 1);
+    runFor(0.5f);
+    EXPECT_EQ(lineCount("Move_node"), 0) << "Move_node waits";
+    EXPECT_EQ(node(c.box), box);
+    EXPECT_EQ(box->getPosition(), at);
+    director.resume();
+    runFor(0.15f);
+    EXPECT_EQ(lineCount("Move_node"), 1);
+    if (c.removed) {
+        EXPECT_EQ(node(c.box), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, UnderPanelRulesTest, testing::ValuesIn(underPanelCases()),
+                         named<UnderPanelCase>);
+
 // The pause panel's home and map buttons of each level.
 class PauseButtonRulesTest : public RulesTest<ButtonLineCase> {};
 
@@ -335,13 +414,21 @@ TEST_P(RingRulesTest, TakesTheBallAtItsMarkerToItsExitAndGrowsItBack)
     const auto rings = mechanicsOf<TeleportRing>();
     ASSERT_EQ(rings.size(), 1u);
     const eng::Sprite* marker = rings[0]->marker();
-    ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->getPosition(), scaled(c.markerAt));
-    EXPECT_FLOAT_EQ(marker->getScaleX(), c.markerScale.x);
-    EXPECT_FLOAT_EQ(marker->getScaleY(), c.markerScale.y);
-    EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
+    eng::Vec2 entry;
+    if (c.ringNode) {
+        EXPECT_EQ(marker, nullptr) << "the scene's own node is the ring";
+        ASSERT_NE(sprite(c.ringNode), nullptr);
+        entry = sprite(c.ringNode)->getPosition();
+    } else {
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->getPosition(), scaled(c.markerAt));
+        EXPECT_FLOAT_EQ(marker->getScaleX(), c.markerScale.x);
+        EXPECT_FLOAT_EQ(marker->getScaleY(), c.markerScale.y);
+        EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
+        entry = scaled(c.markerAt);
+    }
     LHSprite* ball = level->ball();
-    pin(ball, scaled(c.markerAt));
+    pin(ball, entry);
     contact(ball, ball);
     runFor(c.jumpAfter - 0.05f);
     EXPECT_EQ(lineCount("is_Ball_move"), 0);
@@ -360,11 +447,14 @@ TEST_P(RingRulesTest, TakesTheBallAtItsMarkerToItsExitAndGrowsItBack)
     runFor(0.15f);
     EXPECT_FLOAT_EQ(ball->getScaleX(), c.grownTo);
     EXPECT_FLOAT_EQ(ball->getScaleY(), c.grownTo);
-    // Over the marker again.
-    pin(ball, scaled(c.markerAt));
+    // Over the ring again.
+    pin(ball, entry);
     contact(ball, ball);
     runFor(c.jumpAfter + 0.5f);
     EXPECT_EQ(lineCount("is_Ball_move"), c.once ? 1 : 2);
+    const eng::Vec2 at = c.once ? entry : scaled(c.exitAt);
+    EXPECT_NEAR(ball->getPositionX(), at.x, 1e-3);
+    EXPECT_NEAR(ball->getPositionY(), at.y, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRing, RingRulesTest, testing::ValuesIn(ringCases()), named<RingCase>);
@@ -391,6 +481,8 @@ TEST_P(MarkerRulesTest, StandsWhereItsLevelPutsItAndAnswersNothing)
     EXPECT_EQ(level->levelState(), 0);
     EXPECT_EQ(lineCount("is_Ball_move"), 0);
     EXPECT_EQ(level->ball()->getPosition(), scaled(c.at));
+    tapAt(scaled(c.at));
+    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty()) << "a tap on it shows nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMarker, MarkerRulesTest, testing::ValuesIn(markerCases()), named<MarkerCase>);

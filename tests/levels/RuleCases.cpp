@@ -18,13 +18,50 @@ const std::vector<BoxCase>& boxCases()
         {5, "Box_1_2", "Box[4] Touch"},
         {5, "Box_1_1", "Box[5] Touch"},
         {5, "Box_2_2", "Box[6] Touch"},
-        {.level = 6, .node = "Box_3_1", .line = "Box[1] Touch", .exit = BoxExit::ParkedLater, .delay = 0.3f},
-        {.level = 6, .node = "Box_3_2", .line = "Box[2] Touch", .exit = BoxExit::ParkedLater, .delay = 0.3f},
-        {.level = 6, .node = "Box_3_3", .line = "Box[3] Touch", .exit = BoxExit::ParkedLater, .delay = 0.3f},
+        {.level = 6,
+         .node = "Box_3_1",
+         .line = "Box[1] Touch",
+         .exit = BoxExit::ParkedLater,
+         .delay = 0.3f,
+         .fades = true},
+        {.level = 6,
+         .node = "Box_3_2",
+         .line = "Box[2] Touch",
+         .exit = BoxExit::ParkedLater,
+         .delay = 0.3f,
+         .fades = true},
+        {.level = 6,
+         .node = "Box_3_3",
+         .line = "Box[3] Touch",
+         .exit = BoxExit::ParkedLater,
+         .delay = 0.3f,
+         .fades = true},
         {7, "Box_3_1", "Box[1] Touch"},
         {7, "Box_2_2", "Box[2] Touch"},
         {8, "Box_3_1", "Box[1] Touch"},
         {9, "Box_1_3", "Box[1] Touch"},
+        {16, "Box_1_3", "Box[1] Touch"},
+        {16, "Box_1_4", "Box[2] Touch"},
+        {16, "Box_1_5", "Box[3] Touch"},
+        {16, "Box_1_6", "Box[4] Touch"},
+        {16, "Box_2_2", "Box[5] Touch"},
+        {18, "Box_4", "Box[1] Touch"},
+        {18, "Box_3_1", "Box[2] Touch"},
+        {18, "Box_3_2", "Box[3] Touch"},
+        {18, "Box_2_2", "Box[4] Touch"},
+        {19, "Box_2_2", "Box[1] Touch"},
+        {20, "Box_2_9", "Box[1] Touch"},
+        {20, "Box_2_2", "Box[2] Touch"},
+        {20, "Box_1_6", "Box[3] Touch"},
+        {20, "Box_1_7", "Box[4] Touch"},
+        {20, "Box_1_3", "Box[5] Touch"},
+        {20, "Box_1_5", "Box[6] Touch"},
+        {21, "Box_1_3", "Box[1] Touch"},
+        {21, "Box_1_4", "Box[2] Touch"},
+        {21, "Box_2_2", "Box[3] Touch"},
+        {21, "Box_3_2", "Box[4] Touch"},
+        {21, "Box_3_4", "Box[5] Touch"},
+        {21, "Box_3_3", "Box[6] Touch"},
         {28, "Box_1_2", "Box[1] Touch"},
         {28, "Box_1_3", "Box[2] Touch"},
         {28, "Box_1_4", "Box[3] Touch"},
@@ -57,6 +94,15 @@ const std::vector<WhistleCase>& whistleCases()
         {7, "whistle1", "Whistle1..."},
         {8, "whistle", "Whistle...", true},
         {8, "whistle1", "Whistle1..."},
+        {16, "whistle2", "Whistle...", true},
+        {16, "whistle3", "Whistle1..."},
+        {17, "whistle1", "Whistle...", true},
+        {17, "whistle2", "Whistle1..."},
+        {17, "whistle3", "Whistle1..."},
+        {19, "whistle1", "Whistle...", true},
+        {19, "whistle2", "Whistle1..."},
+        {21, "whistle2", "Whistle...", true},
+        {21, "whistle3", "Whistle1..."},
         {27, "whistle3", "Whistle...", true},
         {27, "whistle4", "Whistle1..."},
         {28, "whistle2", "Whistle...", true},
@@ -100,6 +146,12 @@ const std::vector<GoalCase>& goalCases()
         {7, "Net_1_2", {80.0f, 300.0f}, "07"},
         {8, "Net_1_2", {260.0f, 490.0f}, "08"},
         {9, "Net_1_2", {193.0f, 717.0f}, "09"},
+        {16, "Net_2_2", {475.0f, 175.0f}, "16"},
+        {17, "Net_1_2", {90.0f, 290.0f}, "17"},
+        {18, "Net_2_2", {365.0f, 200.0f}, "18"},
+        {19, "Net_2_3", {501.0f, 249.0f}, "19"},
+        {20, "Net_1_2", {277.0f, 550.0f}, "20"},
+        {21, "Net_1_2", {410.0f, 200.0f}, "2 1"},
         {27, "Net_1_3", {105.0f, 241.0f}, "2 7"},
         {28, "Net_1_2", {141.0f, 205.0f}, "2 8"},
         {.level = 29, .net = "Net_1_3", .doneAt = {116.0f, 205.0f}, .label = "2 9", .logsCounters = true},
@@ -119,6 +171,17 @@ const std::vector<BombCase>& bombCases()
           {"Box_2_7", {0.0f, 550.0f}, By::Force},
           {"Ball", {50.0f, 0.0f}, By::Force}}},
         {9, "Bomb", {{"Ball", {-5.0f, 20.0f}}}},
+        {.level = 16,
+         .bomb = "Bomb",
+         .pushes = {{"Ball", {-5.0f, 0.0f}}},
+         .clears = {"Box_1_7"},
+         .armedBy = "Box_1_7"},
+        {.level = 18,
+         .bomb = "Bomb",
+         .pushes = {{"Ball", {0.0f, 0.0f}}},
+         .clears = {"Box_2_10"},
+         .armedBy = "Box_2_9"},
+        {19, "Bomb", {{"Ball", {-70.0f, -50.0f}}}},
         {28, "Bomb", {{"Ball", {-5.0f, 0.0f}}}},
         {29, "Bomb", {{"Ball", {-3.0f, 0.0f}}}},
         {30, "Bomb", {{"Ball", {0.0f, 0.0f}}}, {"Box_2_11", "Box_2_10", "Box_2_12"}},
@@ -131,8 +194,29 @@ const std::vector<BombCase>& bombCases()
 const std::vector<FanCase>& fanCases()
 {
     static const std::vector<FanCase> cases = {
-        {29, "Fen_Frent", "Fen_img_1", {-3.0f, 0.0f}},
+        {17, "Fen_Back2", "Fen_img_3", {3.0f, 0.0f}},  {17, "Fen_Back", "Fen_img_1", {-3.0f, 0.0f}},
+        {17, "Fen_Back3", "Fen_img_4", {3.0f, 0.0f}},  {17, "Fen_Back1", "Fen_img_2", {-3.0f, 0.0f}},
+        {19, "Fen_Back", "Fen_img_1", {7.0f, 0.0f}},   {20, "Fen_img_4", "Fen_img_4", {-3.0f, 15.0f}},
+        {20, "Fen_img_5", "Fen_img_5", {3.0f, 10.0f}}, {29, "Fen_Frent", "Fen_img_1", {-3.0f, 0.0f}},
         {29, "Fen_Frent1", "Fen_img_2", {3.0f, 0.0f}},
+    };
+    return cases;
+}
+
+const std::vector<ReplayCase>& replayCases()
+{
+    static const std::vector<ReplayCase> cases = {
+        {16}, {17}, {18}, {.level = 19, .fade = 1.0f, .soundFirst = true}, {.level = 20, .soundFirst = true},
+        {21},
+    };
+    return cases;
+}
+
+const std::vector<UnderPanelCase>& underPanelCases()
+{
+    static const std::vector<UnderPanelCase> cases = {
+        {16, "Box_1_3", "Box[1] Touch"}, {18, "Box_4", "Box[1] Touch"},   {19, "Box_2_2", "Box[1] Touch"},
+        {20, "Box_2_9", "Box[1] Touch"}, {21, "Box_1_3", "Box[1] Touch"},
     };
     return cases;
 }
@@ -173,6 +257,11 @@ const std::vector<RingCase>& ringCases()
          .grownAfter = 0.6f,
          .once = true},
         {8, {150.0f, 200.0f}, {0.5f, 0.5f}, {500.0f, 550.0f}, 0.8f, 0.6f},
+        {.level = 18,
+         .exitAt = {85.0f, 555.0f},
+         .grownTo = 0.8f,
+         .grownAfter = 0.6f,
+         .ringNode = "Crical_Img1"},
         {.level = 28,
          .markerAt = {700.0f, 610.0f},
          .markerScale = {0.4f, 0.5f},
@@ -191,6 +280,7 @@ const std::vector<MarkerCase>& markerCases()
     static const std::vector<MarkerCase> cases = {
         {4, {600.0f, 345.0f}, {1.0f, 1.0f}},
         {8, {430.0f, 490.0f}, {0.5f, 0.5f}},
+        {18, {630.0f, 280.0f}, {0.5f, 0.5f}},
     };
     return cases;
 }
@@ -240,6 +330,16 @@ std::string caseName(const FanCase& c)
     return named(c.level, c.touch);
 }
 
+std::string caseName(const ReplayCase& c)
+{
+    return caseName(c.level);
+}
+
+std::string caseName(const UnderPanelCase& c)
+{
+    return named(c.level, c.box);
+}
+
 std::string caseName(const ButtonLineCase& c)
 {
     return caseName(c.level);
@@ -282,6 +382,16 @@ void PrintTo(const BombCase& c, std::ostream* out)
 }
 
 void PrintTo(const FanCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const ReplayCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const UnderPanelCase& c, std::ostream* out)
 {
     *out << caseName(c);
 }

@@ -26,6 +26,7 @@ struct BoxCase {
     BoxExit exit = BoxExit::RemovedLater;
     float delay = LevelLayout::kMoveNodeDelay; // from the tap to Move_node
     eng::Vec2 parkAt = LevelLayout::kParkAt;   // design point
+    bool fades = false;                        // faded out where it is parked
     const char* bombFirst = nullptr;           // the bomb whose blast the box waits for
     const char* opener = nullptr;              // the node the ball must meet before the box opens
     bool onSmallScene = false;
@@ -73,8 +74,9 @@ struct BombCase {
     const char* bomb;
     std::vector<BlastPush> pushes;
     std::vector<const char*> clears{};
-    const char* after = nullptr; // the bomb tapped just before it, in the same frame
-    bool waitsForIt = false;     // until `after` has gone off it takes no tap
+    const char* after = nullptr;   // the bomb tapped just before it, in the same frame
+    bool waitsForIt = false;       // until `after` has gone off it takes no tap
+    const char* armedBy = nullptr; // the node whose overlap arms it; until then it takes no tap
 };
 
 // A fan's switch: when its push (and its blowing sound) come, and where a tap sound falls.
@@ -90,6 +92,24 @@ struct FanCase {
     FanPushAt pushes = FanPushAt::AtFirstSwitchOn;
     TapSoundAt tapSound = TapSoundAt::None;
     bool logsTouch = false; // "Fen Touch" at each tap
+};
+
+// The pause panel's replay: the fade and the order of its sound and the fresh level's start
+// sound; the HUD retry always fades for half a second.
+struct ReplayCase {
+    int level;
+    float fade = 0.5f;
+    bool soundFirst = false; // "Button.mp3" before the fresh level's start sound
+};
+
+// A box tapped while the pause panel holds the director: taken, its exit waiting for the
+// director.
+struct UnderPanelCase {
+    int level;
+    const char* box;
+    const char* line;
+    bool removed = true; // rather than parked once the director runs again
+    bool onSmallScene = false;
 };
 
 // Which of the pause panel's home and map buttons write their log lines.
@@ -109,14 +129,15 @@ struct TouchEndedCase {
 // are those on the test screen, whose design factors are 1.
 struct RingCase {
     int level;
-    eng::Vec2 markerAt; // design point
-    eng::Vec2 markerScale;
+    eng::Vec2 markerAt{}; // design point
+    eng::Vec2 markerScale{};
     eng::Vec2 exitAt;                // design point
     float grownTo;                   // on both axes, once grown back
     float grownAfter;                // seconds from the jump to the end of the grow
     std::optional<float> shrunkTo{}; // on both axes, where the shrink ends before the jump
     float jumpAfter = LevelLayout::kRingJumpDelay;
-    bool once = false; // takes the ball only once
+    bool once = false;              // takes the ball only once
+    const char* ringNode = nullptr; // the scene node that is the ring, where no marker is laid
 };
 
 // A hidden marker nothing tests: it answers no contact.
@@ -132,6 +153,8 @@ const std::vector<WhistleCase>& whistleCases();
 const std::vector<GoalCase>& goalCases();
 const std::vector<BombCase>& bombCases();
 const std::vector<FanCase>& fanCases();
+const std::vector<ReplayCase>& replayCases();
+const std::vector<UnderPanelCase>& underPanelCases();
 const std::vector<ButtonLineCase>& buttonLineCases();
 const std::vector<TouchEndedCase>& touchEndedCases();
 const std::vector<RingCase>& ringCases();
@@ -147,6 +170,8 @@ std::string caseName(const WhistleCase& c);
 std::string caseName(const GoalCase& c);
 std::string caseName(const BombCase& c);
 std::string caseName(const FanCase& c);
+std::string caseName(const ReplayCase& c);
+std::string caseName(const UnderPanelCase& c);
 std::string caseName(const ButtonLineCase& c);
 std::string caseName(const TouchEndedCase& c);
 std::string caseName(const RingCase& c);
@@ -156,6 +181,8 @@ void PrintTo(const WhistleCase& c, std::ostream* out);
 void PrintTo(const GoalCase& c, std::ostream* out);
 void PrintTo(const BombCase& c, std::ostream* out);
 void PrintTo(const FanCase& c, std::ostream* out);
+void PrintTo(const ReplayCase& c, std::ostream* out);
+void PrintTo(const UnderPanelCase& c, std::ostream* out);
 void PrintTo(const ButtonLineCase& c, std::ostream* out);
 void PrintTo(const TouchEndedCase& c, std::ostream* out);
 void PrintTo(const RingCase& c, std::ostream* out);
