@@ -11,6 +11,7 @@ void LevelRulesFixture::start(int number)
     logs.clear();
     ASSERT_NE(startLevel(number), nullptr);
     tick();
+    runPastTheFlagReset();
 }
 
 void LevelRulesFixture::startSmall(int number)
@@ -18,6 +19,13 @@ void LevelRulesFixture::startSmall(int number)
     logs.clear();
     ASSERT_NE(startOnMechanicScene(number), nullptr);
     tick();
+    runPastTheFlagReset();
+}
+
+void LevelRulesFixture::runPastTheFlagReset()
+{
+    const LevelDescription& description = descriptionOf(level->number());
+    if (!description.resetFlagsInInitialiser) runFor(description.flagResetDelay);
 }
 
 void LevelRulesFixture::start(int number, bool onSmallScene)

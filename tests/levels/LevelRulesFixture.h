@@ -9,7 +9,8 @@
 // small scene of its own description (see MechanicScene.h).
 class LevelRulesFixture : public LevelPlayFixture {
 protected:
-    // Starts the level with a clean log and runs its first frame.
+    // Starts the level with a clean log and runs it past its flag reset, which would also clear
+    // what a test's first taps set.
     void start(int number);
     void startSmall(int number);
     void start(int number, bool onSmallScene);
@@ -33,6 +34,7 @@ protected:
     void win();
     // Drops the ball below the fall height and runs the frame that tests it.
     void fall();
+    void runPastTheFlagReset();
     // The effect file the level's description gives the box; empty when none.
     static std::string boxEffectOf(int number, const std::string& node);
 };

@@ -33,6 +33,15 @@ template <class Case> std::string named(const testing::TestParamInfo<Case>& info
     return caseName(info.param);
 }
 
+// A body's change of velocity against the impulse that gives it, read both ways.
+void expectImpulse(const b2Vec2& change, float mass, const eng::Vec2& impulse, const std::string& what)
+{
+    EXPECT_NEAR(change.x, impulse.x / mass, 1e-3) << what;
+    EXPECT_NEAR(change.y, impulse.y / mass, 1e-3) << what;
+    EXPECT_NEAR(change.x * mass, impulse.x, 1e-4) << what;
+    EXPECT_NEAR(change.y * mass, impulse.y, 1e-4) << what;
+}
+
 // Each tapped box of each level.
 class BoxRulesTest : public RulesTest<BoxCase> {};
 
@@ -135,7 +144,9 @@ TEST_P(GoalRulesTest, TheGoalAndThePanelsAreLaidAsItsLevelSays)
 {
     eng::Director& director = eng::Director::instance();
     const int starts = soundCount("whistle.mp3");
-    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    logs.clear();
+    ASSERT_NE(startLevel(c.level), nullptr);
+    tick();
     EXPECT_EQ(soundCount("whistle.mp3"), starts + 1) << "the start sound";
     EXPECT_EQ(lineCount("SetAllVariable"), c.resetsFlags && c.flagResetAfter == 0.0f ? 1 : 0);
     if (c.flagResetAfter > 0.0f) {
@@ -225,9 +236,7 @@ TEST_P(BombRulesTest, BlastsOncePushesAndClearsAsItsLevelSays)
     for (std::size_t i = 0; i < c.pushes.size(); ++i) {
         const BlastPush& push = c.pushes[i];
         if (push.by != BlastPush::By::Impulse) continue;
-        const float mass = sprite(push.node)->getBox2dBody()->GetMass();
-        EXPECT_NEAR(changeOf(i).x, push.amount.x / mass, 1e-3) << push.node;
-        EXPECT_NEAR(changeOf(i).y, push.amount.y / mass, 1e-3) << push.node;
+        expectImpulse(changeOf(i), sprite(push.node)->getBox2dBody()->GetMass(), push.amount, push.node);
     }
     tick();
     for (std::size_t i = 0; i < c.pushes.size(); ++i) {
@@ -283,9 +292,8 @@ TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
         const b2Vec2 before = ball->GetLinearVelocity();
         tapOn(sprite(c.touch));
         EXPECT_EQ(image->getActiveAnimation(), blowing);
-        const b2Vec2 change = ball->GetLinearVelocity() - before;
-        EXPECT_NEAR(change.x, pushes ? c.push.x / ball->GetMass() : 0.0f, 1e-3);
-        EXPECT_NEAR(change.y, pushes ? c.push.y / ball->GetMass() : 0.0f, 1e-3);
+        expectImpulse(ball->GetLinearVelocity() - before, ball->GetMass(), pushes ? c.push : eng::Vec2(),
+                      "the ball");
         expect(pushes ? std::vector<std::string>{blow} : std::vector<std::string>{});
 
         const int stops = audio->effectStops();
