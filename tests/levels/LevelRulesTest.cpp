@@ -1,0 +1,561 @@
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "levels/base/LevelLayout.h"
+#include "levels/base/LevelTexts.h"
+#include "levels/mechanics/HiddenMarker.h"
+#include "levels/mechanics/TeleportRing.h"
+#include "runtime/animation/LHAnimation.h"
+#include "runtime/nodes/LHSprite.h"
+#include "tests/levels/LevelRulesFixture.h"
+#include "tests/levels/RuleCases.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class Case> class RulesTest : public LevelRulesFixture, public testing::WithParamInterface<Case> {
+protected:
+    const Case& c = this->GetParam();
+};
+
+template <class Case> std::string named(const testing::TestParamInfo<Case>& info)
+{
+    return caseName(info.param);
+}
+
+// A body's change of velocity against the impulse that gives it, read both ways.
+void expectImpulse(const b2Vec2& change, float mass, const eng::Vec2& impulse, const std::string& what)
+{
+    EXPECT_NEAR(change.x, impulse.x / mass, 1e-3) << what;
+    EXPECT_NEAR(change.y, impulse.y / mass, 1e-3) << what;
+    EXPECT_NEAR(change.x * mass, impulse.x, 1e-4) << what;
+    EXPECT_NEAR(change.y * mass, impulse.y, 1e-4) << what;
+}
+
+// Each tapped box of each level.
+class BoxRulesTest : public RulesTest<BoxCase> {};
+
+TEST_P(BoxRulesTest, LogsPlaysShowsAndLeavesAsItsLevelSays)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+    if (c.effect) {
+        EXPECT_EQ(boxEffectOf(c.level, c.node), c.effect);
+    }
+    if (c.bombFirst) {
+        tapOn(sprite(c.bombFirst));
+        logs.clear();
+    }
+    if (c.opener) {
+        ASSERT_NO_FATAL_FAILURE(ballOver(c.opener));
+    }
+    LHSprite* box = sprite(c.node);
+    ASSERT_NE(box, nullptr);
+    const eng::Vec2 at = box->getPosition();
+    const eng::Vec2 centre = centreOf(box);
+    const int taps = soundCount("button_tap.mp3");
+    const int sounded = taps + (c.sound ? 1 : 0);
+    tapOn(box);
+    EXPECT_EQ(lineCount(c.line), 1);
+    EXPECT_EQ(soundCount("button_tap.mp3"), sounded);
+    const auto shown = effects(c.effectZ);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getPosition(), at);
+    // A second tap while it leaves does nothing.
+    tapAt(centre);
+    EXPECT_EQ(lineCount(c.line), 1);
+    EXPECT_EQ(soundCount("button_tap.mp3"), sounded);
+    EXPECT_EQ(effects(c.effectZ).size(), 1u);
+    if (c.exit == BoxExit::AtOnce) {
+        EXPECT_EQ(node(c.node), nullptr);
+        return;
+    }
+    runFor(c.delay - 2 * kFrame);
+    EXPECT_NE(node(c.node), nullptr);
+    EXPECT_EQ(lineCount("Move_node"), 0);
+    runFor(4 * kFrame);
+    EXPECT_EQ(lineCount("Move_node"), 1);
+    if (c.exit == BoxExit::ParkedLater) {
+        EXPECT_EQ(node(c.node), box) << "parked, not removed";
+        EXPECT_EQ(box->getPosition(), scaled(c.parkAt));
+        EXPECT_EQ(box->getOpacity(), c.fades ? 0 : 255);
+        EXPECT_FALSE(box->getBox2dBody()->IsEnabled()) << "a parked body neither blocks nor piles up";
+    } else {
+        EXPECT_EQ(node(c.node), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBox, BoxRulesTest, testing::ValuesIn(boxCases()), named<BoxCase>);
+
+// Each whistle of each level, taken before and after the goal.
+class WhistleRulesTest : public RulesTest<WhistleCase> {};
+
+TEST_P(WhistleRulesTest, LogsOnceSilentlyAndCostsAStarOrNotAsItsLevelSays)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+    LHSprite* whistle = sprite(c.node);
+    ASSERT_NE(whistle, nullptr);
+    const eng::Vec2 at = whistle->getPosition();
+    const std::size_t played = sounds().size();
+    ASSERT_NO_FATAL_FAILURE(ballOver(c.node));
+    contact(level->ball(), level->ball());
+    EXPECT_EQ(lineCount(c.line), 1);
+    EXPECT_EQ(sounds().size(), played) << "a pickup plays no sound";
+    EXPECT_EQ(level->starPenalty(), c.costsStar ? 1 : 0);
+    const auto shown = effects(LevelLayout::kEffectZ);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getPosition(), at);
+    if (c.parks) {
+        EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::kParkAt));
+    } else {
+        EXPECT_EQ(node(c.node), nullptr);
+    }
+    ASSERT_NO_FATAL_FAILURE(win());
+    EXPECT_EQ(starsShown(), c.costsStar ? 2 : 3);
+}
+
+TEST_P(WhistleRulesTest, TakenBetweenGoalAndPanelStillCountsForTheStars)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+    reachNet(goalNetOf(descriptionOf(c.level)));
+    ASSERT_EQ(level->levelState(), 1);
+    ASSERT_NO_FATAL_FAILURE(ballOver(c.node));
+    runFor(LevelLayout::kCompletePanelDelay + 0.1f);
+    ASSERT_TRUE(level->completePanel().isOpen());
+    EXPECT_EQ(starsShown(), c.costsStar ? 2 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWhistle, WhistleRulesTest, testing::ValuesIn(whistleCases()),
+                         named<WhistleCase>);
+
+// Each level's goal, its complete panel and its pause panel.
+class GoalRulesTest : public RulesTest<GoalCase> {};
+
+TEST_P(GoalRulesTest, TheGoalAndThePanelsAreLaidAsItsLevelSays)
+{
+    eng::Director& director = eng::Director::instance();
+    const int starts = soundCount("whistle.mp3");
+    logs.clear();
+    ASSERT_NE(startLevel(c.level), nullptr);
+    tick();
+    EXPECT_EQ(soundCount("whistle.mp3"), starts + 1) << "the start sound";
+    EXPECT_EQ(lineCount("SetAllVariable"), c.resetsFlags && c.flagResetAfter == 0.0f ? 1 : 0);
+    if (c.flagResetAfter > 0.0f) {
+        runFor(c.flagResetAfter);
+        EXPECT_EQ(lineCount("SetAllVariable"), 1);
+    }
+    EXPECT_EQ(director.getScheduler()->isUpdateScheduled(level), c.fallTest) << "the fall test";
+    reachNet(c.net);
+    EXPECT_EQ(lineCount("You Win..."), 1);
+    const auto goal = effects(c.effectZ);
+    ASSERT_EQ(goal.size(), 1u);
+    EXPECT_EQ(goal[0]->getPosition(), scaled(c.doneAt));
+    EXPECT_FLOAT_EQ(goal[0]->getScaleX(), 1.0f) << "the goal effect keeps its own scale";
+    EXPECT_FALSE(director.getScheduler()->isUpdateScheduled(level)) << "the goal stops the fall test";
+    runFor(LevelLayout::kCompletePanelDelay - 0.05f);
+    EXPECT_FALSE(level->completePanel().isOpen());
+    runFor(0.1f);
+    const CompletePanel& panel = level->completePanel();
+    ASSERT_TRUE(panel.isOpen());
+    ASSERT_NE(panel.label(), nullptr);
+    EXPECT_EQ(panel.label()->getString(), c.label);
+    EXPECT_EQ(panel.dimSprite() != nullptr, c.completeDim);
+    EXPECT_EQ(panel.celebrationEffects()[0] != nullptr, c.celebration);
+    EXPECT_EQ(starsShown(), 3);
+    EXPECT_FALSE(level->hud().pauseMenu()->isEnabled());
+    EXPECT_FALSE(level->hud().retryMenu()->isEnabled());
+    EXPECT_EQ(logs.count("DEFAULT_LEVEL==="), c.logsCounters ? 1 : 0);
+    EXPECT_EQ(logs.count("CURRENT_LEVEL==="), c.logsCounters ? 1 : 0);
+    EXPECT_FALSE(director.isPaused()) << "the complete panel leaves play running";
+
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    tapOn(level->hud().pauseItem());
+    EXPECT_EQ(level->hud().dimSprite() != nullptr, c.pauseDim);
+    director.resume();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, GoalRulesTest, testing::ValuesIn(goalCases()), named<GoalCase>);
+
+// Each bomb of each level.
+class BombRulesTest : public RulesTest<BombCase> {};
+
+TEST_P(BombRulesTest, BlastsOncePushesAndClearsAsItsLevelSays)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    LHSprite* bomb = sprite(c.bomb);
+    ASSERT_NE(bomb, nullptr);
+    if (c.waitsForIt || c.armedBy) {
+        // Chained or not yet armed: a tap does nothing.
+        const int before = soundCount("blast.mp3");
+        tapOn(bomb);
+        EXPECT_EQ(soundCount("blast.mp3"), before);
+        EXPECT_NE(node(c.bomb), nullptr);
+        for (const char* name : c.clears)
+            EXPECT_NE(node(name), nullptr) << name;
+    }
+    if (c.armedBy) {
+        pin(sprite(c.armedBy), bomb->getPosition());
+        contact(level->ball(), level->ball());
+        contact(level->ball(), level->ball());
+        EXPECT_EQ(lineCount("Bomb..."), 1);
+    }
+    if (c.after) {
+        const int before = soundCount("blast.mp3");
+        tapOn(sprite(c.after));
+        ASSERT_EQ(soundCount("blast.mp3"), before + 1);
+    }
+    std::vector<b2Vec2> before;
+    for (const BlastPush& push : c.pushes) {
+        ASSERT_NE(sprite(push.node), nullptr) << push.node;
+        before.push_back(sprite(push.node)->getBox2dBody()->GetLinearVelocity());
+    }
+    const int blasts = soundCount("blast.mp3");
+    const std::size_t shownBefore = effects(LevelLayout::kLowEffectZ).size();
+    const eng::Vec2 at = bomb->getPosition();
+    const eng::Vec2 centre = centreOf(bomb);
+    tapOn(bomb);
+    EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+    const auto shown = effects(LevelLayout::kLowEffectZ);
+    ASSERT_EQ(shown.size(), shownBefore + 1);
+    EXPECT_EQ(shown.back()->getPosition(), at);
+    EXPECT_EQ(node(c.bomb), nullptr);
+    for (const char* name : c.clears)
+        EXPECT_EQ(node(name), nullptr) << name;
+    auto changeOf = [&](std::size_t i) {
+        return sprite(c.pushes[i].node)->getBox2dBody()->GetLinearVelocity() - before[i];
+    };
+    for (std::size_t i = 0; i < c.pushes.size(); ++i) {
+        const BlastPush& push = c.pushes[i];
+        if (push.by != BlastPush::By::Impulse) continue;
+        expectImpulse(changeOf(i), sprite(push.node)->getBox2dBody()->GetMass(), push.amount, push.node);
+    }
+    tick();
+    for (std::size_t i = 0; i < c.pushes.size(); ++i) {
+        const BlastPush& push = c.pushes[i];
+        if (push.by != BlastPush::By::Force) continue;
+        // A force shows as a change of velocity after the step, in its own direction.
+        if (push.amount.x != 0.0f) {
+            EXPECT_GT(changeOf(i).x * push.amount.x, 0.0f) << push.node;
+        }
+        if (push.amount.y != 0.0f) {
+            EXPECT_GT(changeOf(i).y * push.amount.y, 0.0f) << push.node;
+        }
+    }
+    // Once only: a second tap where it stood plays nothing.
+    tapAt(centre);
+    EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+    if (c.armedBy) {
+        contact(level->ball(), level->ball());
+        EXPECT_EQ(lineCount("Bomb..."), 1) << "armed once";
+        const bool cleared =
+            std::find(c.clears.begin(), c.clears.end(), std::string(c.armedBy)) != c.clears.end();
+        EXPECT_EQ(node(c.armedBy) != nullptr, !cleared) << "the trigger stays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBomb, BombRulesTest, testing::ValuesIn(bombCases()), named<BombCase>);
+
+// Each fan of each level.
+class FanRulesTest : public RulesTest<FanCase> {};
+
+TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    LHSprite* image = sprite(c.image);
+    ASSERT_NE(image, nullptr);
+    const LHAnimation* blowing = image->getAnimationWithName(LevelTexts::kFanAnimation);
+    ASSERT_NE(blowing, nullptr);
+    EXPECT_EQ(image->getActiveAnimation(), nullptr) << "off at the start";
+    b2Body* ball = level->ball()->getBox2dBody();
+    const std::size_t calls = audio->calls().size();
+    const std::string tap = std::string("playEffect ") + LevelTexts::kTapSound;
+    const std::string blow = std::string("playEffect ") + LevelTexts::kFanSound;
+    const std::string stop = "stopAllEffects";
+    std::vector<std::string> expected;
+    auto expect = [&](std::vector<std::string> own) {
+        if (c.tapSound == TapSoundAt::Before) own.insert(own.begin(), tap);
+        if (c.tapSound == TapSoundAt::After) own.push_back(tap);
+        expected.insert(expected.end(), own.begin(), own.end());
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "switch-on " << round);
+        const bool pushes = round == 1 || c.pushes == FanPushAt::AtEverySwitchOn;
+        const b2Vec2 before = ball->GetLinearVelocity();
+        tapOn(sprite(c.touch));
+        EXPECT_EQ(image->getActiveAnimation(), blowing);
+        expectImpulse(ball->GetLinearVelocity() - before, ball->GetMass(), pushes ? c.push : eng::Vec2(),
+                      "the ball");
+        expect(pushes ? std::vector<std::string>{blow} : std::vector<std::string>{});
+
+        const int stops = audio->effectStops();
+        tapOn(sprite(c.touch));
+        EXPECT_EQ(image->getActiveAnimation(), nullptr) << "off";
+        EXPECT_EQ(audio->effectStops(), stops + 1) << "the switch-off silences every effect";
+        expect({stop});
+    }
+    const std::vector<std::string> heard(audio->calls().begin() + static_cast<std::ptrdiff_t>(calls),
+                                         audio->calls().end());
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(lineCount("Fen Touch"), c.logsTouch ? 4 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFan, FanRulesTest, testing::ValuesIn(fanCases()), named<FanCase>);
+
+// The pause panel's replay and the HUD retry of each level.
+class ReplayRulesTest : public RulesTest<ReplayCase> {};
+
+TEST_P(ReplayRulesTest, ThePanelReplayFadesAndSoundsAsItsLevelSaysAndTheRetryTakesHalfASecond)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    tapOn(level->hud().pauseItem());
+    ASSERT_NE(level->hud().dimSprite(), nullptr);
+    const std::size_t played = sounds().size();
+    tapOn(level->hud().replayItem());
+    const std::vector<std::string> all = sounds();
+    const std::vector<std::string> since(all.begin() + static_cast<std::ptrdiff_t>(played), all.end());
+    const std::vector<std::string> expected = c.soundFirst
+                                                  ? std::vector<std::string>{"Button.mp3", "whistle.mp3"}
+                                                  : std::vector<std::string>{"whistle.mp3", "Button.mp3"};
+    EXPECT_EQ(since, expected);
+    eng::TransitionScene* replay = nextTransition();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_FLOAT_EQ(replay->getDuration(), c.fade);
+    settledScene();
+
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    tapOn(level->hud().retryItem());
+    eng::TransitionScene* retry = nextTransition();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_FLOAT_EQ(retry->getDuration(), 0.5f);
+    settledScene();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, ReplayRulesTest, testing::ValuesIn(replayCases()), named<ReplayCase>);
+
+// A box tapped under the pause panel.
+class UnderPanelRulesTest : public RulesTest<UnderPanelCase> {};
+
+TEST_P(UnderPanelRulesTest, TheBoxIsTakenAndItsExitWaitsForTheDirector)
+{
+    eng::Director& director = eng::Director::instance();
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+    LHSprite* box = sprite(c.box);
+    ASSERT_NE(box, nullptr);
+    const eng::Vec2 at = box->getPosition();
+    tapOn(level->hud().pauseItem());
+    ASSERT_TRUE(director.isPaused());
+    ASSERT_NE(level->hud().pausePanel(), nullptr);
+    const int taps = soundCount("button_tap.mp3");
+    tapOn(box);
+    EXPECT_EQ(lineCount(c.line), 1);
+    EXPECT_EQ(soundCount("button_tap.mp3"), taps + 1);
+    runFor(0.5f);
+    EXPECT_EQ(lineCount("Move_node"), 0) << "Move_node waits";
+    EXPECT_EQ(node(c.box), box);
+    EXPECT_EQ(box->getPosition(), at);
+    director.resume();
+    runFor(0.15f);
+    EXPECT_EQ(lineCount("Move_node"), 1);
+    if (c.removed) {
+        EXPECT_EQ(node(c.box), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, UnderPanelRulesTest, testing::ValuesIn(underPanelCases()),
+                         named<UnderPanelCase>);
+
+// The pause panel's home and map buttons of each level.
+class PauseButtonRulesTest : public RulesTest<ButtonLineCase> {};
+
+TEST_P(PauseButtonRulesTest, HomeAndMapLeadOutAndWriteTheirLinesAsItsLevelSays)
+{
+    for (bool home : {true, false}) {
+        SCOPED_TRACE(home ? "home" : "map");
+        ASSERT_NO_FATAL_FAILURE(start(c.level));
+        tapOn(level->hud().pauseItem());
+        tapOn(home ? level->hud().homeItem() : level->hud().mapItem());
+        EXPECT_EQ(lineCount(home ? "call_Home_btn_Click()..." : "call_Level_btn_Click()..."),
+                  (home ? c.homeLogs : c.mapLogs) ? 1 : 0);
+        EXPECT_FALSE(eng::Director::instance().isPaused()) << "the button leads out";
+        EXPECT_NE(nextTransition(), nullptr);
+        settledScene();
+        level = nullptr;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, PauseButtonRulesTest, testing::ValuesIn(buttonLineCases()),
+                         named<ButtonLineCase>);
+
+// The point each level's touch-ended line shows.
+class TouchEndedRulesTest : public RulesTest<TouchEndedCase> {};
+
+TEST_P(TouchEndedRulesTest, TheLineShowsTheTapWhereItsLevelSays)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    level->getGameWorldNode()->setPosition({100.0f, 50.0f});
+    tapAt({300.0f, 95.0f});
+    EXPECT_EQ(lineCount(c.rawLocation ? "Toched Ended...:Point(POSX*300,POSY* 95)"
+                                      : "Toched Ended...:Point(POSX*200,POSY* 45)"),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, TouchEndedRulesTest, testing::ValuesIn(touchEndedCases()),
+                         named<TouchEndedCase>);
+
+// Each teleport ring.
+class RingRulesTest : public RulesTest<RingCase> {};
+
+TEST_P(RingRulesTest, TakesTheBallAtItsMarkerToItsExitAndGrowsItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    ASSERT_FLOAT_EQ(level->scaleX(), 1.0f);
+    ASSERT_FLOAT_EQ(level->scaleY(), 1.0f);
+    const auto rings = mechanicsOf<TeleportRing>();
+    ASSERT_EQ(rings.size(), 1u);
+    const eng::Sprite* marker = rings[0]->marker();
+    eng::Vec2 entry;
+    if (c.ringNode) {
+        EXPECT_EQ(marker, nullptr) << "the scene's own node is the ring";
+        ASSERT_NE(sprite(c.ringNode), nullptr);
+        entry = sprite(c.ringNode)->getPosition();
+    } else {
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->getPosition(), scaled(c.markerAt));
+        EXPECT_FLOAT_EQ(marker->getScaleX(), c.markerScale.x);
+        EXPECT_FLOAT_EQ(marker->getScaleY(), c.markerScale.y);
+        EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
+        entry = scaled(c.markerAt);
+    }
+    LHSprite* ball = level->ball();
+    pin(ball, entry);
+    contact(ball, ball);
+    runFor(c.jumpAfter - 0.05f);
+    EXPECT_EQ(lineCount("is_Ball_move"), 0);
+    EXPECT_LT(ball->getScaleX(), 1.0f) << "shrinking";
+    EXPECT_FLOAT_EQ(ball->getScaleX(), ball->getScaleY()) << "one factor on both axes";
+    if (c.shrunkTo) {
+        EXPECT_NEAR(ball->getScaleX(), *c.shrunkTo, 1e-4) << "shrunk by then";
+    }
+    runFor(0.1f);
+    EXPECT_EQ(lineCount("is_Ball_move"), 1);
+    // Through the body and back: a rounding off the exact point.
+    EXPECT_NEAR(ball->getPositionX(), scaled(c.exitAt).x, 1e-3);
+    EXPECT_NEAR(ball->getPositionY(), scaled(c.exitAt).y, 1e-3);
+    runFor(c.grownAfter - 0.1f);
+    EXPECT_LT(ball->getScaleY(), c.grownTo) << "still growing";
+    runFor(0.15f);
+    EXPECT_FLOAT_EQ(ball->getScaleX(), c.grownTo);
+    EXPECT_FLOAT_EQ(ball->getScaleY(), c.grownTo);
+    // Over the ring again.
+    pin(ball, entry);
+    contact(ball, ball);
+    runFor(c.jumpAfter + 0.5f);
+    EXPECT_EQ(lineCount("is_Ball_move"), c.once ? 1 : 2);
+    const eng::Vec2 at = c.once ? entry : scaled(c.exitAt);
+    EXPECT_NEAR(ball->getPositionX(), at.x, 1e-3);
+    EXPECT_NEAR(ball->getPositionY(), at.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRing, RingRulesTest, testing::ValuesIn(ringCases()), named<RingCase>);
+
+// Each hidden marker nothing tests.
+class MarkerRulesTest : public RulesTest<MarkerCase> {};
+
+TEST_P(MarkerRulesTest, StandsWhereItsLevelPutsItAndAnswersNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    const auto markers = mechanicsOf<HiddenMarker>();
+    ASSERT_EQ(markers.size(), static_cast<std::size_t>(c.markers));
+    const eng::Sprite* marker = nullptr;
+    for (const HiddenMarker* one : markers) {
+        if (one->marker() && one->marker()->getPosition() == scaled(c.at)) marker = one->marker();
+    }
+    ASSERT_NE(marker, nullptr) << "no marker there";
+    EXPECT_FLOAT_EQ(marker->getScaleX(), c.scale.x * level->scaleX());
+    EXPECT_FLOAT_EQ(marker->getScaleY(), c.scale.y * level->scaleY());
+    EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
+    pin(level->ball(), scaled(c.at));
+    contact(level->ball(), level->ball());
+    runFor(1.0f);
+    EXPECT_EQ(level->levelState(), 0);
+    EXPECT_EQ(lineCount("is_Ball_move"), 0);
+    EXPECT_EQ(level->ball()->getPosition(), scaled(c.at));
+    tapAt(scaled(c.at));
+    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty()) << "a tap on it shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMarker, MarkerRulesTest, testing::ValuesIn(markerCases()), named<MarkerCase>);
+
+// The levels whose HUD stays live after a fall.
+class LiveHudAfterFallTest : public RulesTest<int> {};
+
+TEST_P(LiveHudAfterFallTest, ARetryInTheSecondAfterAFallReplacesTheLevelOnceAndNeverPauses)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c));
+    ASSERT_NO_FATAL_FAILURE(fall());
+    EXPECT_TRUE(level->hud().pauseMenu()->isEnabled()) << "the fall leaves the HUD live";
+    EXPECT_TRUE(level->hud().retryMenu()->isEnabled());
+    LevelScene* old = level;
+    const int inits = lineCount("DID INIT OK");
+    const int popups = soundCount("Popup.mp3");
+    tapOn(level->hud().retryItem());
+    tapOn(level->hud().retryItem());
+    EXPECT_EQ(lineCount("DID INIT OK"), inits + 1);
+    level = nullptr;
+    auto* fresh = dynamic_cast<LevelScene*>(settledScene());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(fresh->number(), c);
+    runFor(1.5f);
+    EXPECT_EQ(lineCount("DID INIT OK"), inits + 1);
+    EXPECT_EQ(soundCount("Popup.mp3"), popups) << "the old level's failed panel never opened";
+    EXPECT_FALSE(eng::Director::instance().isPaused());
+    EXPECT_EQ(running(), fresh);
+}
+
+TEST_P(LiveHudAfterFallTest, APauseInTheSecondAfterAFallThenReplayMovesOnlyThePausePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c));
+    ASSERT_NO_FATAL_FAILURE(fall());
+    tapOn(level->hud().pauseItem());
+    ASSERT_TRUE(eng::Director::instance().isPaused());
+    runFor(1.5f);
+    EXPECT_EQ(level->hud().failedPanel(), nullptr) << "the failed panel waits while paused";
+    const eng::Sprite* panel = level->hud().pausePanel();
+    ASSERT_NE(panel, nullptr);
+    LevelScene* old = level;
+    tapOn(level->hud().replayItem());
+    EXPECT_EQ(panel->getPosition(), scaled({1384.0f, 512.0f}));
+    EXPECT_EQ(level->hud().failedPanel(), nullptr);
+    EXPECT_FALSE(eng::Director::instance().isPaused());
+    level = nullptr;
+    auto* fresh = dynamic_cast<LevelScene*>(settledScene());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(fresh->number(), c);
+}
+
+TEST_P(LiveHudAfterFallTest, TapsUnderThePausePanelStillReachTheLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c));
+    tapOn(level->hud().pauseItem());
+    ASSERT_TRUE(eng::Director::instance().isPaused());
+    logs.clear();
+    // A point beside the panel's buttons: the level's own touch handling still logs it.
+    tapAt(scaled({700.0f, 900.0f}));
+    EXPECT_EQ(logs.count("Toched Ended"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, LiveHudAfterFallTest, testing::ValuesIn(liveHudAfterFallLevels()),
+                         named<int>);
+
+} // namespace

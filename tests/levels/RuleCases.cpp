@@ -1,0 +1,417 @@
+#include "tests/levels/RuleCases.h"
+
+#include <ostream>
+
+using By = BlastPush::By;
+
+const std::vector<BoxCase>& boxCases()
+{
+    static const std::vector<BoxCase> cases = {
+        {.level = 4,
+         .node = "Box_1_2",
+         .line = "Box Touch",
+         .effectZ = LevelLayout::kLowEffectZ,
+         .exit = BoxExit::AtOnce},
+        {5, "Box_1_4", "Box[1] Touch"},
+        {5, "Box_1_5", "Box[2] Touch"},
+        {.level = 5, .node = "Box_2_1", .line = "Box[3] Touch", .sound = false},
+        {5, "Box_1_2", "Box[4] Touch"},
+        {5, "Box_1_1", "Box[5] Touch"},
+        {5, "Box_2_2", "Box[6] Touch"},
+        {.level = 6,
+         .node = "Box_3_1",
+         .line = "Box[1] Touch",
+         .exit = BoxExit::ParkedLater,
+         .delay = 0.3f,
+         .fades = true},
+        {.level = 6,
+         .node = "Box_3_2",
+         .line = "Box[2] Touch",
+         .exit = BoxExit::ParkedLater,
+         .delay = 0.3f,
+         .fades = true},
+        {.level = 6,
+         .node = "Box_3_3",
+         .line = "Box[3] Touch",
+         .exit = BoxExit::ParkedLater,
+         .delay = 0.3f,
+         .fades = true},
+        {7, "Box_3_1", "Box[1] Touch"},
+        {7, "Box_2_2", "Box[2] Touch"},
+        {8, "Box_3_1", "Box[1] Touch"},
+        {9, "Box_1_3", "Box[1] Touch"},
+        {16, "Box_1_3", "Box[1] Touch"},
+        {16, "Box_1_4", "Box[2] Touch"},
+        {16, "Box_1_5", "Box[3] Touch"},
+        {16, "Box_1_6", "Box[4] Touch"},
+        {16, "Box_2_2", "Box[5] Touch"},
+        {18, "Box_4", "Box[1] Touch"},
+        {18, "Box_3_1", "Box[2] Touch"},
+        {18, "Box_3_2", "Box[3] Touch"},
+        {18, "Box_2_2", "Box[4] Touch"},
+        {19, "Box_2_2", "Box[1] Touch"},
+        {20, "Box_2_9", "Box[1] Touch"},
+        {20, "Box_2_2", "Box[2] Touch"},
+        {20, "Box_1_6", "Box[3] Touch"},
+        {20, "Box_1_7", "Box[4] Touch"},
+        {20, "Box_1_3", "Box[5] Touch"},
+        {20, "Box_1_5", "Box[6] Touch"},
+        {21, "Box_1_3", "Box[1] Touch"},
+        {21, "Box_1_4", "Box[2] Touch"},
+        {21, "Box_2_2", "Box[3] Touch"},
+        {21, "Box_3_2", "Box[4] Touch"},
+        {21, "Box_3_4", "Box[5] Touch"},
+        {21, "Box_3_3", "Box[6] Touch"},
+        {28, "Box_1_2", "Box[1] Touch"},
+        {28, "Box_1_3", "Box[2] Touch"},
+        {28, "Box_1_4", "Box[3] Touch"},
+        {28, "Box_3_3", "Box[4] Touch"},
+        {28, "Box_3_2", "Box[5] Touch"},
+        {28, "Box_3_4", "Box[6] Touch"},
+        {28, "Box_2_2", "Box[7] Touch"},
+        {.level = 30, .node = "Box_1_3", .line = "Box[1] Touch", .bombFirst = "Bomb"},
+        {.level = 30, .node = "Box_1_4", .line = "Box[2] Touch", .bombFirst = "Bomb"},
+        {.level = 30, .node = "Box_2_2", .line = "Box[3] Touch", .bombFirst = "Bomb"},
+        {31, "Box_2_2", "Box[1] Touch"},
+        {31, "Box_2_1", "Box[2] Touch"},
+        {31, "Box_3_3", "Box[3] Touch"},
+        {31, "Box_3_2", "Box[4] Touch"},
+        {31, "Box_3_4", "Box[5] Touch"},
+    };
+    return cases;
+}
+
+const std::vector<WhistleCase>& whistleCases()
+{
+    static const std::vector<WhistleCase> cases = {
+        {4, "whistle", "Whistle..."},
+        {5, "whistle", "Whistle[1]...", true},
+        {5, "whistle1", "Whistle[2]..."},
+        {6, "whistle1", "Whistle[1]...", true, true},
+        {6, "whistle2", "Whistle[2]...", false, true},
+        {6, "whistle", "Whistle[3]...", false, true},
+        {7, "whistle", "Whistle...", true},
+        {7, "whistle1", "Whistle1..."},
+        {8, "whistle", "Whistle...", true},
+        {8, "whistle1", "Whistle1..."},
+        {16, "whistle2", "Whistle...", true},
+        {16, "whistle3", "Whistle1..."},
+        {17, "whistle1", "Whistle...", true},
+        {17, "whistle2", "Whistle1..."},
+        {17, "whistle3", "Whistle1..."},
+        {19, "whistle1", "Whistle...", true},
+        {19, "whistle2", "Whistle1..."},
+        {21, "whistle2", "Whistle...", true},
+        {21, "whistle3", "Whistle1..."},
+        {27, "whistle3", "Whistle...", true},
+        {27, "whistle4", "Whistle1..."},
+        {28, "whistle2", "Whistle...", true},
+        {28, "whistle3", "Whistle1..."},
+        {29, "whistle2", "Whistle...", true},
+        {29, "whistle3", "Whistle1..."},
+        {29, "whistle4", "Whistle2..."},
+        {30, "whistle2", "Whistle...", true},
+        {30, "whistle3", "Whistle1..."},
+        {31, "whistle2", "Whistle...", true},
+        {31, "whistle3", "Whistle1..."},
+        {31, "whistle4", "Whistle1..."},
+    };
+    return cases;
+}
+
+const std::vector<GoalCase>& goalCases()
+{
+    static const std::vector<GoalCase> cases = {
+        {.level = 4,
+         .net = "Net_2_2",
+         .doneAt = {530.0f, 470.0f},
+         .label = "04",
+         .completeDim = false,
+         .pauseDim = false,
+         .resetsFlags = false},
+        {.level = 5,
+         .net = "Net_2_2",
+         .doneAt = {362.0f, 333.0f},
+         .label = "05",
+         .completeDim = false,
+         .pauseDim = false},
+        {.level = 6,
+         .net = "Net_1_2",
+         .doneAt = {109.0f, 675.0f},
+         .label = "06",
+         .effectZ = LevelLayout::kEffectZ,
+         .completeDim = false,
+         .pauseDim = false,
+         .resetsFlags = false},
+        {7, "Net_1_2", {80.0f, 300.0f}, "07"},
+        {8, "Net_1_2", {260.0f, 490.0f}, "08"},
+        {9, "Net_1_2", {193.0f, 717.0f}, "09"},
+        {16, "Net_2_2", {475.0f, 175.0f}, "16"},
+        {17, "Net_1_2", {90.0f, 290.0f}, "17"},
+        {18, "Net_2_2", {365.0f, 200.0f}, "18"},
+        {19, "Net_2_3", {501.0f, 249.0f}, "19"},
+        {20, "Net_1_2", {277.0f, 550.0f}, "20"},
+        {21, "Net_1_2", {410.0f, 200.0f}, "2 1"},
+        {27, "Net_1_3", {105.0f, 241.0f}, "2 7"},
+        {28, "Net_1_2", {141.0f, 205.0f}, "2 8"},
+        {.level = 29, .net = "Net_1_3", .doneAt = {116.0f, 205.0f}, .label = "2 9", .logsCounters = true},
+        {.level = 30, .net = "Net_2_2", .doneAt = {560.0f, 211.0f}, .label = "3 0", .logsCounters = true},
+        {31, "Net_2_2", {554.0f, 191.0f}, "3 1"},
+    };
+    return cases;
+}
+
+const std::vector<BombCase>& bombCases()
+{
+    static const std::vector<BombCase> cases = {
+        {4, "Bomb", {{"Ball", {350.0f, 0.0f}, By::Force}}, {"Box_1_2"}},
+        {8,
+         "Bomb",
+         {{"Box_2_6", {0.0f, 350.0f}, By::Force},
+          {"Box_2_7", {0.0f, 550.0f}, By::Force},
+          {"Ball", {50.0f, 0.0f}, By::Force}}},
+        {9, "Bomb", {{"Ball", {-5.0f, 20.0f}}}},
+        {.level = 16,
+         .bomb = "Bomb",
+         .pushes = {{"Ball", {-5.0f, 0.0f}}},
+         .clears = {"Box_1_7"},
+         .armedBy = "Box_1_7"},
+        {.level = 18,
+         .bomb = "Bomb",
+         .pushes = {{"Ball", {0.0f, 0.0f}}},
+         .clears = {"Box_2_10"},
+         .armedBy = "Box_2_9"},
+        {19, "Bomb", {{"Ball", {-70.0f, -50.0f}}}},
+        {28, "Bomb", {{"Ball", {-5.0f, 0.0f}}}},
+        {29, "Bomb", {{"Ball", {-3.0f, 0.0f}}}},
+        {30, "Bomb", {{"Ball", {0.0f, 0.0f}}}, {"Box_2_11", "Box_2_10", "Box_2_12"}},
+        {31, "Bomb", {{"Ball", {-7.0f, 8.0f}}}},
+        {31, "Bomb2", {{"Ball", {5.0f, 0.0f}}}, {}, "Bomb", true},
+    };
+    return cases;
+}
+
+const std::vector<FanCase>& fanCases()
+{
+    static const std::vector<FanCase> cases = {
+        {17, "Fen_Back2", "Fen_img_3", {3.0f, 0.0f}},  {17, "Fen_Back", "Fen_img_1", {-3.0f, 0.0f}},
+        {17, "Fen_Back3", "Fen_img_4", {3.0f, 0.0f}},  {17, "Fen_Back1", "Fen_img_2", {-3.0f, 0.0f}},
+        {19, "Fen_Back", "Fen_img_1", {7.0f, 0.0f}},   {20, "Fen_img_4", "Fen_img_4", {-3.0f, 15.0f}},
+        {20, "Fen_img_5", "Fen_img_5", {3.0f, 10.0f}}, {29, "Fen_Frent", "Fen_img_1", {-3.0f, 0.0f}},
+        {29, "Fen_Frent1", "Fen_img_2", {3.0f, 0.0f}},
+    };
+    return cases;
+}
+
+const std::vector<ReplayCase>& replayCases()
+{
+    static const std::vector<ReplayCase> cases = {
+        {16}, {17}, {18}, {.level = 19, .fade = 1.0f, .soundFirst = true}, {.level = 20, .soundFirst = true},
+        {21},
+    };
+    return cases;
+}
+
+const std::vector<UnderPanelCase>& underPanelCases()
+{
+    static const std::vector<UnderPanelCase> cases = {
+        {16, "Box_1_3", "Box[1] Touch"}, {18, "Box_4", "Box[1] Touch"},   {19, "Box_2_2", "Box[1] Touch"},
+        {20, "Box_2_9", "Box[1] Touch"}, {21, "Box_1_3", "Box[1] Touch"},
+    };
+    return cases;
+}
+
+const std::vector<ButtonLineCase>& buttonLineCases()
+{
+    static const std::vector<ButtonLineCase> cases = {
+        {4},
+        {5},
+        {6},
+        {.level = 7, .mapLogs = true},
+        {8},
+        {9},
+        {27},
+        {28},
+        {.level = 29, .homeLogs = true, .mapLogs = true},
+        {30},
+        {31},
+    };
+    return cases;
+}
+
+const std::vector<TouchEndedCase>& touchEndedCases()
+{
+    static const std::vector<TouchEndedCase> cases = {
+        {27}, {.level = 28, .rawLocation = true}, {29}, {30}, {31}};
+    return cases;
+}
+
+const std::vector<RingCase>& ringCases()
+{
+    static const std::vector<RingCase> cases = {
+        {.level = 6,
+         .markerAt = {350.0f, 115.0f},
+         .markerScale = {0.5f, 0.5f},
+         .exitAt = {500.0f, 730.0f},
+         .grownTo = 0.8f,
+         .grownAfter = 0.6f,
+         .once = true},
+        {8, {150.0f, 200.0f}, {0.5f, 0.5f}, {500.0f, 550.0f}, 0.8f, 0.6f},
+        {.level = 18,
+         .exitAt = {85.0f, 555.0f},
+         .grownTo = 0.8f,
+         .grownAfter = 0.6f,
+         .ringNode = "Crical_Img1"},
+        {.level = 28,
+         .markerAt = {700.0f, 610.0f},
+         .markerScale = {0.4f, 0.5f},
+         .exitAt = {500.0f, 280.0f},
+         .grownTo = 0.8f,
+         .grownAfter = 0.9f,
+         .shrunkTo = 0.3f,
+         .jumpAfter = 0.7f,
+         .once = true},
+    };
+    return cases;
+}
+
+const std::vector<MarkerCase>& markerCases()
+{
+    static const std::vector<MarkerCase> cases = {
+        {4, {600.0f, 345.0f}, {1.0f, 1.0f}},
+        {8, {430.0f, 490.0f}, {0.5f, 0.5f}},
+        {18, {630.0f, 280.0f}, {0.5f, 0.5f}},
+    };
+    return cases;
+}
+
+const std::vector<int>& liveHudAfterFallLevels()
+{
+    static const std::vector<int> levels = {27, 28, 29, 30, 31};
+    return levels;
+}
+
+std::string caseName(int level)
+{
+    return "Level" + std::to_string(level);
+}
+
+namespace {
+
+std::string named(int level, const std::string& what)
+{
+    return caseName(level) + "_" + what;
+}
+
+} // namespace
+
+std::string caseName(const BoxCase& c)
+{
+    return named(c.level, c.node);
+}
+
+std::string caseName(const WhistleCase& c)
+{
+    return named(c.level, c.node);
+}
+
+std::string caseName(const GoalCase& c)
+{
+    return caseName(c.level);
+}
+
+std::string caseName(const BombCase& c)
+{
+    return named(c.level, c.after ? std::string(c.bomb) + "_after_" + c.after : c.bomb);
+}
+
+std::string caseName(const FanCase& c)
+{
+    return named(c.level, c.touch);
+}
+
+std::string caseName(const ReplayCase& c)
+{
+    return caseName(c.level);
+}
+
+std::string caseName(const UnderPanelCase& c)
+{
+    return named(c.level, c.box);
+}
+
+std::string caseName(const ButtonLineCase& c)
+{
+    return caseName(c.level);
+}
+
+std::string caseName(const TouchEndedCase& c)
+{
+    return caseName(c.level);
+}
+
+std::string caseName(const RingCase& c)
+{
+    return caseName(c.level);
+}
+
+std::string caseName(const MarkerCase& c)
+{
+    return named(c.level,
+                 std::to_string(static_cast<int>(c.at.x)) + "_" + std::to_string(static_cast<int>(c.at.y)));
+}
+
+void PrintTo(const BoxCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const WhistleCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const GoalCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const BombCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const FanCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const ReplayCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const UnderPanelCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const ButtonLineCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const TouchEndedCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const RingCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const MarkerCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}

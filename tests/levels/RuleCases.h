@@ -1,0 +1,189 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "levels/base/LevelLayout.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The rules the levels share, each as one table of cases over all levels: what a level's
+// description must make of its demo scene (or of its small scene, where the demo layout would
+// get in the way).
+
+// How a tapped box leaves the scene.
+enum class BoxExit { AtOnce, RemovedLater, ParkedLater };
+
+// A tapped box: its log line, sound and effect, and how and when it leaves.
+struct BoxCase {
+    int level;
+    const char* node;
+    const char* line;
+    const char* effect = nullptr; // the particle file its description gives it; null: not checked
+    bool sound = true;
+    int effectZ = LevelLayout::kEffectZ;
+    BoxExit exit = BoxExit::RemovedLater;
+    float delay = LevelLayout::kMoveNodeDelay; // from the tap to Move_node
+    eng::Vec2 parkAt = LevelLayout::kParkAt;   // design point
+    bool fades = false;                        // faded out where it is parked
+    const char* bombFirst = nullptr;           // the bomb whose blast the box waits for
+    const char* opener = nullptr;              // the node the ball must meet before the box opens
+    bool onSmallScene = false;
+};
+
+// A whistle the ball picks up, before or after the goal: its log line and whether it costs a
+// star.
+struct WhistleCase {
+    int level;
+    const char* node;
+    const char* line;
+    bool costsStar = false;
+    bool parks = false; // moved away rather than removed
+    bool onSmallScene = false;
+};
+
+// The goal: its net, effect and timing, and the complete and pause panels.
+struct GoalCase {
+    int level;
+    const char* net;
+    eng::Vec2 doneAt; // design point of the goal effect
+    const char* label;
+    int effectZ = LevelLayout::kLowEffectZ;
+    bool completeDim = true;
+    bool pauseDim = true;
+    bool celebration = true;
+    bool fallTest = true;
+    bool resetsFlags = true;     // SetAllVariable runs once the level is running
+    float flagResetAfter = 0.0f; // seconds after the first frame
+    bool logsCounters = false;   // DEFAULT_LEVEL and CURRENT_LEVEL logged at the end
+};
+
+// What a blast does to a body: an impulse, checked at once, or a force, whose direction on
+// each axis shows after a step.
+struct BlastPush {
+    enum class By { Impulse, Force };
+    const char* node;
+    eng::Vec2 amount; // Box2D units
+    By by = By::Impulse;
+};
+
+// A tapped bomb: its blast, what it pushes and what it clears.
+struct BombCase {
+    int level;
+    const char* bomb;
+    std::vector<BlastPush> pushes;
+    std::vector<const char*> clears{};
+    const char* after = nullptr;   // the bomb tapped just before it, in the same frame
+    bool waitsForIt = false;       // until `after` has gone off it takes no tap
+    const char* armedBy = nullptr; // the node whose overlap arms it; until then it takes no tap
+};
+
+// A fan's switch: when its push (and its blowing sound) come, and where a tap sound falls.
+enum class FanPushAt { AtFirstSwitchOn, AtEverySwitchOn };
+enum class TapSoundAt { None, Before, After };
+
+// A fan switched on, off, on and off again by taps on its touch node.
+struct FanCase {
+    int level;
+    const char* touch;
+    const char* image;
+    eng::Vec2 push; // on the ball, Box2D units
+    FanPushAt pushes = FanPushAt::AtFirstSwitchOn;
+    TapSoundAt tapSound = TapSoundAt::None;
+    bool logsTouch = false; // "Fen Touch" at each tap
+};
+
+// The pause panel's replay: the fade and the order of its sound and the fresh level's start
+// sound; the HUD retry always fades for half a second.
+struct ReplayCase {
+    int level;
+    float fade = 0.5f;
+    bool soundFirst = false; // "Button.mp3" before the fresh level's start sound
+};
+
+// A box tapped while the pause panel holds the director: taken, its exit waiting for the
+// director.
+struct UnderPanelCase {
+    int level;
+    const char* box;
+    const char* line;
+    bool removed = true; // rather than parked once the director runs again
+    bool onSmallScene = false;
+};
+
+// Which of the pause panel's home and map buttons write their log lines.
+struct ButtonLineCase {
+    int level;
+    bool homeLogs = false;
+    bool mapLogs = false;
+};
+
+// Where the level's touch-ended line puts a tap: where the engine gave it, or in the game world.
+struct TouchEndedCase {
+    int level;
+    bool rawLocation = false;
+};
+
+// A teleport ring: its marker, the ball's shrink, jump to the exit and grow. The ball's scales
+// are those on the test screen, whose design factors are 1.
+struct RingCase {
+    int level;
+    eng::Vec2 markerAt{}; // design point
+    eng::Vec2 markerScale{};
+    eng::Vec2 exitAt;                // design point
+    float grownTo;                   // on both axes, once grown back
+    float grownAfter;                // seconds from the jump to the end of the grow
+    std::optional<float> shrunkTo{}; // on both axes, where the shrink ends before the jump
+    float jumpAfter = LevelLayout::kRingJumpDelay;
+    bool once = false;              // takes the ball only once
+    const char* ringNode = nullptr; // the scene node that is the ring, where no marker is laid
+};
+
+// A hidden marker nothing tests: it answers no contact.
+struct MarkerCase {
+    int level;
+    eng::Vec2 at; // design point
+    eng::Vec2 scale;
+    int markers = 1; // how many the level has
+};
+
+const std::vector<BoxCase>& boxCases();
+const std::vector<WhistleCase>& whistleCases();
+const std::vector<GoalCase>& goalCases();
+const std::vector<BombCase>& bombCases();
+const std::vector<FanCase>& fanCases();
+const std::vector<ReplayCase>& replayCases();
+const std::vector<UnderPanelCase>& underPanelCases();
+const std::vector<ButtonLineCase>& buttonLineCases();
+const std::vector<TouchEndedCase>& touchEndedCases();
+const std::vector<RingCase>& ringCases();
+const std::vector<MarkerCase>& markerCases();
+// The levels whose HUD stays live after a fall, so a retry or pause can come in the second before
+// the failed panel.
+const std::vector<int>& liveHudAfterFallLevels();
+
+// Readable case names, such as "Level27_Box_1_3", which gtest also prints for a case.
+std::string caseName(int level);
+std::string caseName(const BoxCase& c);
+std::string caseName(const WhistleCase& c);
+std::string caseName(const GoalCase& c);
+std::string caseName(const BombCase& c);
+std::string caseName(const FanCase& c);
+std::string caseName(const ReplayCase& c);
+std::string caseName(const UnderPanelCase& c);
+std::string caseName(const ButtonLineCase& c);
+std::string caseName(const TouchEndedCase& c);
+std::string caseName(const RingCase& c);
+std::string caseName(const MarkerCase& c);
+void PrintTo(const BoxCase& c, std::ostream* out);
+void PrintTo(const WhistleCase& c, std::ostream* out);
+void PrintTo(const GoalCase& c, std::ostream* out);
+void PrintTo(const BombCase& c, std::ostream* out);
+void PrintTo(const FanCase& c, std::ostream* out);
+void PrintTo(const ReplayCase& c, std::ostream* out);
+void PrintTo(const UnderPanelCase& c, std::ostream* out);
+void PrintTo(const ButtonLineCase& c, std::ostream* out);
+void PrintTo(const TouchEndedCase& c, std::ostream* out);
+void PrintTo(const RingCase& c, std::ostream* out);
+void PrintTo(const MarkerCase& c, std::ostream* out);
