@@ -58,7 +58,7 @@ std::vector<std::string> sceneNodeNames(const LevelDescription& level)
         } else if constexpr (std::is_same_v<Spec, BombArmingSpec>) {
             addOnce(names, spec.bomb);
             addOnce(names, spec.trigger);
-        } else if constexpr (std::is_same_v<Spec, IceBlockSpec>) {
+        } else if constexpr (std::is_same_v<Spec, GiveWayBlockSpec>) {
             addOnce(names, spec.node);
         } else if constexpr (std::is_same_v<Spec, DisarmingContactSpec>) {
             addOnce(names, spec.bomb);

@@ -8,9 +8,9 @@
 #include "levels/mechanics/DisarmingContact.h"
 #include "levels/mechanics/Fan.h"
 #include "levels/mechanics/FanStream.h"
+#include "levels/mechanics/GiveWayBlock.h"
 #include "levels/mechanics/GoalNet.h"
 #include "levels/mechanics/HiddenMarker.h"
-#include "levels/mechanics/IceBlock.h"
 #include "levels/mechanics/MarkerGoal.h"
 #include "levels/mechanics/TeleportRing.h"
 #include "levels/mechanics/WhistlePickup.h"
@@ -57,9 +57,9 @@ struct Maker {
     {
         return std::make_unique<BallHitBox>(s);
     }
-    std::unique_ptr<LevelMechanic> operator()(const IceBlockSpec& s) const
+    std::unique_ptr<LevelMechanic> operator()(const GiveWayBlockSpec& s) const
     {
-        return std::make_unique<IceBlock>(s);
+        return std::make_unique<GiveWayBlock>(s);
     }
     std::unique_ptr<LevelMechanic> operator()(const DisarmingContactSpec& s) const
     {

@@ -227,9 +227,10 @@ struct BombArmingSpec {
     bool logs = true; // "Bomb..."
 };
 
-// A block in the ball's way: the first delivered begin contact while the ball overlaps it raises
-// its flag and parks it far off with its body switched off. The flag can open a box.
-struct IceBlockSpec {
+// A block in the ball's way (level 37's ice block, level 34's "Box_2_6"): the first delivered
+// begin contact while the ball overlaps it raises its flag and parks it far off with its body
+// switched off. The flag can open a box or arm a bomb.
+struct GiveWayBlockSpec {
     std::string node;
     std::string hitFlag;
     eng::Vec2 parkAt; // design point outside the scene
@@ -237,4 +238,4 @@ struct IceBlockSpec {
 
 using MechanicSpec = std::variant<BoxTapSpec, WhistlePickupSpec, GoalNetSpec, MarkerGoalSpec, BombSpec,
                                   TeleportRingSpec, HiddenMarkerSpec, FanSpec, FanStreamSpec, BumpSpec,
-                                  BombArmingSpec, BallHitBoxSpec, IceBlockSpec, DisarmingContactSpec>;
+                                  BombArmingSpec, BallHitBoxSpec, GiveWayBlockSpec, DisarmingContactSpec>;

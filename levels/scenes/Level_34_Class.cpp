@@ -24,7 +24,7 @@ const LevelDescription& Level_34_Class::description()
                      .pushes = {{LevelTexts::kBallNode, {-5.0f, 5.0f}, PushSpec::Kind::Impulse}},
                      .clears = {"Box_4", "mountain_3"}},
             WhistlePickupSpec{.whistles = {{"whistle2", "Whistle...", true}, {"whistle3", "Whistle1..."}}},
-            IceBlockSpec{.node = "Box_2_6", .hitFlag = "bomb_Armed", .parkAt = LevelLayout::kParkAt},
+            GiveWayBlockSpec{.node = "Box_2_6", .hitFlag = "bomb_Armed", .parkAt = LevelLayout::kParkAt},
             HiddenMarkerSpec{.image = LevelTexts::kPauseButtonImage, .at = {630.0f, 280.0f}, .scale = 0.5f},
             GoalNetSpec{.net = "Net_2_2", .effectAt = {539.0f, 231.0f}},
         };

@@ -22,7 +22,7 @@ const LevelDescription& Level_37_Class::description()
                                   .effect = LevelTexts::kRectangleEffect,
                                   .gate = FlagGate{"ice_Hit", 1}}}},
             WhistlePickupSpec{.whistles = {{"whistle2", "Whistle...", true}, {"whistle3", "Whistle1..."}}},
-            IceBlockSpec{.node = "ice_block", .hitFlag = "ice_Hit", .parkAt = {10000.0f, 10000.0f}},
+            GiveWayBlockSpec{.node = "ice_block", .hitFlag = "ice_Hit", .parkAt = {10000.0f, 10000.0f}},
             GoalNetSpec{.net = "Net_2_2", .effectAt = {365.0f, 200.0f}},
         };
         d.fallDisablesHud = true;

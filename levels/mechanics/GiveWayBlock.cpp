@@ -1,15 +1,15 @@
-#include "levels/mechanics/IceBlock.h"
+#include "levels/mechanics/GiveWayBlock.h"
 
 #include "levels/base/LevelScene.h"
 #include "levels/mechanics/Parking.h"
 #include "runtime/nodes/LHSprite.h"
 
-void IceBlock::build(LevelScene& level)
+void GiveWayBlock::build(LevelScene& level)
 {
     level.board().node(spec_.node);
 }
 
-void IceBlock::beginContact(LevelScene& level, const LHContactInfo&)
+void GiveWayBlock::beginContact(LevelScene& level, const LHContactInfo&)
 {
     LevelBoard& board = level.board();
     LHSprite* ball = level.ball();
