@@ -56,8 +56,7 @@ bool LHCamera::initWithDictionary(LHDictionary record, eng::Node* parent)
     if (parent) parent->addChild(this);
     loadGenericInfoFromDictionary(record);
     loadTransformationInfoFromDictionary(record);
-    if (record.hasKey(LHCameraKey::kFollowedNodeUUID))
-        followedNodeUuid_ = record.stringForKey(LHCameraKey::kFollowedNodeUUID);
+    followed_.loadFromDictionary(record);
     active_ = record.boolForKey(LHCameraKey::kActiveCamera);
     restrictToGameWorld_ = record.boolForKey(LHCameraKey::kRestrictToGameWorld);
     createAnimationsFromDictionary(record);
@@ -123,21 +122,12 @@ void LHCamera::setActive(bool active)
 
 eng::Node* LHCamera::followedNode()
 {
-    if (!followed_.get() && !followedNodeUuid_.empty()) {
-        LHScene* scene = LHScene::sceneOf(this);
-        LHGameWorldNode* gw = scene ? scene->getGameWorldNode() : nullptr;
-        eng::Node* found = gw ? gw->getChildNodeWithUUID(followedNodeUuid_) : nullptr;
-        if (found) {
-            followed_.reset(found);
-            followedNodeUuid_.clear();
-        }
-    }
-    return followed_.get();
+    return followed_.get(this);
 }
 
 void LHCamera::followNode(eng::Node* node)
 {
-    followed_.reset(node);
+    followed_.follow(node);
 }
 
 float LHCamera::getZoomValue()

@@ -3,12 +3,11 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Node.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
+#include "runtime/camera/LHFollowedNode.h"
 #include "runtime/data/LHDictionary.h"
-#include "runtime/nodes/LHNodeHandle.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 
 #include <cstdint>
-#include <string>
 
 class LHGameWorldNode;
 
@@ -101,8 +100,7 @@ private:
 
     bool active_ = false;
     bool restrictToGameWorld_ = false;
-    std::string followedNodeUuid_;
-    LHNodeHandle followed_;
+    LHFollowedNode followed_;
     bool usePinchOrScrollWheelToZoom_ = false;
     bool visitedOnce_ = false;
     eng::Vec2 offset_;

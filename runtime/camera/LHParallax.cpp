@@ -34,29 +34,19 @@ bool LHParallax::initWithDictionary(LHDictionary record, eng::Node* parent)
     loadGenericInfoFromDictionary(record);
     loadTransformationInfoFromDictionary(record);
     loadChildrenFromDictionary(record);
-    if (record.hasKey(LHCameraKey::kFollowedNodeUUID))
-        followedNodeUuid_ = record.stringForKey(LHCameraKey::kFollowedNodeUUID);
+    followed_.loadFromDictionary(record);
     createAnimationsFromDictionary(record);
     return true;
 }
 
 eng::Node* LHParallax::followedNode()
 {
-    if (!followed_.get() && !followedNodeUuid_.empty()) {
-        LHScene* scene = LHScene::sceneOf(this);
-        LHGameWorldNode* gw = scene ? scene->getGameWorldNode() : nullptr;
-        eng::Node* found = gw ? gw->getChildNodeWithUUID(followedNodeUuid_) : nullptr;
-        if (found) {
-            followed_.reset(found);
-            followedNodeUuid_.clear();
-        }
-    }
-    return followed_.get();
+    return followed_.get(this);
 }
 
 void LHParallax::followNode(eng::Node* node)
 {
-    followed_.reset(node);
+    followed_.follow(node);
 }
 
 void LHParallax::transformLayerPositions()

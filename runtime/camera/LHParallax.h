@@ -3,11 +3,9 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Node.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
+#include "runtime/camera/LHFollowedNode.h"
 #include "runtime/data/LHDictionary.h"
-#include "runtime/nodes/LHNodeHandle.h"
 #include "runtime/nodes/LHNodeProtocol.h"
-
-#include <string>
 
 // A parallax ("LHParallax"): at every visit it measures how far the point it tracks has moved
 // since the first visit and shifts each of its layers from where it was loaded by that distance
@@ -34,8 +32,7 @@ public:
     eng::Vec2 getInitialPosition() const { return initialPosition_; }
 
 private:
-    std::string followedNodeUuid_;
-    LHNodeHandle followed_;
+    LHFollowedNode followed_;
     eng::Vec2 lastPosition_;
     eng::Vec2 initialPosition_;
     bool toldNoGameWorld_ = false;
