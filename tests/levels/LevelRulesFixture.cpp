@@ -58,9 +58,9 @@ void LevelRulesFixture::win()
     ASSERT_TRUE(level->completePanel().isOpen());
 }
 
-void LevelRulesFixture::fall()
+void LevelRulesFixture::fall(float height)
 {
-    pin(level->ball(), {level->ball()->getPositionX(), LevelLayout::kFallHeight - 20.0f});
+    pin(level->ball(), {level->ball()->getPositionX(), height});
     tick();
     ASSERT_TRUE(level->isLevelFailed());
 }

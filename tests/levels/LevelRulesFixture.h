@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/base/LevelLayout.h"
 #include "tests/levels/LevelPlayFixture.h"
 
 #include <string>
@@ -32,8 +33,8 @@ protected:
     void reachNet(const std::string& net);
     // Reaches the level's own net and waits for the complete panel.
     void win();
-    // Drops the ball below the fall height and runs the frame that tests it.
-    void fall();
+    // Drops the ball to `height` (points in its parent) and runs the frame that tests it.
+    void fall(float height = LevelLayout::kFallHeight - 20.0f);
     void runPastTheFlagReset();
     // The effect file the level's description gives the box; empty when none.
     static std::string boxEffectOf(int number, const std::string& node);

@@ -292,15 +292,17 @@ TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
         const b2Vec2 before = ball->GetLinearVelocity();
         tapOn(sprite(c.touch));
         EXPECT_EQ(image->getActiveAnimation(), blowing);
+        EXPECT_EQ(level->board().flag(c.onFlag), 1);
         expectImpulse(ball->GetLinearVelocity() - before, ball->GetMass(), pushes ? c.push : eng::Vec2(),
                       "the ball");
-        expect(pushes ? std::vector<std::string>{blow} : std::vector<std::string>{});
+        expect(pushes && c.blows ? std::vector<std::string>{blow} : std::vector<std::string>{});
 
         const int stops = audio->effectStops();
         tapOn(sprite(c.touch));
         EXPECT_EQ(image->getActiveAnimation(), nullptr) << "off";
-        EXPECT_EQ(audio->effectStops(), stops + 1) << "the switch-off silences every effect";
-        expect({stop});
+        EXPECT_EQ(level->board().flag(c.onFlag), 0);
+        EXPECT_EQ(audio->effectStops(), stops + (c.offStopsEffects ? 1 : 0));
+        expect(c.offStopsEffects ? std::vector<std::string>{stop} : std::vector<std::string>{});
     }
     const std::vector<std::string> heard(audio->calls().begin() + static_cast<std::ptrdiff_t>(calls),
                                          audio->calls().end());
@@ -495,12 +497,34 @@ TEST_P(MarkerRulesTest, StandsWhereItsLevelPutsItAndAnswersNothing)
 
 INSTANTIATE_TEST_SUITE_P(EachMarker, MarkerRulesTest, testing::ValuesIn(markerCases()), named<MarkerCase>);
 
+// Each level's fall.
+class FallRulesTest : public RulesTest<FallCase> {};
+
+TEST_P(FallRulesTest, TheLevelFailsAtTheFallHeightAndItsFailedPanelFollowsASecondLater)
+{
+    eng::Director& director = eng::Director::instance();
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+    ASSERT_NO_FATAL_FAILURE(fall(LevelLayout::kFallHeight));
+    EXPECT_EQ(lineCount("Game Over...."), 1);
+    EXPECT_EQ(level->hud().pauseMenu()->isEnabled(), !c.hudOffAtOnce);
+    EXPECT_EQ(level->hud().retryMenu()->isEnabled(), !c.hudOffAtOnce);
+    runFor(LevelLayout::kFailedPanelDelay - 0.1f);
+    EXPECT_EQ(level->hud().failedPanel(), nullptr);
+    runFor(0.15f);
+    ASSERT_NE(level->hud().failedPanel(), nullptr);
+    EXPECT_NE(level->hud().dimSprite(), nullptr);
+    EXPECT_TRUE(director.isPaused());
+    director.resume();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, FallRulesTest, testing::ValuesIn(fallCases()), named<FallCase>);
+
 // The levels whose HUD stays live after a fall.
-class LiveHudAfterFallTest : public RulesTest<int> {};
+class LiveHudAfterFallTest : public RulesTest<FallCase> {};
 
 TEST_P(LiveHudAfterFallTest, ARetryInTheSecondAfterAFallReplacesTheLevelOnceAndNeverPauses)
 {
-    ASSERT_NO_FATAL_FAILURE(start(c));
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
     ASSERT_NO_FATAL_FAILURE(fall());
     EXPECT_TRUE(level->hud().pauseMenu()->isEnabled()) << "the fall leaves the HUD live";
     EXPECT_TRUE(level->hud().retryMenu()->isEnabled());
@@ -514,7 +538,7 @@ TEST_P(LiveHudAfterFallTest, ARetryInTheSecondAfterAFallReplacesTheLevelOnceAndN
     auto* fresh = dynamic_cast<LevelScene*>(settledScene());
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, old);
-    EXPECT_EQ(fresh->number(), c);
+    EXPECT_EQ(fresh->number(), c.level);
     runFor(1.5f);
     EXPECT_EQ(lineCount("DID INIT OK"), inits + 1);
     EXPECT_EQ(soundCount("Popup.mp3"), popups) << "the old level's failed panel never opened";
@@ -524,7 +548,7 @@ TEST_P(LiveHudAfterFallTest, ARetryInTheSecondAfterAFallReplacesTheLevelOnceAndN
 
 TEST_P(LiveHudAfterFallTest, APauseInTheSecondAfterAFallThenReplayMovesOnlyThePausePanel)
 {
-    ASSERT_NO_FATAL_FAILURE(start(c));
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
     ASSERT_NO_FATAL_FAILURE(fall());
     tapOn(level->hud().pauseItem());
     ASSERT_TRUE(eng::Director::instance().isPaused());
@@ -541,12 +565,12 @@ TEST_P(LiveHudAfterFallTest, APauseInTheSecondAfterAFallThenReplayMovesOnlyThePa
     auto* fresh = dynamic_cast<LevelScene*>(settledScene());
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, old);
-    EXPECT_EQ(fresh->number(), c);
+    EXPECT_EQ(fresh->number(), c.level);
 }
 
 TEST_P(LiveHudAfterFallTest, TapsUnderThePausePanelStillReachTheLevel)
 {
-    ASSERT_NO_FATAL_FAILURE(start(c));
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
     tapOn(level->hud().pauseItem());
     ASSERT_TRUE(eng::Director::instance().isPaused());
     logs.clear();
@@ -555,7 +579,15 @@ TEST_P(LiveHudAfterFallTest, TapsUnderThePausePanelStillReachTheLevel)
     EXPECT_EQ(logs.count("Toched Ended"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLevel, LiveHudAfterFallTest, testing::ValuesIn(liveHudAfterFallLevels()),
-                         named<int>);
+std::vector<FallCase> withLiveHud()
+{
+    std::vector<FallCase> found;
+    for (const FallCase& c : fallCases()) {
+        if (!c.hudOffAtOnce) found.push_back(c);
+    }
+    return found;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, LiveHudAfterFallTest, testing::ValuesIn(withLiveHud()), named<FallCase>);
 
 } // namespace

@@ -194,11 +194,15 @@ const std::vector<BombCase>& bombCases()
 const std::vector<FanCase>& fanCases()
 {
     static const std::vector<FanCase> cases = {
-        {17, "Fen_Back2", "Fen_img_3", {3.0f, 0.0f}},  {17, "Fen_Back", "Fen_img_1", {-3.0f, 0.0f}},
-        {17, "Fen_Back3", "Fen_img_4", {3.0f, 0.0f}},  {17, "Fen_Back1", "Fen_img_2", {-3.0f, 0.0f}},
-        {19, "Fen_Back", "Fen_img_1", {7.0f, 0.0f}},   {20, "Fen_img_4", "Fen_img_4", {-3.0f, 15.0f}},
-        {20, "Fen_img_5", "Fen_img_5", {3.0f, 10.0f}}, {29, "Fen_Frent", "Fen_img_1", {-3.0f, 0.0f}},
-        {29, "Fen_Frent1", "Fen_img_2", {3.0f, 0.0f}},
+        {17, "Fen_Back2", "Fen_img_3", {3.0f, 0.0f}, "fan_On1"},
+        {17, "Fen_Back", "Fen_img_1", {-3.0f, 0.0f}, "fan_On2"},
+        {17, "Fen_Back3", "Fen_img_4", {3.0f, 0.0f}, "fan_On3"},
+        {17, "Fen_Back1", "Fen_img_2", {-3.0f, 0.0f}, "fan_On4"},
+        {19, "Fen_Back", "Fen_img_1", {7.0f, 0.0f}},
+        {20, "Fen_img_4", "Fen_img_4", {-3.0f, 15.0f}, "fan_On1"},
+        {20, "Fen_img_5", "Fen_img_5", {3.0f, 10.0f}, "fan_On2"},
+        {29, "Fen_Frent", "Fen_img_1", {-3.0f, 0.0f}},
+        {29, "Fen_Frent1", "Fen_img_2", {3.0f, 0.0f}, "fan1_On"},
     };
     return cases;
 }
@@ -285,10 +289,10 @@ const std::vector<MarkerCase>& markerCases()
     return cases;
 }
 
-const std::vector<int>& liveHudAfterFallLevels()
+const std::vector<FallCase>& fallCases()
 {
-    static const std::vector<int> levels = {27, 28, 29, 30, 31};
-    return levels;
+    static const std::vector<FallCase> cases = {{27}, {28}, {29}, {30}, {31}};
+    return cases;
 }
 
 std::string caseName(int level)
@@ -350,6 +354,11 @@ std::string caseName(const TouchEndedCase& c)
     return caseName(c.level);
 }
 
+std::string caseName(const FallCase& c)
+{
+    return caseName(c.level);
+}
+
 std::string caseName(const RingCase& c)
 {
     return caseName(c.level);
@@ -402,6 +411,11 @@ void PrintTo(const ButtonLineCase& c, std::ostream* out)
 }
 
 void PrintTo(const TouchEndedCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const FallCase& c, std::ostream* out)
 {
     *out << caseName(c);
 }

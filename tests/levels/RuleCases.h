@@ -88,10 +88,13 @@ struct FanCase {
     int level;
     const char* touch;
     const char* image;
-    eng::Vec2 push; // on the ball, Box2D units
+    eng::Vec2 push;                // on the ball, Box2D units
+    const char* onFlag = "fan_On"; // on the level's board while it blows
     FanPushAt pushes = FanPushAt::AtFirstSwitchOn;
     TapSoundAt tapSound = TapSoundAt::None;
-    bool logsTouch = false; // "Fen Touch" at each tap
+    bool logsTouch = false;      // "Fen Touch" at each tap
+    bool blows = true;           // the fan's sound with each push
+    bool offStopsEffects = true; // a switch-off stops every sound effect
 };
 
 // The pause panel's replay: the fade and the order of its sound and the fresh level's start
@@ -123,6 +126,14 @@ struct ButtonLineCase {
 struct TouchEndedCase {
     int level;
     bool rawLocation = false;
+};
+
+// A fall below the fall height: the level fails and its failed panel follows a second later. Where
+// the HUD stays live meanwhile, a retry or a pause can come in that second.
+struct FallCase {
+    int level;
+    bool hudOffAtOnce = false;
+    bool onSmallScene = false;
 };
 
 // A teleport ring: its marker, the ball's shrink, jump to the exit and grow. The ball's scales
@@ -159,9 +170,7 @@ const std::vector<ButtonLineCase>& buttonLineCases();
 const std::vector<TouchEndedCase>& touchEndedCases();
 const std::vector<RingCase>& ringCases();
 const std::vector<MarkerCase>& markerCases();
-// The levels whose HUD stays live after a fall, so a retry or pause can come in the second before
-// the failed panel.
-const std::vector<int>& liveHudAfterFallLevels();
+const std::vector<FallCase>& fallCases();
 
 // Readable case names, such as "Level27_Box_1_3", which gtest also prints for a case.
 std::string caseName(int level);
@@ -174,6 +183,7 @@ std::string caseName(const ReplayCase& c);
 std::string caseName(const UnderPanelCase& c);
 std::string caseName(const ButtonLineCase& c);
 std::string caseName(const TouchEndedCase& c);
+std::string caseName(const FallCase& c);
 std::string caseName(const RingCase& c);
 std::string caseName(const MarkerCase& c);
 void PrintTo(const BoxCase& c, std::ostream* out);
@@ -185,5 +195,6 @@ void PrintTo(const ReplayCase& c, std::ostream* out);
 void PrintTo(const UnderPanelCase& c, std::ostream* out);
 void PrintTo(const ButtonLineCase& c, std::ostream* out);
 void PrintTo(const TouchEndedCase& c, std::ostream* out);
+void PrintTo(const FallCase& c, std::ostream* out);
 void PrintTo(const RingCase& c, std::ostream* out);
 void PrintTo(const MarkerCase& c, std::ostream* out);
