@@ -34,12 +34,19 @@ template <class Case> std::string named(const testing::TestParamInfo<Case>& info
 }
 
 // A body's change of velocity against the impulse that gives it, read both ways.
+// No impulse leaves the velocity exactly as it was.
 void expectImpulse(const b2Vec2& change, float mass, const eng::Vec2& impulse, const std::string& what)
 {
-    EXPECT_NEAR(change.x, impulse.x / mass, 1e-3) << what;
-    EXPECT_NEAR(change.y, impulse.y / mass, 1e-3) << what;
-    EXPECT_NEAR(change.x * mass, impulse.x, 1e-4) << what;
-    EXPECT_NEAR(change.y * mass, impulse.y, 1e-4) << what;
+    const float changes[] = {change.x, change.y};
+    const float impulses[] = {impulse.x, impulse.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (impulses[axis] == 0.0f) {
+            EXPECT_FLOAT_EQ(changes[axis], 0.0f) << what << " on axis " << axis;
+        } else {
+            EXPECT_NEAR(changes[axis], impulses[axis] / mass, 1e-3) << what << " on axis " << axis;
+            EXPECT_NEAR(changes[axis] * mass, impulses[axis], 1e-4) << what << " on axis " << axis;
+        }
+    }
 }
 
 // Each tapped box of each level.
@@ -209,9 +216,15 @@ TEST_P(BombRulesTest, BlastsOncePushesAndClearsAsItsLevelSays)
         EXPECT_EQ(lineCount("Bomb..."), 1);
     }
     if (c.after) {
+        LHSprite* first = sprite(c.after);
+        ASSERT_NE(first, nullptr) << c.after;
+        const eng::Vec2 firstAt = first->getPosition();
         const int before = soundCount("blast.mp3");
-        tapOn(sprite(c.after));
+        tapOn(first);
         ASSERT_EQ(soundCount("blast.mp3"), before + 1);
+        EXPECT_EQ(node(c.after), nullptr);
+        ASSERT_FALSE(effects(LevelLayout::kLowEffectZ).empty());
+        EXPECT_EQ(effects(LevelLayout::kLowEffectZ).back()->getPosition(), firstAt);
     }
     std::vector<b2Vec2> before;
     for (const BlastPush& push : c.pushes) {
@@ -230,6 +243,9 @@ TEST_P(BombRulesTest, BlastsOncePushesAndClearsAsItsLevelSays)
     EXPECT_EQ(node(c.bomb), nullptr);
     for (const char* name : c.clears)
         EXPECT_EQ(node(name), nullptr) << name;
+    if (c.usedFlag) {
+        EXPECT_EQ(level->board().flag(c.usedFlag), c.usedValue);
+    }
     auto changeOf = [&](std::size_t i) {
         return sprite(c.pushes[i].node)->getBox2dBody()->GetLinearVelocity() - before[i];
     };

@@ -77,6 +77,20 @@ const std::vector<BoxCase>& boxCases()
         {31, "Box_3_3", "Box[3] Touch"},
         {31, "Box_3_2", "Box[4] Touch"},
         {31, "Box_3_4", "Box[5] Touch"},
+        {42, "Box_1_3", "Box[1] Touch"},
+        {42, "Box_1_2", "Box[2] Touch"},
+        {42, "Box_3_1", "Box[3] Touch"},
+        {42, "Box_2_2", "Box[4] Touch"},
+        {43, "Box_2_2", "Box[1] Touch"},
+        {43, "Box_2_21", "Box[2] Touch"},
+        {43, "Box_3_1", "Box[3] Touch"},
+        {43, "Box_2_1", "Box[4] Touch"},
+        {43, "Box_3_2", "Box[5] Touch"},
+        {43, "Box_2_22", "Box[6] Touch"},
+        {45, "Box_1_1", "Box[1] Touch"},
+        {45, "Box_1_2", "Box[2] Touch"},
+        {45, "Box_1_3", "Box[3] Touch"},
+        {45, "Box_1_4", "Box[4] Touch"},
     };
     return cases;
 }
@@ -115,6 +129,11 @@ const std::vector<WhistleCase>& whistleCases()
         {31, "whistle2", "Whistle...", true},
         {31, "whistle3", "Whistle1..."},
         {31, "whistle4", "Whistle1..."},
+        {43, "whistle2", "Whistle...", true},
+        {43, "whistle3", "Whistle1..."},
+        {45, "whistle1", "Whistle...", true},
+        {45, "whistle2", "Whistle1..."},
+        {45, "whistle3", "Whistle1..."},
     };
     return cases;
 }
@@ -157,6 +176,10 @@ const std::vector<GoalCase>& goalCases()
         {.level = 29, .net = "Net_1_3", .doneAt = {116.0f, 205.0f}, .label = "2 9", .logsCounters = true},
         {.level = 30, .net = "Net_2_2", .doneAt = {560.0f, 211.0f}, .label = "3 0", .logsCounters = true},
         {31, "Net_2_2", {554.0f, 191.0f}, "3 1"},
+        {42, "Net_1_3", {305.0f, 735.0f}, "4 2"},
+        {43, "Net_1_2", {80.0f, 300.0f}, "4 3"},
+        {44, "Net_2_2", {365.0f, 200.0f}, "4 4"},
+        {45, "Net_1_2", {90.0f, 290.0f}, "4 5"},
     };
     return cases;
 }
@@ -187,6 +210,22 @@ const std::vector<BombCase>& bombCases()
         {30, "Bomb", {{"Ball", {0.0f, 0.0f}}}, {"Box_2_11", "Box_2_10", "Box_2_12"}},
         {31, "Bomb", {{"Ball", {-7.0f, 8.0f}}}},
         {31, "Bomb2", {{"Ball", {5.0f, 0.0f}}}, {}, "Bomb", true},
+        {42, "Bomb", {{"Ball", {-5.0f, 30.0f}}}},
+        {43, "Bomb1", {{"Ball", {5.0f, 12.0f}}}},
+        {43, "Bomb", {{"Ball", {0.0f, 0.0f}}}},
+        {43, "Bomb", {{"Ball", {-5.0f, 0.0f}}}, {}, "Bomb1"},
+        {43, "Bomb1", {{"Ball", {5.0f, 12.0f}}}, {}, "Bomb"},
+        {.level = 44,
+         .bomb = "Bomb",
+         .pushes = {{"Ball", {0.0f, 0.0f}}},
+         .clears = {"Box_2_10"},
+         .usedFlag = "bomb_Used"},
+        {.level = 44,
+         .bomb = "Bomb1",
+         .pushes = {{"Ball", {0.0f, 0.0f}}},
+         .clears = {"Box_2_11", "Box_2_13"},
+         .usedFlag = "bomb1_Used",
+         .usedValue = 2},
     };
     return cases;
 }
@@ -203,6 +242,15 @@ const std::vector<FanCase>& fanCases()
         {20, "Fen_img_5", "Fen_img_5", {3.0f, 10.0f}, "fan_On2"},
         {29, "Fen_Frent", "Fen_img_1", {-3.0f, 0.0f}},
         {29, "Fen_Frent1", "Fen_img_2", {3.0f, 0.0f}, "fan1_On"},
+        {.level = 43,
+         .touch = "Fen_Frent",
+         .image = "Fen_img_1",
+         .push = {0.0f, 0.0f},
+         .pushes = FanPushAt::AtEverySwitchOn},
+        {45, "Fen_Back2", "Fen_img_3", {3.0f, 0.0f}, "fan1_On", FanPushAt::AtEverySwitchOn},
+        {45, "Fen_Back", "Fen_img_1", {-3.0f, 0.0f}, "fan2_On", FanPushAt::AtEverySwitchOn},
+        {45, "Fen_Back3", "Fen_img_4", {3.0f, 0.0f}, "fan3_On", FanPushAt::AtEverySwitchOn},
+        {45, "Fen_Back1", "Fen_img_2", {-3.0f, 0.0f}, "fan4_On", FanPushAt::AtEverySwitchOn},
     };
     return cases;
 }
@@ -285,6 +333,7 @@ const std::vector<MarkerCase>& markerCases()
         {4, {600.0f, 345.0f}, {1.0f, 1.0f}},
         {8, {430.0f, 490.0f}, {0.5f, 0.5f}},
         {18, {630.0f, 280.0f}, {0.5f, 0.5f}},
+        {44, {630.0f, 280.0f}, {0.5f, 0.5f}},
     };
     return cases;
 }

@@ -74,9 +74,11 @@ struct BombCase {
     const char* bomb;
     std::vector<BlastPush> pushes;
     std::vector<const char*> clears{};
-    const char* after = nullptr;   // the bomb tapped just before it, in the same frame
-    bool waitsForIt = false;       // until `after` has gone off it takes no tap
-    const char* armedBy = nullptr; // the node whose overlap arms it; until then it takes no tap
+    const char* after = nullptr;    // the bomb tapped just before it, in the same frame
+    bool waitsForIt = false;        // until `after` has gone off it takes no tap
+    const char* armedBy = nullptr;  // the node whose overlap arms it; until then it takes no tap
+    const char* usedFlag = nullptr; // set on the level's board by the blast
+    int usedValue = 1;
 };
 
 // A fan's switch: when its push (and its blowing sound) come, and where a tap sound falls.
