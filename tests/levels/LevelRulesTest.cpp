@@ -286,6 +286,7 @@ class FanRulesTest : public RulesTest<FanCase> {};
 TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
 {
     ASSERT_NO_FATAL_FAILURE(start(c.level));
+    ASSERT_FLOAT_EQ(level->scaleX(), 1.0f) << "pushes are given on the test screen";
     LHSprite* image = sprite(c.image);
     ASSERT_NE(image, nullptr);
     const LHAnimation* blowing = image->getAnimationWithName(LevelTexts::kFanAnimation);

@@ -1,14 +1,6 @@
-#include "engine/director/Director.h"
-#include "engine/director/Scheduler.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
-#include "levels/base/LevelLayout.h"
-#include "levels/base/LevelTexts.h"
-#include "levels/mechanics/TeleportRing.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/nodes/LHSprite.h"
-#include "tests/levels/LevelFixture.h"
+#include "tests/levels/LevelRulesFixture.h"
 
 #include <box2d/box2d.h>
 #include <string>
@@ -16,17 +8,10 @@
 
 namespace {
 
-// Each of levels 10 to 15 on its demo scene: its fans, boxes, whistles, bombs, goal and panel,
-// and what each level has of its own.
-class LevelsTenToFifteenRulesTest : public LevelFixture {
+// What levels 10 to 15 have of their own, each on its demo scene; the rules they share with
+// other levels are checked in LevelRulesTest.cpp.
+class LevelsTenToFifteenRulesTest : public LevelRulesFixture {
 protected:
-    // Runs the level past its flag reset, which would also clear what a test's first taps set.
-    void start(int number)
-    {
-        logs.clear();
-        ASSERT_NE(startLevel(number), nullptr);
-        runFor(0.15f);
-    }
     // Puts the ball at `position`, at rest and free to be pushed.
     void place(eng::Vec2 position)
     {
@@ -45,69 +30,6 @@ protected:
     void anyContact() { contact(level->ball(), level->ball()); }
 };
 
-enum class TapSound { None, Before, After };
-
-struct FanCase {
-    int level;
-    const char* touchNode;
-    const char* imageNode;
-    eng::Vec2 push;
-    TapSound tapSound;
-    bool logsTouch;
-};
-
-TEST_F(LevelsTenToFifteenRulesTest, EachFanSwitchesItsImageAndPushesOnceAsItsLevelSays)
-{
-    const FanCase cases[] = {
-        {10, "Fen_Frent", "Fen_img_1", {1.0f, 0.0f}, TapSound::None, false},
-        {11, "Fen_Back", "Fen_img_1", {5.0f, 0.0f}, TapSound::Before, true},
-        {11, "Fen_Back1", "Fen_img_2", {3.0f, 1.0f}, TapSound::After, true},
-        {14, "Fen_Frent", "Fen_img_1", {3.0f, 0.0f}, TapSound::None, false},
-        {15, "Fen_Frent", "Fen_img_1", {-1.0f, 0.0f}, TapSound::None, false}, // -scale_X on this screen
-    };
-    for (const FanCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.touchNode);
-        ASSERT_NO_FATAL_FAILURE(start(c.level));
-        ASSERT_FLOAT_EQ(level->scaleX(), 1.0f);
-        LHSprite* image = sprite(c.imageNode);
-        ASSERT_NE(image, nullptr);
-        LHAnimation* blowing = image->getAnimationWithName(LevelTexts::kFanAnimation);
-        ASSERT_NE(blowing, nullptr);
-        EXPECT_EQ(image->getActiveAnimation(), nullptr) << "off at the start";
-
-        const std::size_t calls0 = audio->calls().size();
-        const b2Vec2 push = impulseOf([&] { tapOn(sprite(c.touchNode)); });
-        EXPECT_NEAR(push.x, c.push.x, 1e-3);
-        EXPECT_NEAR(push.y, c.push.y, 1e-3);
-        EXPECT_EQ(image->getActiveAnimation(), blowing);
-        tapOn(sprite(c.touchNode));
-        EXPECT_EQ(image->getActiveAnimation(), nullptr);
-        const b2Vec2 again = impulseOf([&] { tapOn(sprite(c.touchNode)); });
-        EXPECT_NEAR(again.x, 0.0f, 1e-3) << "one push, at the first switch-on";
-        EXPECT_EQ(image->getActiveAnimation(), blowing);
-
-        const std::vector<std::string> calls(audio->calls().begin() + static_cast<long>(calls0),
-                                             audio->calls().end());
-        const std::string tap = "playEffect button_tap.mp3";
-        const std::string fan = "playEffect fan_new.mp3";
-        const std::string stop = "stopAllEffects";
-        std::vector<std::string> expected;
-        switch (c.tapSound) {
-        case TapSound::None:
-            expected = {fan, stop};
-            break;
-        case TapSound::Before:
-            expected = {tap, fan, tap, stop, tap};
-            break;
-        case TapSound::After:
-            expected = {fan, tap, stop, tap, tap};
-            break;
-        }
-        EXPECT_EQ(calls, expected);
-        EXPECT_EQ(lineCount("Fen Touch"), c.logsTouch ? 3 : 0);
-    }
-}
-
 TEST_F(LevelsTenToFifteenRulesTest, ATwoFanTouchTogglesBothAndNoFanAnswersAfterTheGoal)
 {
     ASSERT_NO_FATAL_FAILURE(start(11));
@@ -121,123 +43,6 @@ TEST_F(LevelsTenToFifteenRulesTest, ATwoFanTouchTogglesBothAndNoFanAnswersAfterT
     EXPECT_EQ(level->board().flag("fan_On"), 1);
     EXPECT_EQ(level->board().flag("fan2_On"), 0);
     EXPECT_NE(sprite("Fen_img_1")->getActiveAnimation(), nullptr) << "a fan that was on stays on";
-}
-
-struct BoxCase {
-    int level;
-    const char* node;
-    const char* line;
-    const char* effect;
-};
-
-TEST_F(LevelsTenToFifteenRulesTest, EachBoxLogsPlaysShowsItsEffectAndLeavesWithMoveNode)
-{
-    const BoxCase cases[] = {
-        {11, "Box_3_3", "Box[1] Touch", "Tryangle.plist"}, {11, "Box_3_2", "Box[2] Touch", "Tryangle.plist"},
-        {11, "Box_3_1", "Box[3] Touch", "Tryangle.plist"}, {11, "Box_2_2", "Box[4] Touch", "squre.plist"},
-        {12, "Box_1_3", "Box[1] Touch", "squre.plist"},    {12, "Box_1_4", "Box[2] Touch", "squre.plist"},
-        {12, "Box_2_2", "Box[3] Touch", "sequre_2.plist"}, {12, "Box_4", "Box[4] Touch", "sequre_2.plist"},
-        {13, "Box_1_3", "Box[1] Touch", "squre.plist"},    {13, "Box_1_4", "Box[2] Touch", "squre.plist"},
-        {13, "Box_1_5", "Box[3] Touch", "squre.plist"},    {13, "Box_1_6", "Box[4] Touch", "squre.plist"},
-        {13, "Box_2_3", "Box[5] Touch", "squre.plist"},    {15, "Box_2_1", "Box[1] Touch", "squre.plist"},
-        {15, "Box_2_2", "Box[2] Touch", "squre.plist"},
-    };
-    for (const BoxCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
-        ASSERT_NO_FATAL_FAILURE(start(c.level));
-        LHSprite* box = sprite(c.node);
-        ASSERT_NE(box, nullptr);
-        const eng::Vec2 at = box->getPosition();
-        const int taps = soundCount("button_tap.mp3");
-        tapOn(box);
-        EXPECT_EQ(lineCount(c.line), 1);
-        EXPECT_EQ(soundCount("button_tap.mp3"), taps + 1);
-        const auto shown = effects(LevelLayout::kEffectZ);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0]->getPosition(), at);
-        runFor(0.1f - 2 * kFrame);
-        EXPECT_NE(node(c.node), nullptr);
-        runFor(4 * kFrame);
-        EXPECT_EQ(lineCount("Move_node"), 1);
-        EXPECT_EQ(node(c.node), nullptr);
-    }
-}
-
-struct WhistleCase {
-    int level;
-    const char* node;
-    const char* line;
-    bool costsStar;
-};
-
-TEST_F(LevelsTenToFifteenRulesTest, EachWhistleLogsAndCostsAStarOrNotAsItsLevelSays)
-{
-    const WhistleCase cases[] = {
-        {10, "whistle1", "Whistle1...", false}, {10, "whistle2", "Whistle1...", false},
-        {10, "whistle3", "Whistle2...", false}, {11, "whistle2", "Whistle1...", false},
-        {11, "whistle3", "Whistle2...", false}, {11, "whistle4", "Whistle3...", false},
-        {12, "whistle2", "Whistle1...", false}, {12, "whistle3", "Whistle2...", false},
-        {12, "whistle4", "Whistle3...", false}, {13, "whistle1", "Whistle...", false},
-        {13, "whistle2", "Whistle1...", false}, {14, "whistle2", "Whistle...", true},
-        {14, "whistle3", "Whistle1...", false}, {15, "whistle2", "Whistle...", true},
-        {15, "whistle3", "Whistle1...", false},
-    };
-    for (const WhistleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.node);
-        ASSERT_NO_FATAL_FAILURE(start(c.level));
-        LHSprite* whistle = sprite(c.node);
-        ASSERT_NE(whistle, nullptr);
-        pin(level->ball(), whistle->getPosition());
-        anyContact();
-        EXPECT_EQ(lineCount(c.line), 1);
-        EXPECT_EQ(level->starPenalty(), c.costsStar ? 1 : 0);
-        EXPECT_EQ(effects(LevelLayout::kEffectZ).size(), 1u);
-        EXPECT_EQ(node(c.node), nullptr);
-    }
-}
-
-struct GoalCase {
-    int level;
-    const char* net;
-    eng::Vec2 doneAt;
-    const char* label;
-    bool fallTest;
-    bool celebration;
-    float flagReset; // seconds after the level starts running
-};
-
-TEST_F(LevelsTenToFifteenRulesTest, EachGoalAndPanelIsLaidAsItsLevelSays)
-{
-    const GoalCase cases[] = {
-        {10, "Net_2_2", {503.0f, 256.0f}, "10", false, false, 0.0f},
-        {11, "Net_1_2", {80.0f, 300.0f}, "11", true, true, 0.0f},
-        {12, "Net_2_2", {559.0f, 286.0f}, "12", true, true, 0.0f},
-        {13, "Net_1_2", {229.0f, 516.0f}, "13", true, true, 0.1f},
-        {14, "Net_2_2", {389.0f, 215.0f}, "14", true, true, 0.0f},
-        {15, "Net_1_2", {80.0f, 300.0f}, "15", true, true, 0.0f},
-    };
-    for (const GoalCase& c : cases) {
-        SCOPED_TRACE(c.level);
-        logs.clear();
-        ASSERT_NE(startLevel(c.level), nullptr);
-        tick();
-        EXPECT_EQ(lineCount("SetAllVariable"), c.flagReset == 0.0f ? 1 : 0);
-        runFor(c.flagReset);
-        EXPECT_EQ(lineCount("SetAllVariable"), 1);
-        EXPECT_EQ(eng::Director::instance().getScheduler()->isUpdateScheduled(level), c.fallTest);
-        contact(c.net, "Ball");
-        EXPECT_EQ(lineCount("You Win..."), 1);
-        const auto goal = effects(LevelLayout::kLowEffectZ);
-        ASSERT_EQ(goal.size(), 1u);
-        EXPECT_EQ(goal[0]->getPosition(), scaled(c.doneAt));
-        runFor(1.55f);
-        const CompletePanel& panel = level->completePanel();
-        ASSERT_TRUE(panel.isOpen());
-        ASSERT_NE(panel.label(), nullptr);
-        EXPECT_EQ(panel.label()->getString(), c.label);
-        EXPECT_NE(panel.dimSprite(), nullptr);
-        EXPECT_EQ(panel.celebrationEffects()[0] != nullptr, c.celebration);
-    }
 }
 
 TEST_F(LevelsTenToFifteenRulesTest, LevelTenHasNoFallTestSoAFallenBallFailsNothing)
@@ -277,29 +82,6 @@ TEST_F(LevelsTenToFifteenRulesTest, LevelThirteensBombsAreChainedAndClearTheUnse
     EXPECT_EQ(soundCount("blast.mp3"), blasts0 + 2);
     for (const char* gone : {"Bomb", "Bomb1", "Box_2_11", "Box_2_12", "Box_2_13"})
         EXPECT_EQ(node(gone), nullptr) << gone;
-}
-
-TEST_F(LevelsTenToFifteenRulesTest, LevelThirteensRingTakesTheBallOnceToItsExit)
-{
-    ASSERT_NO_FATAL_FAILURE(start(13));
-    const TeleportRing* ring = nullptr;
-    for (const auto& m : level->mechanics())
-        ring = ring ? ring : dynamic_cast<const TeleportRing*>(m.get());
-    ASSERT_NE(ring, nullptr);
-    ASSERT_NE(ring->marker(), nullptr);
-    EXPECT_EQ(ring->marker()->getPosition(), scaled({750.0f, 111.0f}));
-    EXPECT_FLOAT_EQ(ring->marker()->getScaleX(), 0.5f * level->scaleX());
-    pin(level->ball(), scaled({750.0f, 111.0f}));
-    anyContact();
-    runFor(0.55f);
-    EXPECT_EQ(lineCount("is_Ball_move"), 1);
-    EXPECT_NEAR(level->ball()->getPositionX(), scaled({500.0f, 630.0f}).x, 2.0);
-    runFor(1.0f);
-    EXPECT_FLOAT_EQ(level->ball()->getScaleX(), 0.8f * level->scaleY());
-    pin(level->ball(), scaled({750.0f, 111.0f}));
-    anyContact();
-    runFor(0.6f);
-    EXPECT_EQ(lineCount("is_Ball_move"), 1) << "once";
 }
 
 TEST_F(LevelsTenToFifteenRulesTest, LevelFourteensBumpPushesOnceEvenAfterTheGoal)
