@@ -136,6 +136,7 @@ TEST_P(WhistleRulesTest, TakenBetweenGoalAndPanelStillCountsForTheStars)
     reachNet(goalNetOf(descriptionOf(c.level)));
     ASSERT_EQ(level->levelState(), 1);
     ASSERT_NO_FATAL_FAILURE(ballOver(c.node));
+    EXPECT_EQ(lineCount(c.line), 1);
     runFor(LevelLayout::kCompletePanelDelay + 0.1f);
     ASSERT_TRUE(level->completePanel().isOpen());
     EXPECT_EQ(starsShown(), c.costsStar ? 2 : 3);
@@ -392,6 +393,27 @@ TEST_P(UnderPanelRulesTest, TheBoxIsTakenAndItsExitWaitsForTheDirector)
 INSTANTIATE_TEST_SUITE_P(EachLevel, UnderPanelRulesTest, testing::ValuesIn(underPanelCases()),
                          named<UnderPanelCase>);
 
+// After the goal.
+class AfterGoalRulesTest : public RulesTest<AfterGoalCase> {};
+
+TEST_P(AfterGoalRulesTest, NoBoxOrFanTakesATap)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    reachNet(goalNetOf(descriptionOf(c.level)));
+    ASSERT_EQ(level->levelState(), 1);
+    const std::size_t played = sounds().size();
+    tapOn(sprite(c.box));
+    if (c.fan) tapOn(sprite(c.fan));
+    EXPECT_EQ(logs.count("Touch"), 0);
+    EXPECT_EQ(level->board().flag("fan_On"), 0);
+    EXPECT_EQ(sounds().size(), played) << "no sound";
+    runFor(0.2f);
+    EXPECT_NE(node(c.box), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, AfterGoalRulesTest, testing::ValuesIn(afterGoalCases()),
+                         named<AfterGoalCase>);
+
 // The pause panel's home and map buttons of each level.
 class PauseButtonRulesTest : public RulesTest<ButtonLineCase> {};
 
@@ -419,7 +441,7 @@ class TouchEndedRulesTest : public RulesTest<TouchEndedCase> {};
 
 TEST_P(TouchEndedRulesTest, TheLineShowsTheTapWhereItsLevelSays)
 {
-    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
     level->getGameWorldNode()->setPosition({100.0f, 50.0f});
     tapAt({300.0f, 95.0f});
     EXPECT_EQ(lineCount(c.rawLocation ? "Toched Ended...:Point(POSX*300,POSY* 95)"

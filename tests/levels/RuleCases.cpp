@@ -92,6 +92,37 @@ const std::vector<BoxCase>& boxCases()
         {31, "Box_3_3", "Box[3] Touch"},
         {31, "Box_3_2", "Box[4] Touch"},
         {31, "Box_3_4", "Box[5] Touch"},
+        {.level = 37, .node = "Box_2_7", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 37, .node = "Box_3_2", .line = "Box[2] Touch", .onSmallScene = true},
+        {.level = 37, .node = "Box_2_6", .line = "Box[3] Touch", .onSmallScene = true},
+        {.level = 37, .node = "Box_1_3", .line = "Box[4] Touch", .onSmallScene = true},
+        {.level = 37, .node = "Box_1_6", .line = "Box[5] Touch", .onSmallScene = true},
+        {.level = 37, .node = "Box_2_2", .line = "Box[6] Touch", .opener = "ice_block", .onSmallScene = true},
+        {.level = 38, .node = "Box_2_2", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 38, .node = "Box_3_1", .line = "Box[2] Touch", .onSmallScene = true},
+        {.level = 38, .node = "Box_3_2", .line = "Box[3] Touch", .onSmallScene = true},
+        {.level = 39, .node = "Box_3_1", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 39, .node = "Box_3_2", .line = "Box[2] Touch", .onSmallScene = true},
+        {.level = 39, .node = "Box_2_2", .line = "Box[3] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_2_6", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_1_6", .line = "Box[2] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_2_2", .line = "Box[3] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_1_3", .line = "Box[4] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_1_4", .line = "Box[5] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_2_5", .line = "Box[6] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_1_5", .line = "Box[7] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_2_3", .line = "Box[8] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_3_2", .line = "Box[9] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_3_3", .line = "Box[10] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_2_7", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_1_9", .line = "Box[2] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_1_10", .line = "Box[3] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_2_8", .line = "Box[4] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_1_3", .line = "Box[5] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_1_8", .line = "Box[6] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_2_6", .line = "Box[7] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_2_5", .line = "Box[8] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_2_2", .line = "Box[9] Touch", .onSmallScene = true},
         {42, "Box_1_3", "Box[1] Touch"},
         {42, "Box_1_2", "Box[2] Touch"},
         {42, "Box_3_1", "Box[3] Touch"},
@@ -159,6 +190,17 @@ const std::vector<WhistleCase>& whistleCases()
         {31, "whistle2", "Whistle...", true},
         {31, "whistle3", "Whistle1..."},
         {31, "whistle4", "Whistle1..."},
+        {.level = 37, .node = "whistle2", .line = "Whistle...", .costsStar = true, .onSmallScene = true},
+        {.level = 37, .node = "whistle3", .line = "Whistle1...", .onSmallScene = true},
+        {.level = 38, .node = "whistle2", .line = "Whistle...", .costsStar = true, .onSmallScene = true},
+        {.level = 38, .node = "whistle3", .line = "Whistle...", .onSmallScene = true},
+        {.level = 39, .node = "whistle2", .line = "Whistle...", .costsStar = true, .onSmallScene = true},
+        {.level = 39, .node = "whistle3", .line = "Whistle1...", .onSmallScene = true},
+        {.level = 40, .node = "whistle3", .line = "Whistle...", .costsStar = true, .onSmallScene = true},
+        {.level = 40, .node = "whistle4", .line = "Whistle1...", .onSmallScene = true},
+        {.level = 41, .node = "whistle2", .line = "Whistle1...", .onSmallScene = true},
+        {.level = 41, .node = "whistle3", .line = "Whistle2...", .onSmallScene = true},
+        {.level = 41, .node = "whistle4", .line = "Whistle3...", .onSmallScene = true},
         {43, "whistle2", "Whistle...", true},
         {43, "whistle3", "Whistle1..."},
         {45, "whistle1", "Whistle...", true},
@@ -217,6 +259,11 @@ const std::vector<GoalCase>& goalCases()
         {.level = 29, .net = "Net_1_3", .doneAt = {116.0f, 205.0f}, .label = "2 9", .logsCounters = true},
         {.level = 30, .net = "Net_2_2", .doneAt = {560.0f, 211.0f}, .label = "3 0", .logsCounters = true},
         {31, "Net_2_2", {554.0f, 191.0f}, "3 1"},
+        {37, "Net_2_2", {365.0f, 200.0f}, "3 7"},
+        {38, "Net_1_3", {402.0f, 507.0f}, "3 8"},
+        {39, "Net_1_3", {121.0f, 223.0f}, "3 9"},
+        {40, "Net_1_2", {80.0f, 300.0f}, "4 0"},
+        {41, "Net_1_3", {98.0f, 221.0f}, "4 1"},
         {42, "Net_1_3", {305.0f, 735.0f}, "4 2"},
         {43, "Net_1_2", {80.0f, 300.0f}, "4 3"},
         {44, "Net_2_2", {365.0f, 200.0f}, "4 4"},
@@ -299,6 +346,26 @@ const std::vector<FanCase>& fanCases()
         {20, "Fen_img_5", "Fen_img_5", {3.0f, 10.0f}, "fan_On2"},
         {29, "Fen_Frent", "Fen_img_1", {-3.0f, 0.0f}},
         {29, "Fen_Frent1", "Fen_img_2", {3.0f, 0.0f}, "fan1_On"},
+        {.level = 38,
+         .touch = "Fen_Frent",
+         .image = "Fen_img_1",
+         .push = {5.0f, 7.0f},
+         .pushes = FanPushAt::AtEverySwitchOn,
+         .blows = false,
+         .offStopsEffects = false},
+        {.level = 40,
+         .touch = "Fen_Back1",
+         .image = "Fen_img_2",
+         .push = {-3.0f, 0.0f},
+         .blows = false,
+         .offStopsEffects = false},
+        {.level = 41,
+         .touch = "Fen_Frent1",
+         .image = "Fen_img_2",
+         .push = {-3.0f, 0.0f},
+         .tapSound = TapSoundAt::Before,
+         .blows = false,
+         .offStopsEffects = false},
         {.level = 43,
          .touch = "Fen_Frent",
          .image = "Fen_img_1",
@@ -324,8 +391,28 @@ const std::vector<ReplayCase>& replayCases()
 const std::vector<UnderPanelCase>& underPanelCases()
 {
     static const std::vector<UnderPanelCase> cases = {
-        {16, "Box_1_3", "Box[1] Touch"}, {18, "Box_4", "Box[1] Touch"},   {19, "Box_2_2", "Box[1] Touch"},
-        {20, "Box_2_9", "Box[1] Touch"}, {21, "Box_1_3", "Box[1] Touch"},
+        {16, "Box_1_3", "Box[1] Touch"},
+        {18, "Box_4", "Box[1] Touch"},
+        {19, "Box_2_2", "Box[1] Touch"},
+        {20, "Box_2_9", "Box[1] Touch"},
+        {21, "Box_1_3", "Box[1] Touch"},
+        {.level = 37, .box = "Box_2_7", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 38, .box = "Box_2_2", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 39, .box = "Box_3_1", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 40, .box = "Box_2_6", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 41, .box = "Box_2_7", .line = "Box[1] Touch", .onSmallScene = true},
+    };
+    return cases;
+}
+
+const std::vector<AfterGoalCase>& afterGoalCases()
+{
+    static const std::vector<AfterGoalCase> cases = {
+        {37, "Box_2_7"},
+        {38, "Box_2_2", "Fen_Frent"},
+        {39, "Box_3_1"},
+        {40, "Box_2_6", "Fen_Back1"},
+        {41, "Box_2_7", "Fen_Frent1"},
     };
     return cases;
 }
@@ -351,7 +438,17 @@ const std::vector<ButtonLineCase>& buttonLineCases()
 const std::vector<TouchEndedCase>& touchEndedCases()
 {
     static const std::vector<TouchEndedCase> cases = {
-        {27}, {.level = 28, .rawLocation = true}, {29}, {30}, {31}};
+        {27},
+        {.level = 28, .rawLocation = true},
+        {29},
+        {30},
+        {31},
+        {.level = 37, .onSmallScene = true},
+        {.level = 38, .onSmallScene = true},
+        {.level = 39, .rawLocation = true, .onSmallScene = true},
+        {.level = 40, .onSmallScene = true},
+        {.level = 41, .onSmallScene = true},
+    };
     return cases;
 }
 
@@ -404,7 +501,18 @@ const std::vector<MarkerCase>& markerCases()
 
 const std::vector<FallCase>& fallCases()
 {
-    static const std::vector<FallCase> cases = {{27}, {28}, {29}, {30}, {31}};
+    static const std::vector<FallCase> cases = {
+        {27},
+        {28},
+        {29},
+        {30},
+        {31},
+        {.level = 37, .hudOffAtOnce = true, .onSmallScene = true},
+        {.level = 38, .hudOffAtOnce = true, .onSmallScene = true},
+        {.level = 39, .hudOffAtOnce = true, .onSmallScene = true},
+        {.level = 40, .hudOffAtOnce = true, .onSmallScene = true},
+        {.level = 41, .hudOffAtOnce = true, .onSmallScene = true},
+    };
     return cases;
 }
 
@@ -455,6 +563,11 @@ std::string caseName(const ReplayCase& c)
 std::string caseName(const UnderPanelCase& c)
 {
     return named(c.level, c.box);
+}
+
+std::string caseName(const AfterGoalCase& c)
+{
+    return caseName(c.level);
 }
 
 std::string caseName(const ButtonLineCase& c)
@@ -514,6 +627,11 @@ void PrintTo(const ReplayCase& c, std::ostream* out)
 }
 
 void PrintTo(const UnderPanelCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+void PrintTo(const AfterGoalCase& c, std::ostream* out)
 {
     *out << caseName(c);
 }

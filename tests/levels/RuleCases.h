@@ -117,6 +117,13 @@ struct UnderPanelCase {
     bool onSmallScene = false;
 };
 
+// After the goal, no box or fan of the level takes a tap.
+struct AfterGoalCase {
+    int level;
+    const char* box;
+    const char* fan = nullptr;
+};
+
 // Which of the pause panel's home and map buttons write their log lines.
 struct ButtonLineCase {
     int level;
@@ -128,6 +135,7 @@ struct ButtonLineCase {
 struct TouchEndedCase {
     int level;
     bool rawLocation = false;
+    bool onSmallScene = false;
 };
 
 // A fall below the fall height: the level fails and its failed panel follows a second later. Where
@@ -168,6 +176,7 @@ const std::vector<BombCase>& bombCases();
 const std::vector<FanCase>& fanCases();
 const std::vector<ReplayCase>& replayCases();
 const std::vector<UnderPanelCase>& underPanelCases();
+const std::vector<AfterGoalCase>& afterGoalCases();
 const std::vector<ButtonLineCase>& buttonLineCases();
 const std::vector<TouchEndedCase>& touchEndedCases();
 const std::vector<RingCase>& ringCases();
@@ -183,6 +192,7 @@ std::string caseName(const BombCase& c);
 std::string caseName(const FanCase& c);
 std::string caseName(const ReplayCase& c);
 std::string caseName(const UnderPanelCase& c);
+std::string caseName(const AfterGoalCase& c);
 std::string caseName(const ButtonLineCase& c);
 std::string caseName(const TouchEndedCase& c);
 std::string caseName(const FallCase& c);
@@ -195,6 +205,7 @@ void PrintTo(const BombCase& c, std::ostream* out);
 void PrintTo(const FanCase& c, std::ostream* out);
 void PrintTo(const ReplayCase& c, std::ostream* out);
 void PrintTo(const UnderPanelCase& c, std::ostream* out);
+void PrintTo(const AfterGoalCase& c, std::ostream* out);
 void PrintTo(const ButtonLineCase& c, std::ostream* out);
 void PrintTo(const TouchEndedCase& c, std::ostream* out);
 void PrintTo(const FallCase& c, std::ostream* out);
