@@ -3,8 +3,7 @@
 #include "levels/mechanics/Fan.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/nodes/LHSprite.h"
-#include "tests/levels/LevelFixture.h"
-#include "tests/levels/SmallScene.h"
+#include "tests/levels/SmallSceneFixture.h"
 
 #include <box2d/box2d.h>
 #include <string>
@@ -16,30 +15,14 @@ using Body = SmallPiece::Body;
 
 // Fans, the fan stream, the bump and the armed bomb alone on small scenes without gravity,
 // through a level of the test's own.
-class FansAndArmedBombsTest : public LevelFixture {
+class FansAndArmedBombsTest : public SmallSceneFixture {
 protected:
-    LevelScene* startWith(const std::vector<SmallPiece>& pieces, std::vector<MechanicSpec> mechanics,
-                          double width = 768.0, bool resetInInitialiser = true)
-    {
-        logs.clear();
-        LevelDescription d;
-        d.number = 99;
-        d.sceneFile = data.write("small.lhplist", smallSceneXml(pieces, width));
-        d.mechanics = std::move(mechanics);
-        d.resetFlagsInInitialiser = resetInInitialiser;
-        d.hasFallTest = false;
-        LevelScene* started = startTestLevel(d);
-        if (started && resetInInitialiser) tick();
-        return started;
-    }
     LevelScene* startWithFan(const FanSpec& fan, double width = 768.0)
     {
         return startWith({ballPiece, touchPiece, imagePiece}, {fan}, width);
     }
     b2Vec2 ballVelocity() const { return level->ball()->getBox2dBody()->GetLinearVelocity(); }
     float ballMass() const { return level->ball()->getBox2dBody()->GetMass(); }
-    // Delivers a begin contact, as any touching pair would, with the ball where it is.
-    void anyContact() { contact(level->ball(), level->ball()); }
     void tapFan() { tapOn(sprite("Fen_Frent")); }
     int fanOn() const { return level->board().flag("fan_On"); }
     LHAnimation* blowing() const
@@ -64,7 +47,6 @@ protected:
         return n;
     }
 
-    const SmallPiece ballPiece{"Ball", {384, 512}, {48, 48}, Body::Ball};
     const SmallPiece touchPiece{"Fen_Frent", {600, 800}, {96, 96}, Body::None};
     const SmallPiece imagePiece{"Fen_img_1", {600, 650}, {64, 64}, Body::None, true};
     const FanSpec plainFan{.touchNode = "Fen_Frent", .imageNode = "Fen_img_1", .push = {{1.0f, 0.0f}}};

@@ -4,8 +4,7 @@
 #include "levels/mechanics/HiddenMarker.h"
 #include "levels/mechanics/TeleportRing.h"
 #include "runtime/nodes/LHSprite.h"
-#include "tests/levels/LevelFixture.h"
-#include "tests/levels/SmallScene.h"
+#include "tests/levels/SmallSceneFixture.h"
 
 #include <box2d/box2d.h>
 #include <cmath>
@@ -17,24 +16,9 @@ namespace {
 using Body = SmallPiece::Body;
 
 // Each mechanic alone on a small scene without gravity, through a level of the test's own.
-class MechanicsOnSmallScenesTest : public LevelFixture {
+class MechanicsOnSmallScenesTest : public SmallSceneFixture {
 protected:
-    LevelScene* startWith(const std::vector<SmallPiece>& pieces, std::vector<MechanicSpec> mechanics,
-                          double width = 768.0)
-    {
-        LevelDescription d;
-        d.number = 99;
-        d.sceneFile = data.write("small.lhplist", smallSceneXml(pieces, width));
-        d.mechanics = std::move(mechanics);
-        d.resetFlagsInInitialiser = true;
-        d.hasFallTest = false;
-        LevelScene* started = startTestLevel(d);
-        if (started) tick();
-        return started;
-    }
     static b2Vec2 velocityOf(LHSprite* sprite) { return sprite->getBox2dBody()->GetLinearVelocity(); }
-    // Delivers a begin contact, as any touching pair would, with the ball where it is.
-    void anyContact() { contact(level->ball(), level->ball()); }
     template <class M> const M* mechanic() const
     {
         for (const auto& m : level->mechanics()) {
@@ -43,7 +27,6 @@ protected:
         return nullptr;
     }
 
-    const SmallPiece ballPiece{"Ball", {384, 512}, {48, 48}, Body::Ball};
     const SmallPiece bombPiece{"Bomb", {600, 800}, {56, 56}, Body::Static};
 };
 
