@@ -1,3 +1,4 @@
+#include "engine/core/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/director/TransitionScene.h"
@@ -563,26 +564,37 @@ class LiveHudAfterFallTest : public RulesTest<FallCase> {};
 
 TEST_P(LiveHudAfterFallTest, ARetryInTheSecondAfterAFallReplacesTheLevelOnceAndNeverPauses)
 {
-    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
-    ASSERT_NO_FATAL_FAILURE(fall());
-    EXPECT_TRUE(level->hud().pauseMenu()->isEnabled()) << "the fall leaves the HUD live";
-    EXPECT_TRUE(level->hud().retryMenu()->isEnabled());
-    LevelScene* old = level;
-    const int inits = lineCount("DID INIT OK");
-    const int popups = soundCount("Popup.mp3");
-    tapOn(level->hud().retryItem());
-    tapOn(level->hud().retryItem());
-    EXPECT_EQ(lineCount("DID INIT OK"), inits + 1);
-    level = nullptr;
-    auto* fresh = dynamic_cast<LevelScene*>(settledScene());
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, old);
-    EXPECT_EQ(fresh->number(), c.level);
-    runFor(1.5f);
-    EXPECT_EQ(lineCount("DID INIT OK"), inits + 1);
-    EXPECT_EQ(soundCount("Popup.mp3"), popups) << "the old level's failed panel never opened";
-    EXPECT_FALSE(eng::Director::instance().isPaused());
-    EXPECT_EQ(running(), fresh);
+    eng::Director& director = eng::Director::instance();
+    for (float wait : {0.0f, 0.5f}) {
+        SCOPED_TRACE(testing::Message() << "the retry " << wait << " s after the fall");
+        ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+        ASSERT_NO_FATAL_FAILURE(fall());
+        EXPECT_TRUE(level->hud().pauseMenu()->isEnabled()) << "the fall leaves the HUD live";
+        ASSERT_TRUE(level->hud().retryMenu()->isEnabled());
+        runFor(wait);
+        // Held past the fade, which would otherwise free it.
+        const eng::RefPtr<LevelScene> old(level);
+        const int inits = lineCount("DID INIT OK");
+        const int popups = soundCount("Popup.mp3");
+        tapOn(level->hud().retryItem());
+        tapOn(level->hud().retryItem());
+        EXPECT_EQ(lineCount("DID INIT OK"), inits + 1);
+        // The fade outlasts the failed panel's second: the old level neither opens it nor pauses.
+        runFor(0.6f);
+        EXPECT_FALSE(director.isPaused());
+        EXPECT_EQ(old->hud().failedPanel(), nullptr);
+        EXPECT_EQ(soundCount("Popup.mp3"), popups);
+        level = nullptr;
+        auto* fresh = dynamic_cast<LevelScene*>(settledScene());
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh, old.get());
+        EXPECT_EQ(fresh->number(), c.level);
+        runFor(1.5f);
+        EXPECT_EQ(lineCount("DID INIT OK"), inits + 1) << "one new level";
+        EXPECT_EQ(soundCount("Popup.mp3"), popups) << "the old level's failed panel never opened";
+        EXPECT_FALSE(director.isPaused());
+        EXPECT_EQ(running(), fresh);
+    }
 }
 
 TEST_P(LiveHudAfterFallTest, APauseInTheSecondAfterAFallThenReplayMovesOnlyThePausePanel)
@@ -595,15 +607,17 @@ TEST_P(LiveHudAfterFallTest, APauseInTheSecondAfterAFallThenReplayMovesOnlyThePa
     EXPECT_EQ(level->hud().failedPanel(), nullptr) << "the failed panel waits while paused";
     const eng::Sprite* panel = level->hud().pausePanel();
     ASSERT_NE(panel, nullptr);
-    LevelScene* old = level;
+    const eng::RefPtr<LevelScene> old(level);
     tapOn(level->hud().replayItem());
     EXPECT_EQ(panel->getPosition(), scaled({1384.0f, 512.0f}));
     EXPECT_EQ(level->hud().failedPanel(), nullptr);
     EXPECT_FALSE(eng::Director::instance().isPaused());
+    runFor(0.6f);
+    EXPECT_EQ(old->hud().failedPanel(), nullptr);
     level = nullptr;
     auto* fresh = dynamic_cast<LevelScene*>(settledScene());
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, old);
+    EXPECT_NE(fresh, old.get());
     EXPECT_EQ(fresh->number(), c.level);
 }
 
