@@ -1,7 +1,5 @@
 #include "tests/levels/RuleCases.h"
 
-#include <ostream>
-
 using By = BlastPush::By;
 
 namespace {
@@ -771,69 +769,4 @@ std::string caseName(const MarkerCase& c)
 {
     return named(c.level,
                  std::to_string(static_cast<int>(c.at.x)) + "_" + std::to_string(static_cast<int>(c.at.y)));
-}
-
-void PrintTo(const BoxCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const WhistleCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const GoalCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const BombCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const FanCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const ReplayCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const UnderPanelCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const AfterGoalCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const ButtonLineCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const TouchEndedCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const FallCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const RingCase& c, std::ostream* out)
-{
-    *out << caseName(c);
-}
-
-void PrintTo(const MarkerCase& c, std::ostream* out)
-{
-    *out << caseName(c);
 }

@@ -3,9 +3,10 @@
 #include "engine/core/Geometry.h"
 #include "levels/base/LevelLayout.h"
 
-#include <iosfwd>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // The rules the levels share, each as one table of cases over all levels: what a level's
@@ -183,7 +184,7 @@ const std::vector<RingCase>& ringCases();
 const std::vector<MarkerCase>& markerCases();
 const std::vector<FallCase>& fallCases();
 
-// Readable case names, such as "Level27_Box_1_3", which gtest also prints for a case.
+// Readable case names, such as "Level27_Box_1_3".
 std::string caseName(int level);
 std::string caseName(const BoxCase& c);
 std::string caseName(const WhistleCase& c);
@@ -198,16 +199,14 @@ std::string caseName(const TouchEndedCase& c);
 std::string caseName(const FallCase& c);
 std::string caseName(const RingCase& c);
 std::string caseName(const MarkerCase& c);
-void PrintTo(const BoxCase& c, std::ostream* out);
-void PrintTo(const WhistleCase& c, std::ostream* out);
-void PrintTo(const GoalCase& c, std::ostream* out);
-void PrintTo(const BombCase& c, std::ostream* out);
-void PrintTo(const FanCase& c, std::ostream* out);
-void PrintTo(const ReplayCase& c, std::ostream* out);
-void PrintTo(const UnderPanelCase& c, std::ostream* out);
-void PrintTo(const AfterGoalCase& c, std::ostream* out);
-void PrintTo(const ButtonLineCase& c, std::ostream* out);
-void PrintTo(const TouchEndedCase& c, std::ostream* out);
-void PrintTo(const FallCase& c, std::ostream* out);
-void PrintTo(const RingCase& c, std::ostream* out);
-void PrintTo(const MarkerCase& c, std::ostream* out);
+
+// gtest prints a case by its name.
+template <class Case>
+requires std::is_class_v<Case> && requires(const Case& c)
+{
+    caseName(c);
+}
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
