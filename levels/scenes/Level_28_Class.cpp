@@ -2,6 +2,7 @@
 
 #include "app/LevelRegistry.h"
 #include "levels/base/LevelTexts.h"
+#include "levels/mechanics/SlowExitRing.h"
 
 // Seven boxes, a bomb that kicks the ball left, two whistles (the first costs a star) and a
 // teleport ring taken once, whose exit comes late and whose grow lasts by the screen's width.
@@ -24,18 +25,7 @@ const LevelDescription& Level_28_Class::description()
                      .usedFlag = "bomb_Used",
                      .pushes = {{LevelTexts::kBallNode, {-5.0f, 0.0f}, PushSpec::Kind::Impulse}}},
             WhistlePickupSpec{.whistles = {{"whistle2", "Whistle...", true}, {"whistle3", "Whistle1..."}}},
-            TeleportRingSpec{.markerImage = LevelTexts::kHomeButtonImage,
-                             .markerAt = {700.0f, 610.0f},
-                             .markerScale = 0.4f,
-                             .markerScaleY = 0.5f,
-                             .exitAt = {500.0f, 280.0f},
-                             .shrink = {RingScale::Kind::Plain, 0.3f},
-                             .grow = {RingScale::Kind::UniformTimesScaleY, 0.8f},
-                             .growSeconds = 0.8f,
-                             .growSecondsTakeScaleX = true,
-                             .exitDelay = 0.7f,
-                             .exitSpin = -150.0f,
-                             .onceFlag = "ring_Used"},
+            slowExitRing({700.0f, 610.0f}, {500.0f, 280.0f}),
             GoalNetSpec{.net = "Net_1_2", .effectAt = {141.0f, 205.0f}},
         };
         d.tapsUnderPanels = true;

@@ -2,6 +2,7 @@
 
 #include "app/LevelRegistry.h"
 #include "levels/base/LevelTexts.h"
+#include "levels/mechanics/SlowExitRing.h"
 
 // Three boxes; two chained bombs, the first of which kicks the second, which kicks the ball and
 // clears a box; a teleport ring that takes the ball once; a box kept out of sight; two whistles,
@@ -27,18 +28,7 @@ const LevelDescription& Level_32_Class::description()
                      .clears = {"Box_2_11"},
                      .gate = FlagGate{"bomb_Used", 1}},
             WhistlePickupSpec{.whistles = {{"whistle2", "Whistle..."}, {"whistle1", "Whistle1..."}}},
-            TeleportRingSpec{.markerImage = LevelTexts::kHomeButtonImage,
-                             .markerAt = {700.0f, 120.0f},
-                             .markerScale = 0.4f,
-                             .markerScaleY = 0.5f,
-                             .exitAt = {600.0f, 650.0f},
-                             .shrink = {RingScale::Kind::Plain, 0.3f},
-                             .grow = {RingScale::Kind::UniformTimesScaleY, 0.8f},
-                             .growSeconds = 0.8f,
-                             .growSecondsTakeScaleX = true,
-                             .exitDelay = 0.7f,
-                             .exitSpin = -150.0f,
-                             .onceFlag = "ring_Used"},
+            slowExitRing({700.0f, 120.0f}, {600.0f, 650.0f}),
             GoalNetSpec{.net = "Net_1_2", .effectAt = {164.0f, 512.0f}},
         };
         d.tapsUnderPanels = true;
