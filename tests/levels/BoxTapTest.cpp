@@ -1,7 +1,6 @@
 #include "levels/mechanics/BoxTap.h"
 
 #include "engine/scene/ParticleSystem.h"
-#include "levels/base/LevelLayout.h"
 #include "levels/scenes/Level_1_Class.h"
 #include "levels/scenes/Level_2_Class.h"
 #include "runtime/nodes/LHSprite.h"
@@ -33,7 +32,7 @@ TEST_F(BoxTapTest, ATappedBoxShowsItsEffectAndLeavesATenthOfASecondLater)
     tapOn(box);
     EXPECT_EQ(lineCount("Box[1] Touch"), 1);
     EXPECT_EQ(soundCount("button_tap.mp3"), 1);
-    const auto shown = effects(LevelLayout::kEffectZ);
+    const auto shown = effects(kEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), at);
     runFor(0.05f);
@@ -58,7 +57,7 @@ TEST_F(BoxTapTest, OneTouchTapsEveryUntappedBoxUnderItInOrder)
     EXPECT_TRUE(loggedInOrder({"Box[1] Touch", "Box[2] Touch"}));
     EXPECT_EQ(boxLines(), 2);
     EXPECT_EQ(soundCount("button_tap.mp3"), 2);
-    EXPECT_EQ(effects(LevelLayout::kEffectZ).size(), 2u);
+    EXPECT_EQ(effects(kEffectZ).size(), 2u);
     runFor(0.15f);
     EXPECT_FALSE(present("Box_1_3"));
     EXPECT_FALSE(present("Box_1_4"));
@@ -112,17 +111,6 @@ TEST_F(BoxTapTest, ABoxWaitingToLeaveOrAlreadyGoneIsNotTappedAgain)
     EXPECT_EQ(soundCount("button_tap.mp3"), 1);
 }
 
-TEST_F(BoxTapTest, AfterTheGoalNoBoxCanBeTapped)
-{
-    ASSERT_NO_FATAL_FAILURE(startLevelTwo());
-    contact("Ball", "Net_1_2");
-    ASSERT_EQ(level->levelState(), 1);
-    logs.clear();
-    tapOn(sprite("Box_1_3"));
-    EXPECT_EQ(boxLines(), 0);
-    EXPECT_EQ(soundCount("button_tap.mp3"), 0);
-}
-
 TEST_F(BoxTapTest, LevelOnesBoxLeavesAtOnceAndOnlyOnce)
 {
     ASSERT_NE(startTestLevel(onMechanicScene(Level_1_Class::description(), data)), nullptr);
@@ -135,7 +123,7 @@ TEST_F(BoxTapTest, LevelOnesBoxLeavesAtOnceAndOnlyOnce)
     EXPECT_EQ(lineCount("Box Touch"), 1);
     EXPECT_EQ(soundCount("button_tap.mp3"), 1);
     EXPECT_FALSE(present("Box_1_3"));
-    const auto shown = effects(LevelLayout::kLowEffectZ);
+    const auto shown = effects(kLowEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), at);
     tapAt(where);
@@ -169,11 +157,11 @@ TEST_F(BoxTapTest, FadingBoxesAreParkedOffScreenByMoveNode)
     tick(12);
     EXPECT_LT(box->getOpacity(), 255);
     EXPECT_EQ(box->getParent() != nullptr, true);
-    EXPECT_NE(box->getPosition(), scaled(LevelLayout::kParkAt));
+    EXPECT_NE(box->getPosition(), scaled(kParkAt));
     tick(8);
     EXPECT_EQ(lineCount("Move_node"), 1);
     ASSERT_NE(node("Box_1_3"), nullptr) << "parked, not removed";
-    EXPECT_EQ(box->getPosition(), scaled(LevelLayout::kParkAt));
+    EXPECT_EQ(box->getPosition(), scaled(kParkAt));
 }
 
 } // namespace

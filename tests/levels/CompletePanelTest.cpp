@@ -86,7 +86,7 @@ TEST_F(CompletePanelTest, ThePanelLaysItsPiecesByLevel)
         EXPECT_EQ(panel.celebrationEffects()[1] != nullptr, c.celebration);
         if (c.celebration) {
             EXPECT_EQ(panel.celebrationEffects()[0]->getPosition(), scaled({512.0f, 1000.0f}));
-            EXPECT_EQ(panel.celebrationEffects()[0]->getLocalZOrder(), LevelLayout::kEffectZ);
+            EXPECT_EQ(panel.celebrationEffects()[0]->getLocalZOrder(), kEffectZ);
         }
     }
 }

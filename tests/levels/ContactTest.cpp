@@ -8,6 +8,8 @@
 #include "tests/levels/LevelFixture.h"
 #include "tests/levels/MechanicScene.h"
 
+#include <box2d/box2d.h>
+
 namespace {
 
 class ContactTest : public LevelFixture {
@@ -33,7 +35,7 @@ TEST_F(ContactTest, AWhistleIsTakenOnlyWhenAContactIsDeliveredWhileTheBallOverla
     contact("Box_1_3", "Box_1_4");
     EXPECT_EQ(lineCount("Whistle..."), 1);
     EXPECT_EQ(node("whistle"), nullptr);
-    const auto shown = effects(LevelLayout::kEffectZ);
+    const auto shown = effects(kEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), at);
     EXPECT_EQ(level->starPenalty(), 0) << "level 3's whistle costs no star";
@@ -53,7 +55,7 @@ TEST_F(ContactTest, AParkingWhistleStaysInTheSceneOffScreen)
     contact("Box_1_3", "Box_1_4");
     EXPECT_EQ(lineCount("Whistle..."), 1);
     ASSERT_EQ(node("whistle"), whistle);
-    EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::kParkAt));
+    EXPECT_EQ(whistle->getPosition(), scaled(kParkAt));
     contact("Box_1_3", "Box_1_4");
     EXPECT_EQ(lineCount("Whistle..."), 1);
 }
@@ -88,7 +90,7 @@ TEST_F(ContactTest, TheGoalNetWinsOnceForItsPartner)
         contact(c.a, c.b);
         EXPECT_EQ(lineCount("You Win..."), c.wins ? 1 : 0);
         EXPECT_EQ(level->levelState(), c.wins ? 1 : 0);
-        const auto goal = effects(LevelLayout::kLowEffectZ);
+        const auto goal = effects(kLowEffectZ);
         ASSERT_EQ(goal.size(), c.wins ? 1u : 0u);
         if (c.wins) {
             EXPECT_EQ(goal[0]->getPosition(), scaled(c.effectAt));
@@ -118,10 +120,21 @@ TEST_F(ContactTest, LevelOneWinsByAnyContactWhileTheBallCoversTheMarker)
     // The marker lives in the scene's space, the ball in the game world's.
     pin(level->ball(),
         level->ball()->getParent()->convertToNodeSpace(level->convertToWorldSpace(marker->getPosition())));
+    // Free to move, without gravity, so that the win's push alone shows.
+    b2Body* ball = level->ball()->getBox2dBody();
+    ball->SetType(b2_dynamicBody);
+    ball->SetGravityScale(0.0f);
     contact("Box_1_3", "Box_1_3");
     contact("Box_1_3", "Box_1_3");
     EXPECT_EQ(lineCount("You Win..."), 1);
-    const auto shown = effects(LevelLayout::kLowEffectZ);
+    // A force of (50, 0) for one step, once.
+    tick();
+    const b2Vec2 pushed = ball->GetLinearVelocity();
+    EXPECT_GT(pushed.x, 0.0f);
+    EXPECT_NEAR(pushed.y, 0.0f, 1e-4);
+    tick();
+    EXPECT_NEAR(ball->GetLinearVelocity().x, pushed.x, 0.05f * pushed.x) << "the force is not applied again";
+    const auto shown = effects(kLowEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), scaled({550.0f, 350.0f}));
     runFor(1.6f);

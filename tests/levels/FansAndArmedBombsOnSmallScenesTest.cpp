@@ -3,10 +3,12 @@
 #include "levels/mechanics/Fan.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/nodes/LHSprite.h"
+#include "tests/levels/LevelPlayFixture.h"
 #include "tests/levels/SmallSceneFixture.h"
 
 #include <box2d/box2d.h>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -199,6 +201,41 @@ TEST_F(FansAndArmedBombsTest, APushThatTakesScaleXGrowsWithTheScreensWidth)
     tapFan();
     EXPECT_NEAR(ballVelocity().x, -2.0f / ballMass(), 1e-4);
     EXPECT_FLOAT_EQ(ballVelocity().y, 0.0f);
+}
+
+// Levels 15 and 43's own fan and stream on a screen twice as wide as the design space, with
+// the ball over the fan's touch node.
+struct WidePushCase {
+    int level;
+    float fanPush;    // x impulse of the first switch-on, Box2D units
+    float streamPush; // x impulse of each delivered contact while the fan is on
+};
+
+TEST_F(FansAndArmedBombsTest, TheScaleXPushesOfLevelsFifteenAndFortyThreeDoubleOnATwoToOneScreen)
+{
+    for (const WidePushCase& c : {WidePushCase{15, -2.0f, -2.0f}, WidePushCase{43, 0.0f, -2.0f}}) {
+        SCOPED_TRACE(c.level);
+        std::vector<MechanicSpec> fanAndStream;
+        for (const MechanicSpec& mechanic : LevelPlayFixture::descriptionOf(c.level).mechanics) {
+            if (std::holds_alternative<FanSpec>(mechanic) || std::holds_alternative<FanStreamSpec>(mechanic))
+                fanAndStream.push_back(mechanic);
+        }
+        ASSERT_EQ(fanAndStream.size(), 2u);
+        ASSERT_NE(startWith({{"Ball", {768, 512}, {48, 48}, Body::Ball},
+                             {"Fen_Frent", {768, 512}, {96, 96}, Body::None},
+                             {"Fen_img_1", {1200, 650}, {64, 64}, Body::None, true}},
+                            fanAndStream, 1536.0),
+                  nullptr);
+        ASSERT_FLOAT_EQ(level->scaleX(), 2.0f);
+        tapFan();
+        ASSERT_EQ(fanOn(), 1);
+        EXPECT_NEAR(ballVelocity().x * ballMass(), c.fanPush, 1e-4);
+        const float afterFan = ballVelocity().x;
+        anyContact();
+        EXPECT_EQ(lineCount("Fen..."), 1);
+        EXPECT_NEAR((ballVelocity().x - afterFan) * ballMass(), c.streamPush, 1e-4);
+        EXPECT_FLOAT_EQ(ballVelocity().y, 0.0f);
+    }
 }
 
 TEST_F(FansAndArmedBombsTest, TheFanIsTheImageNodeItselfWhenBothNamesAreOne)

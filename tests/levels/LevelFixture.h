@@ -29,6 +29,17 @@ private:
 // levels registered.
 class LevelFixture : public GameStageFixture {
 protected:
+    // What the levels share, as a player sees it: the z-orders of box and whistle effects and
+    // of the goal's, the blasts' and some levels' box effects; where parking puts a node (design
+    // point); the ball height that fails a level (points in its parent); the waits for the failed
+    // and complete panels (seconds).
+    static constexpr int kEffectZ = 100;
+    static constexpr int kLowEffectZ = 10;
+    static constexpr eng::Vec2 kParkAt{1000.0f, 1000.0f};
+    static constexpr float kFallHeight = 50.0f;
+    static constexpr float kFailedPanelDelay = 1.0f;
+    static constexpr float kCompletePanelDelay = 1.5f;
+
     LevelFixture();
 
     // Ends any running scene: the next level starts on a clean, unpaused stage.

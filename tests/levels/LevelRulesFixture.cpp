@@ -1,10 +1,16 @@
 #include "tests/levels/LevelRulesFixture.h"
 
+#include "app/Globals.h"
+#include "app/StoredKeys.h"
+#include "engine/core/RefPtr.h"
+#include "engine/data/Settings.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 #include "levels/base/LevelDescription.h"
-#include "levels/base/LevelLayout.h"
+#include "levels/mechanics/MarkerGoal.h"
 #include "runtime/nodes/LHSprite.h"
 
-#include <variant>
+#include <cstddef>
 
 void LevelRulesFixture::start(int number)
 {
@@ -26,6 +32,17 @@ void LevelRulesFixture::runPastTheFlagReset()
 {
     const LevelDescription& description = descriptionOf(level->number());
     if (!description.resetFlagsInInitialiser) runFor(description.flagResetDelay);
+}
+
+void LevelRulesFixture::progressUpTo(int highest)
+{
+    eng::Settings& store = eng::Settings::instance();
+    store.reset();
+    store.setDirectory(data.path().string());
+    store.setInt(kKeyDefaultLevel, highest);
+    store.setInt(kKeyCurrentLevel, highest);
+    ASSERT_TRUE(store.flush());
+    DEFAULT_LEVEL = CURRENT_LEVEL = highest;
 }
 
 void LevelRulesFixture::start(int number, bool onSmallScene)
@@ -51,10 +68,27 @@ void LevelRulesFixture::reachNet(const std::string& net)
     contact("Ball", net);
 }
 
+void LevelRulesFixture::reachGoal()
+{
+    const std::string net = goalNetOf(descriptionOf(level->number()));
+    if (!net.empty()) {
+        reachNet(net);
+        return;
+    }
+    const auto goals = mechanicsOf<MarkerGoal>();
+    ASSERT_EQ(goals.size(), 1u) << "neither a net nor a marker";
+    const eng::Sprite* marker = goals[0]->marker();
+    ASSERT_NE(marker, nullptr);
+    // The marker lives in the scene's space, the ball in its parent's.
+    LHSprite* ball = level->ball();
+    pin(ball, ball->getParent()->convertToNodeSpace(level->convertToWorldSpace(marker->getPosition())));
+    contact(ball, ball);
+}
+
 void LevelRulesFixture::win()
 {
-    reachNet(goalNetOf(descriptionOf(level->number())));
-    runFor(LevelLayout::kCompletePanelDelay + 0.1f);
+    reachGoal();
+    runFor(kCompletePanelDelay + 0.1f);
     ASSERT_TRUE(level->completePanel().isOpen());
 }
 
@@ -65,14 +99,25 @@ void LevelRulesFixture::fall(float height)
     ASSERT_TRUE(level->isLevelFailed());
 }
 
-std::string LevelRulesFixture::boxEffectOf(int number, const std::string& node)
+testing::AssertionResult LevelRulesFixture::madeFrom(eng::ParticleSystem* shown, const std::string& file)
 {
-    for (const MechanicSpec& mechanic : descriptionOf(number).mechanics) {
-        const auto* taps = std::get_if<BoxTapSpec>(&mechanic);
-        if (!taps) continue;
-        for (const BoxSpec& box : taps->boxes) {
-            if (box.node == node) return box.effect;
-        }
+    const eng::RefPtr<eng::ParticleSystem> made(eng::ParticleSystem::create(file));
+    if (!made) return testing::AssertionFailure() << "no effect made from " << file;
+    // Long enough for a few particles: their colours, sizes and speeds tell the files apart.
+    constexpr float kRun = 0.1f;
+    shown->update(kRun);
+    made->update(kRun);
+    const auto& a = shown->particles();
+    const auto& b = made->particles();
+    if (a.empty() || a.size() != b.size())
+        return testing::AssertionFailure()
+               << a.size() << " particles against " << b.size() << " from " << file;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool same = a[i].position == b[i].position && a[i].velocity == b[i].velocity &&
+                          a[i].size == b[i].size && a[i].color.r == b[i].color.r &&
+                          a[i].color.g == b[i].color.g && a[i].color.b == b[i].color.b &&
+                          a[i].color.a == b[i].color.a;
+        if (!same) return testing::AssertionFailure() << "particle " << i << " differs from " << file << "'s";
     }
-    return "";
+    return testing::AssertionSuccess();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "levels/base/LevelLayout.h"
 #include "tests/levels/LevelPlayFixture.h"
 
 #include <string>
 #include <vector>
+
+namespace eng {
+class ParticleSystem;
+}
 
 // A level's rules checked on its demo scene or, where the demo layout would get in the way, on a
 // small scene of its own description (see MechanicScene.h).
@@ -31,11 +34,16 @@ protected:
     void ballOver(const std::string& name);
     // The ball meets the net, in both orders of the contact.
     void reachNet(const std::string& net);
-    // Reaches the level's own net and waits for the complete panel.
+    // Reaches the level's own goal: its net, or the marker that is its goal.
+    void reachGoal();
+    // Reaches the level's own goal and waits for the complete panel.
     void win();
     // Drops the ball to `height` (points in its parent) and runs the frame that tests it.
-    void fall(float height = LevelLayout::kFallHeight - 20.0f);
+    void fall(float height = kFallHeight - 20.0f);
     void runPastTheFlagReset();
-    // The effect file the level's description gives the box; empty when none.
-    static std::string boxEffectOf(int number, const std::string& node);
+    // The player's progress: levels up to `highest` open, stored and in the globals.
+    void progressUpTo(int highest);
+    // Whether an effect that has not run yet was made from the particle file `file`: one made
+    // here from that file emits, step for step, the same particles. Runs the effect a little.
+    static testing::AssertionResult madeFrom(eng::ParticleSystem* shown, const std::string& file);
 };

@@ -1,3 +1,6 @@
+#include "app/Globals.h"
+#include "app/MapLayer.h"
+#include "app/StoredKeys.h"
 #include "engine/core/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
@@ -55,10 +58,8 @@ class BoxRulesTest : public RulesTest<BoxCase> {};
 
 TEST_P(BoxRulesTest, LogsPlaysShowsAndLeavesAsItsLevelSays)
 {
+    ASSERT_NE(c.effect, nullptr) << "every box row names its effect";
     ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
-    if (c.effect) {
-        EXPECT_EQ(boxEffectOf(c.level, c.node), c.effect);
-    }
     if (c.bombFirst) {
         tapOn(sprite(c.bombFirst));
         logs.clear();
@@ -78,6 +79,7 @@ TEST_P(BoxRulesTest, LogsPlaysShowsAndLeavesAsItsLevelSays)
     const auto shown = effects(c.effectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), at);
+    EXPECT_TRUE(madeFrom(shown[0], c.effect));
     // A second tap while it leaves does nothing.
     tapAt(centre);
     EXPECT_EQ(lineCount(c.line), 1);
@@ -119,11 +121,11 @@ TEST_P(WhistleRulesTest, LogsOnceSilentlyAndCostsAStarOrNotAsItsLevelSays)
     EXPECT_EQ(lineCount(c.line), 1);
     EXPECT_EQ(sounds().size(), played) << "a pickup plays no sound";
     EXPECT_EQ(level->starPenalty(), c.costsStar ? 1 : 0);
-    const auto shown = effects(LevelLayout::kEffectZ);
+    const auto shown = effects(kEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), at);
     if (c.parks) {
-        EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::kParkAt));
+        EXPECT_EQ(whistle->getPosition(), scaled(kParkAt));
     } else {
         EXPECT_EQ(node(c.node), nullptr);
     }
@@ -138,7 +140,7 @@ TEST_P(WhistleRulesTest, TakenBetweenGoalAndPanelStillCountsForTheStars)
     ASSERT_EQ(level->levelState(), 1);
     ASSERT_NO_FATAL_FAILURE(ballOver(c.node));
     EXPECT_EQ(lineCount(c.line), 1);
-    runFor(LevelLayout::kCompletePanelDelay + 0.1f);
+    runFor(kCompletePanelDelay + 0.1f);
     ASSERT_TRUE(level->completePanel().isOpen());
     EXPECT_EQ(starsShown(), c.costsStar ? 2 : 3);
 }
@@ -170,7 +172,7 @@ TEST_P(GoalRulesTest, TheGoalAndThePanelsAreLaidAsItsLevelSays)
     EXPECT_EQ(goal[0]->getPosition(), scaled(c.doneAt));
     EXPECT_FLOAT_EQ(goal[0]->getScaleX(), 1.0f) << "the goal effect keeps its own scale";
     EXPECT_FALSE(director.getScheduler()->isUpdateScheduled(level)) << "the goal stops the fall test";
-    runFor(LevelLayout::kCompletePanelDelay - 0.05f);
+    runFor(kCompletePanelDelay - 0.05f);
     EXPECT_FALSE(level->completePanel().isOpen());
     runFor(0.1f);
     const CompletePanel& panel = level->completePanel();
@@ -225,8 +227,8 @@ TEST_P(BombRulesTest, BlastsOncePushesAndClearsAsItsLevelSays)
         tapOn(first);
         ASSERT_EQ(soundCount("blast.mp3"), before + 1);
         EXPECT_EQ(node(c.after), nullptr);
-        ASSERT_FALSE(effects(LevelLayout::kLowEffectZ).empty());
-        EXPECT_EQ(effects(LevelLayout::kLowEffectZ).back()->getPosition(), firstAt);
+        ASSERT_FALSE(effects(kLowEffectZ).empty());
+        EXPECT_EQ(effects(kLowEffectZ).back()->getPosition(), firstAt);
     }
     std::vector<b2Vec2> before;
     for (const BlastPush& push : c.pushes) {
@@ -234,12 +236,12 @@ TEST_P(BombRulesTest, BlastsOncePushesAndClearsAsItsLevelSays)
         before.push_back(sprite(push.node)->getBox2dBody()->GetLinearVelocity());
     }
     const int blasts = soundCount("blast.mp3");
-    const std::size_t shownBefore = effects(LevelLayout::kLowEffectZ).size();
+    const std::size_t shownBefore = effects(kLowEffectZ).size();
     const eng::Vec2 at = bomb->getPosition();
     const eng::Vec2 centre = centreOf(bomb);
     tapOn(bomb);
     EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
-    const auto shown = effects(LevelLayout::kLowEffectZ);
+    const auto shown = effects(kLowEffectZ);
     ASSERT_EQ(shown.size(), shownBefore + 1);
     EXPECT_EQ(shown.back()->getPosition(), at);
     EXPECT_EQ(node(c.bomb), nullptr);
@@ -295,6 +297,15 @@ TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
     ASSERT_NE(blowing, nullptr);
     EXPECT_EQ(image->getActiveAnimation(), nullptr) << "off at the start";
     b2Body* ball = level->ball()->getBox2dBody();
+    if (c.after) {
+        tapOn(sprite(c.touch));
+        EXPECT_EQ(image->getActiveAnimation(), nullptr) << "locked until " << c.after << " went off";
+        EXPECT_EQ(level->board().flag(c.onFlag), 0);
+        EXPECT_EQ(soundCount("fan_new.mp3"), 0);
+        ASSERT_NE(sprite(c.after), nullptr);
+        tapOn(sprite(c.after));
+        ASSERT_EQ(node(c.after), nullptr) << "gone off";
+    }
     const std::size_t calls = audio->calls().size();
     const std::string tap = std::string("playEffect ") + LevelTexts::kTapSound;
     const std::string blow = std::string("playEffect ") + LevelTexts::kFanSound;
@@ -312,6 +323,11 @@ TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
         tapOn(sprite(c.touch));
         EXPECT_EQ(image->getActiveAnimation(), blowing);
         EXPECT_EQ(level->board().flag(c.onFlag), 1);
+        for (const FanCase& other : fanCases()) {
+            if (other.level == c.level && std::string(other.onFlag) != c.onFlag) {
+                EXPECT_EQ(level->board().flag(other.onFlag), 0) << "each fan has its own switch";
+            }
+        }
         expectImpulse(ball->GetLinearVelocity() - before, ball->GetMass(), pushes ? c.push : eng::Vec2(),
                       "the ball");
         expect(pushes && c.blows ? std::vector<std::string>{blow} : std::vector<std::string>{});
@@ -322,6 +338,9 @@ TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
         EXPECT_EQ(level->board().flag(c.onFlag), 0);
         EXPECT_EQ(audio->effectStops(), stops + (c.offStopsEffects ? 1 : 0));
         expect(c.offStopsEffects ? std::vector<std::string>{stop} : std::vector<std::string>{});
+        const float heldAt = blowing->currentTime();
+        tick(5);
+        EXPECT_FLOAT_EQ(blowing->currentTime(), heldAt) << "the image holds its pose";
     }
     const std::vector<std::string> heard(audio->calls().begin() + static_cast<std::ptrdiff_t>(calls),
                                          audio->calls().end());
@@ -338,9 +357,18 @@ TEST_P(ReplayRulesTest, ThePanelReplayFadesAndSoundsAsItsLevelSaysAndTheRetryTak
 {
     ASSERT_NO_FATAL_FAILURE(start(c.level));
     tapOn(level->hud().pauseItem());
-    ASSERT_NE(level->hud().dimSprite(), nullptr);
+    const LevelHud& hud = level->hud();
+    ASSERT_NE(hud.pausePanel(), nullptr);
     const std::size_t played = sounds().size();
-    tapOn(level->hud().replayItem());
+    tapOn(hud.replayItem());
+    // Off the screen at once, so that the level fades out without them.
+    EXPECT_EQ(hud.pausePanel()->getPosition(), scaled({1384.0f, 512.0f}));
+    EXPECT_EQ(hud.homeMenu()->getPosition(), scaled({1200.0f, 1490.0f}));
+    EXPECT_EQ(hud.mapMenu()->getPosition(), scaled({1325.0f, 1490.0f}));
+    EXPECT_EQ(hud.replayMenu()->getPosition(), scaled({4151.0f, 1491.0f}));
+    if (hud.dimSprite()) {
+        EXPECT_EQ(hud.dimSprite()->getPosition(), scaled({1384.0f, 1512.0f}));
+    }
     const std::vector<std::string> all = sounds();
     const std::vector<std::string> since(all.begin() + static_cast<std::ptrdiff_t>(played), all.end());
     const std::vector<std::string> expected = c.soundFirst
@@ -394,26 +422,128 @@ TEST_P(UnderPanelRulesTest, TheBoxIsTakenAndItsExitWaitsForTheDirector)
 INSTANTIATE_TEST_SUITE_P(EachLevel, UnderPanelRulesTest, testing::ValuesIn(underPanelCases()),
                          named<UnderPanelCase>);
 
-// After the goal.
+// Taps after the goal.
 class AfterGoalRulesTest : public RulesTest<AfterGoalCase> {};
 
-TEST_P(AfterGoalRulesTest, NoBoxOrFanTakesATap)
+TEST_P(AfterGoalRulesTest, OnlyWhatItsLevelSaysTakesATap)
 {
-    ASSERT_NO_FATAL_FAILURE(start(c.level));
-    reachNet(goalNetOf(descriptionOf(c.level)));
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+    LHSprite* image = nullptr;
+    if (c.fan) {
+        ASSERT_NE(sprite(c.fan), nullptr);
+        for (const FanCase& fan : fanCases()) {
+            if (fan.level == c.level && std::string(fan.touch) == c.fan) image = sprite(fan.image);
+        }
+        ASSERT_NE(image, nullptr) << "the fan table has no row for " << c.fan;
+        if (c.fanOnBefore) {
+            tapOn(sprite(c.fan));
+            ASSERT_EQ(level->board().flag(c.fanFlag), 1);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(reachGoal());
     ASSERT_EQ(level->levelState(), 1);
+    logs.clear();
+    const int taps = soundCount("button_tap.mp3");
+    const int blasts = soundCount("blast.mp3");
     const std::size_t played = sounds().size();
-    tapOn(sprite(c.box));
-    if (c.fan) tapOn(sprite(c.fan));
-    EXPECT_EQ(logs.count("Touch"), 0);
-    EXPECT_EQ(level->board().flag("fan_On"), 0);
-    EXPECT_EQ(sounds().size(), played) << "no sound";
-    runFor(0.2f);
-    EXPECT_NE(node(c.box), nullptr);
+    if (c.box) {
+        ASSERT_NE(sprite(c.box), nullptr);
+        tapOn(sprite(c.box));
+        EXPECT_EQ(logs.count("Touch"), c.boxTaken ? 1 : 0);
+        EXPECT_EQ(soundCount("button_tap.mp3"), taps + (c.boxTaken ? 1 : 0));
+    }
+    if (c.bomb) {
+        ASSERT_NE(sprite(c.bomb), nullptr);
+        tapOn(sprite(c.bomb));
+        EXPECT_EQ(soundCount("blast.mp3"), blasts + (c.bombTaken ? 1 : 0));
+        EXPECT_EQ(node(c.bomb) == nullptr, c.bombTaken);
+    }
+    if (c.fan) {
+        tapOn(sprite(c.fan));
+        EXPECT_EQ(level->board().flag(c.fanFlag), c.fanOnBefore ? 1 : 0);
+        EXPECT_EQ(image->getActiveAnimation() != nullptr, c.fanOnBefore);
+    }
+    if (!c.boxTaken && !c.bombTaken) {
+        EXPECT_EQ(logs.count("Touch"), 0);
+        EXPECT_EQ(sounds().size(), played) << "no sound";
+    }
+    runFor(0.4f);
+    if (c.box && !c.boxTaken) {
+        EXPECT_NE(node(c.box), nullptr);
+        EXPECT_EQ(lineCount("Move_node"), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLevel, AfterGoalRulesTest, testing::ValuesIn(afterGoalCases()),
                          named<AfterGoalCase>);
+
+// The complete panel's next button, where it applies the progress rule again.
+class NextRulesTest : public RulesTest<NextCase> {};
+
+TEST_P(NextRulesTest, TheSecondRunOfTheProgressRuleUnlocksNothingMore)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+    ASSERT_NO_FATAL_FAILURE(progressUpTo(c.frontier));
+    const int played = c.played ? c.played : c.level;
+    Loadlevel = played;
+    ASSERT_NO_FATAL_FAILURE(win());
+    const int afterWin = c.frontier == played ? c.frontier + 1 : c.frontier;
+    EXPECT_EQ(DEFAULT_LEVEL, afterWin);
+    EXPECT_EQ(CURRENT_LEVEL, afterWin);
+    if (c.dueUnderPanel) DEFAULT_LEVEL = CURRENT_LEVEL = played;
+    runFor(1.0f);
+    logs.clear();
+    tapOn(level->completePanel().button(CompletePanel::Button::Next));
+    const std::string value = std::to_string(c.afterNext);
+    EXPECT_TRUE(loggedInOrder({"DEFAULT_LEVEL===" + value, "CURRENT_LEVEL===" + value}));
+    EXPECT_EQ(lineCount("DEFAULT_LEVEL===" + value), 1);
+    EXPECT_EQ(lineCount("CURRENT_LEVEL===" + value), 1);
+    EXPECT_EQ(storedInt(kKeyDefaultLevel), c.afterNext);
+    EXPECT_EQ(storedInt(kKeyCurrentLevel), c.afterNext);
+    auto* map = dynamic_cast<MapLayer*>(settledScene());
+    level = nullptr;
+    ASSERT_NE(map, nullptr) << "next leads to the map";
+    // The map has read the store back into the globals, and shows at most the last level.
+    const int shown = std::min(c.afterNext, 45);
+    EXPECT_EQ(DEFAULT_LEVEL, c.afterNext);
+    EXPECT_EQ(CURRENT_LEVEL, shown);
+    EXPECT_TRUE(map->completeNode(shown)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, NextRulesTest, testing::ValuesIn(nextCases()), named<NextCase>);
+
+// One tap inside two bombs.
+class BothBombsRulesTest : public RulesTest<BothBombsCase> {};
+
+TEST_P(BothBombsRulesTest, EachBombAnswersTheOneTapAsItsLevelSays)
+{
+    ASSERT_NO_FATAL_FAILURE(start(c.level));
+    LHSprite* ball = level->ball();
+    if (c.armedBy) {
+        ASSERT_NE(sprite(c.armedBy), nullptr);
+        pin(ball, sprite(c.armedBy)->getPosition());
+        contact(ball, ball);
+        ASSERT_EQ(level->board().flag("bomb_Armed"), 1);
+    }
+    ASSERT_NE(sprite(c.tapped), nullptr);
+    ASSERT_NE(sprite(c.laidOver), nullptr);
+    pin(sprite(c.laidOver), sprite(c.tapped)->getPosition());
+    b2Body* body = ball->getBox2dBody();
+    const b2Vec2 before = body->GetLinearVelocity();
+    const int blasts = soundCount("blast.mp3");
+    tapOn(sprite(c.tapped));
+    EXPECT_EQ(soundCount("blast.mp3"), blasts + c.blasts);
+    for (const char* name : c.gone)
+        EXPECT_EQ(node(name), nullptr) << name;
+    for (const char* name : c.stay)
+        EXPECT_NE(node(name), nullptr) << name;
+    if (c.ball) {
+        expectImpulse(body->GetLinearVelocity() - before, body->GetMass(), *c.ball, "the ball");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPair, BothBombsRulesTest, testing::ValuesIn(bothBombsCases()),
+                         named<BothBombsCase>);
 
 // The pause panel's home and map buttons of each level.
 class PauseButtonRulesTest : public RulesTest<ButtonLineCase> {};
@@ -532,7 +662,7 @@ TEST_P(MarkerRulesTest, StandsWhereItsLevelPutsItAndAnswersNothing)
     EXPECT_EQ(lineCount("is_Ball_move"), 0);
     EXPECT_EQ(level->ball()->getPosition(), scaled(c.at));
     tapAt(scaled(c.at));
-    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty()) << "a tap on it shows nothing";
+    EXPECT_TRUE(effects(kEffectZ).empty()) << "a tap on it shows nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMarker, MarkerRulesTest, testing::ValuesIn(markerCases()), named<MarkerCase>);
@@ -544,11 +674,11 @@ TEST_P(FallRulesTest, TheLevelFailsAtTheFallHeightAndItsFailedPanelFollowsASecon
 {
     eng::Director& director = eng::Director::instance();
     ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
-    ASSERT_NO_FATAL_FAILURE(fall(LevelLayout::kFallHeight));
+    ASSERT_NO_FATAL_FAILURE(fall(kFallHeight));
     EXPECT_EQ(lineCount("Game Over...."), 1);
     EXPECT_EQ(level->hud().pauseMenu()->isEnabled(), !c.hudOffAtOnce);
     EXPECT_EQ(level->hud().retryMenu()->isEnabled(), !c.hudOffAtOnce);
-    runFor(LevelLayout::kFailedPanelDelay - 0.1f);
+    runFor(kFailedPanelDelay - 0.1f);
     EXPECT_EQ(level->hud().failedPanel(), nullptr);
     runFor(0.15f);
     ASSERT_NE(level->hud().failedPanel(), nullptr);

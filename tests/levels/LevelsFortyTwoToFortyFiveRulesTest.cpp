@@ -1,15 +1,8 @@
-#include "app/Globals.h"
-#include "app/MapLayer.h"
-#include "app/StoredKeys.h"
 #include "engine/scene/ParticleSystem.h"
-#include "levels/base/LevelLayout.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelRulesFixture.h"
 
-#include <algorithm>
 #include <box2d/box2d.h>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -109,46 +102,11 @@ TEST_F(LevelsFortyTwoToFortyFiveRulesTest, LevelFortyFoursWhistlesAnswerNothing)
         contact(level->ball(), level->ball());
         EXPECT_NE(node(name), nullptr);
     }
-    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty());
+    EXPECT_TRUE(effects(kEffectZ).empty());
     contact("Ball", "Net_2_2");
     runFor(1.6f);
     ASSERT_TRUE(level->completePanel().isOpen());
     EXPECT_EQ(starsShown(), 3);
-}
-
-struct FrontierCase {
-    int level;
-    int highest;     // the highest unlocked level when it is won
-    int storedAfter; // after the panel and again after its next button
-};
-
-TEST_F(LevelsFortyTwoToFortyFiveRulesTest, TheNextButtonAppliesTheProgressRuleAgainAndUnlocksNothingMore)
-{
-    const FrontierCase cases[] = {
-        {45, 45, 46}, {43, 43, 44}, {42, 42, 43}, {44, 44, 45}, {42, 45, 45},
-    };
-    for (const FrontierCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " won with " << c.highest << " open");
-        ASSERT_NE(openMap(c.highest), nullptr);
-        ASSERT_NO_FATAL_FAILURE(start(c.level));
-        contact("Ball", c.level == 42 ? "Net_1_3" : c.level == 44 ? "Net_2_2" : "Net_1_2");
-        runFor(1.6f);
-        ASSERT_TRUE(level->completePanel().isOpen());
-        EXPECT_EQ(DEFAULT_LEVEL, c.storedAfter);
-        EXPECT_EQ(CURRENT_LEVEL, c.storedAfter);
-        runFor(1.0f);
-        tapOn(level->completePanel().button(CompletePanel::Button::Next));
-        EXPECT_EQ(lineCount("DEFAULT_LEVEL===" + std::to_string(c.storedAfter)), 1);
-        EXPECT_EQ(lineCount("CURRENT_LEVEL===" + std::to_string(c.storedAfter)), 1);
-        auto* map = dynamic_cast<MapLayer*>(settledScene());
-        level = nullptr;
-        ASSERT_NE(map, nullptr);
-        EXPECT_EQ(storedInt(kKeyDefaultLevel), c.storedAfter);
-        EXPECT_EQ(storedInt(kKeyCurrentLevel), c.storedAfter);
-        const int shown = std::min(c.storedAfter, MapLayer::kLevelCount);
-        EXPECT_EQ(CURRENT_LEVEL, shown) << "the map shows at most the last level";
-        EXPECT_TRUE(map->completeNode(shown)->isVisible());
-    }
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "engine/scene/ParticleSystem.h"
-#include "levels/base/LevelLayout.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelRulesFixture.h"
 
@@ -25,7 +24,7 @@ TEST_F(LevelsSixteenToTwentyOneRulesTest, LevelNineteensBallPopsBoxTwoOnceAndMov
     EXPECT_EQ(lineCount("Box[2] Touch"), 1);
     EXPECT_EQ(soundCount("button_tap.mp3"), taps + 1);
     int atTheBox = 0;
-    for (const eng::ParticleSystem* effect : effects(LevelLayout::kEffectZ))
+    for (const eng::ParticleSystem* effect : effects(kEffectZ))
         atTheBox += effect->getPosition() == at ? 1 : 0;
     EXPECT_EQ(atTheBox, 1);
     EXPECT_NE(node("Box_2_6"), nullptr);

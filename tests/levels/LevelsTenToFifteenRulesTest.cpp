@@ -30,21 +30,6 @@ protected:
     void anyContact() { contact(level->ball(), level->ball()); }
 };
 
-TEST_F(LevelsTenToFifteenRulesTest, ATwoFanTouchTogglesBothAndNoFanAnswersAfterTheGoal)
-{
-    ASSERT_NO_FATAL_FAILURE(start(11));
-    tapOn(sprite("Fen_Back"));
-    EXPECT_EQ(level->board().flag("fan_On"), 1);
-    EXPECT_EQ(level->board().flag("fan2_On"), 0) << "each fan has its own switch";
-    contact("Net_1_2", "Ball");
-    ASSERT_EQ(level->levelState(), 1);
-    tapOn(sprite("Fen_Back"));
-    tapOn(sprite("Fen_Back1"));
-    EXPECT_EQ(level->board().flag("fan_On"), 1);
-    EXPECT_EQ(level->board().flag("fan2_On"), 0);
-    EXPECT_NE(sprite("Fen_img_1")->getActiveAnimation(), nullptr) << "a fan that was on stays on";
-}
-
 TEST_F(LevelsTenToFifteenRulesTest, LevelTenHasNoFallTestSoAFallenBallFailsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(start(10));

@@ -1,10 +1,5 @@
-#include "app/Globals.h"
-#include "app/MapLayer.h"
-#include "app/StoredKeys.h"
-#include "engine/data/Settings.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
-#include "levels/base/LevelLayout.h"
 #include "levels/mechanics/BoxTap.h"
 #include "levels/mechanics/Fan.h"
 #include "runtime/nodes/LHSprite.h"
@@ -19,20 +14,7 @@ namespace {
 // What levels 37 on have of their own, each on its demo scene or, where the demo layout would get
 // in the way, on a small scene of its own description; the rules they share with other levels are
 // checked in LevelRulesTest.cpp.
-class LevelsThirtySevenOnRulesTest : public LevelRulesFixture {
-protected:
-    // The player's progress: levels up to `highest` open, stored and in the globals.
-    void progressUpTo(int highest)
-    {
-        eng::Settings& store = eng::Settings::instance();
-        store.reset();
-        store.setDirectory(data.path().string());
-        store.setInt(kKeyDefaultLevel, highest);
-        store.setInt(kKeyCurrentLevel, highest);
-        ASSERT_TRUE(store.flush());
-        DEFAULT_LEVEL = CURRENT_LEVEL = highest;
-    }
-};
+class LevelsThirtySevenOnRulesTest : public LevelRulesFixture {};
 
 struct BombCase {
     const char* what;
@@ -63,10 +45,10 @@ TEST_F(LevelsThirtySevenOnRulesTest,
             const float before = pushed ? pushed->GetLinearVelocity().x : 0.0f;
             const eng::Vec2 at = bomb->getPosition();
             const int blasts = soundCount("blast.mp3");
-            const std::size_t shown = effects(LevelLayout::kLowEffectZ).size();
+            const std::size_t shown = effects(kLowEffectZ).size();
             tapOn(bomb);
             EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
-            const auto blastEffects = effects(LevelLayout::kLowEffectZ);
+            const auto blastEffects = effects(kLowEffectZ);
             ASSERT_EQ(blastEffects.size(), shown + 1);
             EXPECT_EQ(blastEffects.back()->getPosition(), at);
             EXPECT_EQ(node(c.taps[i]), nullptr) << "the bomb leaves";
@@ -103,50 +85,6 @@ TEST_F(LevelsThirtySevenOnRulesTest, EachFanIsTestedBeforeOrAfterTheBoxesAsItsLe
     }
 }
 
-struct NextCase {
-    const char* what;
-    int frontier;       // DEFAULT_LEVEL and CURRENT_LEVEL before the win
-    int played;         // Loadlevel
-    bool dueUnderPanel; // the globals are set to the level played while the panel shows
-    int afterNext;      // DEFAULT_LEVEL, stored and in memory
-    int mapShows;       // CURRENT_LEVEL once the map is built
-};
-
-TEST_F(LevelsThirtySevenOnRulesTest, TheNextButtonAppliesTheProgressRuleAgainAndSoChangesNothingMore)
-{
-    for (const int n : {37, 38, 39, 40, 41}) {
-        const NextCase cases[] = {
-            {"the frontier won", n, n, false, n + 1, n + 1},
-            {"replayed below the frontier", n + 3, n, false, n + 3, n + 3},
-            {"the rule come due under the open panel", n + 3, n, true, n + 1, n + 1},
-            {"the last level won as the frontier", 45, 45, false, 46, 45},
-        };
-        for (const NextCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << n << ": " << c.what);
-            ASSERT_NO_FATAL_FAILURE(startSmall(n));
-            ASSERT_NO_FATAL_FAILURE(progressUpTo(c.frontier));
-            Loadlevel = c.played;
-            ASSERT_NO_FATAL_FAILURE(win());
-            const int afterWin = c.frontier == c.played ? c.frontier + 1 : c.frontier;
-            EXPECT_EQ(DEFAULT_LEVEL, afterWin);
-            EXPECT_EQ(CURRENT_LEVEL, afterWin);
-            if (c.dueUnderPanel) DEFAULT_LEVEL = CURRENT_LEVEL = c.played;
-            logs.clear();
-            tapOn(level->completePanel().button(CompletePanel::Button::Next));
-            const std::string value = std::to_string(c.afterNext);
-            EXPECT_TRUE(loggedInOrder({"DEFAULT_LEVEL===" + value, "CURRENT_LEVEL===" + value}));
-            EXPECT_EQ(lineCount("DEFAULT_LEVEL===" + value), 1);
-            EXPECT_EQ(storedInt(kKeyDefaultLevel), c.afterNext);
-            EXPECT_EQ(storedInt(kKeyCurrentLevel), c.afterNext);
-            EXPECT_NE(dynamic_cast<MapLayer*>(settledScene()), nullptr) << "next leads to the map";
-            // The map has read the store back into the globals.
-            EXPECT_EQ(DEFAULT_LEVEL, c.afterNext);
-            EXPECT_EQ(CURRENT_LEVEL, c.mapShows);
-            level = nullptr;
-        }
-    }
-}
-
 TEST_F(LevelsThirtySevenOnRulesTest, TheIceBlockGivesWayOnceTheBallMeetsItAndOpensTheLastBox)
 {
     ASSERT_NO_FATAL_FAILURE(startSmall(37));
@@ -173,7 +111,7 @@ TEST_F(LevelsThirtySevenOnRulesTest, TheIceBlockGivesWayOnceTheBallMeetsItAndOpe
     EXPECT_EQ(node("ice_block"), ice) << "parked, not removed";
     EXPECT_EQ(engineLines().size(), lines);
     EXPECT_EQ(audio->effects().size(), played);
-    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty());
+    EXPECT_TRUE(effects(kEffectZ).empty());
     runFor(1.0f);
     EXPECT_EQ(ice->getPosition(), scaled({10000.0f, 10000.0f})) << "it stays parked";
 

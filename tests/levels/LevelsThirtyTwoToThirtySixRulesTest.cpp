@@ -1,5 +1,4 @@
 #include "engine/scene/ParticleSystem.h"
-#include "levels/base/LevelLayout.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelRulesFixture.h"
@@ -56,7 +55,7 @@ TEST_F(LevelsThirtyTwoToThirtySixRulesTest, LevelThirtyThreesBombIsArmedSilently
     contact(level->ball(), level->ball());
     EXPECT_EQ(level->board().flag("bomb_Armed"), 1);
     EXPECT_TRUE(engineLines().empty());
-    EXPECT_TRUE(effects(LevelLayout::kLowEffectZ).empty());
+    EXPECT_TRUE(effects(kLowEffectZ).empty());
 
     const float ballBefore = level->ball()->getBox2dBody()->GetLinearVelocity().x;
     tapOn(bomb);
@@ -94,40 +93,15 @@ TEST_F(LevelsThirtyTwoToThirtySixRulesTest, LevelThirtyFoursSecondBombWaitsForTh
     contact(level->ball(), level->ball());
     EXPECT_EQ(level->board().flag("bomb_Armed"), 1);
     EXPECT_TRUE(engineLines().empty());
-    EXPECT_EQ(box->getPosition(), scaled(LevelLayout::kParkAt));
+    EXPECT_EQ(box->getPosition(), scaled(kParkAt));
     EXPECT_FALSE(box->getBox2dBody()->IsEnabled());
     contact(level->ball(), level->ball());
-    EXPECT_EQ(box->getPosition(), scaled(LevelLayout::kParkAt));
+    EXPECT_EQ(box->getPosition(), scaled(kParkAt));
 
     tapOn(sprite("Bomb"));
     EXPECT_EQ(soundCount("blast.mp3"), 2);
     for (const char* name : {"Bomb", "Box_2_6", "Box_2_2", "Box_1_3"})
         EXPECT_EQ(node(name), nullptr) << name;
-}
-
-TEST_F(LevelsThirtyTwoToThirtySixRulesTest, LevelThirtyTwosTapOnBothBombsSetsOffBothInTurn)
-{
-    ASSERT_NO_FATAL_FAILURE(start(32));
-    pin(sprite("Bomb1"), sprite("Bomb")->getPosition());
-    tapOn(sprite("Bomb"));
-    EXPECT_EQ(soundCount("blast.mp3"), 2);
-    EXPECT_EQ(node("Bomb"), nullptr);
-    EXPECT_EQ(node("Bomb1"), nullptr);
-    EXPECT_EQ(node("Box_2_11"), nullptr);
-}
-
-TEST_F(LevelsThirtyTwoToThirtySixRulesTest, LevelThirtyFoursTapOnBothBombsSetsOffOnlyTheFirst)
-{
-    ASSERT_NO_FATAL_FAILURE(start(34));
-    LHSprite* ball = level->ball();
-    pin(ball, sprite("Box_2_6")->getPosition());
-    contact(ball, ball);
-    ASSERT_EQ(level->board().flag("bomb_Armed"), 1);
-    pin(sprite("Bomb1"), sprite("Bomb")->getPosition());
-    tapOn(sprite("Bomb"));
-    EXPECT_EQ(soundCount("blast.mp3"), 1);
-    EXPECT_EQ(node("Bomb1"), nullptr);
-    EXPECT_NE(node("Bomb"), nullptr) << "tested before its first bomb went off";
 }
 
 TEST_F(LevelsThirtyTwoToThirtySixRulesTest, LevelThirtyFivesFanWaitsForTheBombAndPushesAtEverySwitchOn)

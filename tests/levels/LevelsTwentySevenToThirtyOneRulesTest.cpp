@@ -1,5 +1,4 @@
 #include "engine/scene/ParticleSystem.h"
-#include "levels/base/LevelLayout.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelRulesFixture.h"
 
@@ -21,27 +20,12 @@ TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelThirtysBoxesAnswerOnlyOnceIts
         EXPECT_EQ(logs.count("Touch"), 0) << box;
     }
     EXPECT_EQ(soundCount("button_tap.mp3"), 0);
-    EXPECT_TRUE(effects(LevelLayout::kEffectZ).empty());
+    EXPECT_TRUE(effects(kEffectZ).empty());
     runFor(0.2f);
     EXPECT_EQ(lineCount("Move_node"), 0);
     tapOn(sprite("Bomb"));
     tapOn(sprite("Box_1_4"));
     EXPECT_EQ(lineCount("Box[2] Touch"), 1);
-}
-
-TEST_F(LevelsTwentySevenToThirtyOneRulesTest, OneTapInsideBothOfLevelThirtyOnesBombsSetsOffBoth)
-{
-    ASSERT_NO_FATAL_FAILURE(start(31));
-    LHSprite* second = sprite("Bomb2");
-    pin(second, sprite("Bomb")->getPosition());
-    b2Body* ball = level->ball()->getBox2dBody();
-    const b2Vec2 before = ball->GetLinearVelocity();
-    tapOn(sprite("Bomb"));
-    EXPECT_EQ(soundCount("blast.mp3"), 2);
-    EXPECT_EQ(node("Bomb2"), nullptr);
-    const b2Vec2 change = ball->GetLinearVelocity() - before;
-    EXPECT_NEAR(change.x, (-7.0f + 5.0f) / ball->GetMass(), 1e-3);
-    EXPECT_NEAR(change.y, 8.0f / ball->GetMass(), 1e-3);
 }
 
 struct EntryCase {
@@ -76,11 +60,11 @@ TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelTwentySevensEntriesFireTogeth
         EXPECT_TRUE(loggedInOrder(lines));
         EXPECT_EQ(logs.count("Touch"), static_cast<int>(c.lines.size())) << "no other entry fires";
         EXPECT_EQ(soundCount("button_tap.mp3"), taps + static_cast<int>(c.lines.size()));
-        const auto shown = effects(LevelLayout::kEffectZ);
+        const auto shown = effects(kEffectZ);
         ASSERT_EQ(shown.size(), c.lines.size());
         for (const eng::ParticleSystem* effect : shown)
             EXPECT_EQ(effect->getPosition(), at) << "each effect at the box where it stood";
-        const eng::Vec2 parked = scaled(LevelLayout::kParkAt);
+        const eng::Vec2 parked = scaled(kParkAt);
         EXPECT_EQ(box->getPosition(), c.parkedAtOnce ? parked : at);
         // A second tap where it stood, while its entries wait, does nothing.
         tapAt(at);
@@ -110,7 +94,7 @@ TEST_F(LevelsTwentySevenToThirtyOneRulesTest, LevelTwentySevensTenBoxesWaitAtOne
     for (const char* name : boxes) {
         LHSprite* box = sprite(name);
         ASSERT_NE(box, nullptr) << name;
-        EXPECT_EQ(box->getPosition(), scaled(LevelLayout::kParkAt)) << name;
+        EXPECT_EQ(box->getPosition(), scaled(kParkAt)) << name;
         EXPECT_FALSE(box->getBox2dBody()->IsEnabled()) << name;
     }
 }

@@ -10,19 +10,6 @@ namespace {
 // other levels are checked in LevelRulesTest.cpp.
 class LevelsTwentyTwoToTwentySixRulesTest : public LevelRulesFixture {};
 
-TEST_F(LevelsTwentyTwoToTwentySixRulesTest, LevelTwentyFivesFanStaysOnThroughTheGoal)
-{
-    ASSERT_NO_FATAL_FAILURE(start(25));
-    LHSprite* fan = sprite("Fen_img_1");
-    ASSERT_NE(fan, nullptr);
-    tapOn(fan);
-    ASSERT_NE(fan->getActiveAnimation(), nullptr);
-    // After the goal a tap leaves the fan as it is.
-    contact("Ball", "Net_1_2");
-    tapOn(fan);
-    EXPECT_NE(fan->getActiveAnimation(), nullptr);
-}
-
 TEST_F(LevelsTwentyTwoToTwentySixRulesTest,
        LevelTwentyFoursBombLeavesItsBoxAndTapsOnTheBoxOrBallSetNothingOff)
 {

@@ -61,7 +61,7 @@ TEST_F(MechanicsOnSmallScenesTest, TheBombPushesByForceForOneStepOrByImpulseAtOn
         EXPECT_EQ(level->board().flag("bomb_Used"), 1);
         EXPECT_EQ(soundCount("blast.mp3"), blasts0 + 1);
         EXPECT_EQ(node("Bomb"), nullptr) << "the bomb leaves";
-        const auto blasts = effects(LevelLayout::kLowEffectZ);
+        const auto blasts = effects(kLowEffectZ);
         ASSERT_EQ(blasts.size(), 1u);
         EXPECT_EQ(blasts[0]->getPosition(), bombAt);
         if (c.kind == PushSpec::Kind::Impulse) {
@@ -203,13 +203,13 @@ TEST_F(MechanicsOnSmallScenesTest, FadedBoxesAreParkedTogetherWithTheirBodiesOff
     runFor(0.12f);
     EXPECT_EQ(lineCount("Move_node"), 1);
     for (LHSprite* box : {first, second}) {
-        EXPECT_EQ(box->getPosition(), scaled(LevelLayout::kParkAt));
+        EXPECT_EQ(box->getPosition(), scaled(kParkAt));
         EXPECT_FALSE(box->getBox2dBody()->IsEnabled()) << "parked bodies neither block nor pile up";
     }
     EXPECT_NE(node("Box_2"), nullptr) << "parked, not removed";
     runFor(0.5f);
-    EXPECT_EQ(first->getPosition(), scaled(LevelLayout::kParkAt));
-    EXPECT_EQ(second->getPosition(), scaled(LevelLayout::kParkAt));
+    EXPECT_EQ(first->getPosition(), scaled(kParkAt));
+    EXPECT_EQ(second->getPosition(), scaled(kParkAt));
 }
 
 TEST_F(MechanicsOnSmallScenesTest, BoxEntriesCountFromTheirFirstNumberAndTwoEntriesOfOneNodeBothFire)
@@ -227,7 +227,7 @@ TEST_F(MechanicsOnSmallScenesTest, BoxEntriesCountFromTheirFirstNumberAndTwoEntr
     EXPECT_TRUE(loggedInOrder({"Box[2] Touch", "Box[4] Touch"}));
     EXPECT_EQ(lineCount("Box[3] Touch"), 0);
     EXPECT_EQ(soundCount("button_tap.mp3"), taps + 2);
-    const auto shown = effects(LevelLayout::kEffectZ);
+    const auto shown = effects(kEffectZ);
     ASSERT_EQ(shown.size(), 2u);
     for (const eng::ParticleSystem* effect : shown)
         EXPECT_EQ(effect->getPosition(), at);
@@ -267,10 +267,10 @@ TEST_F(MechanicsOnSmallScenesTest, TheStarWhistleCostsAStarAndParkedWhistlesSwit
         anyContact();
         EXPECT_EQ(lineCount("Whistle..."), 1);
         EXPECT_EQ(level->starPenalty(), c.costsStar ? 1 : 0);
-        EXPECT_EQ(effects(LevelLayout::kEffectZ).size(), 1u);
+        EXPECT_EQ(effects(kEffectZ).size(), 1u);
         EXPECT_EQ(audio->effects().size(), played) << "the pickup plays no sound";
         if (c.park) {
-            EXPECT_EQ(whistle->getPosition(), scaled(LevelLayout::kParkAt));
+            EXPECT_EQ(whistle->getPosition(), scaled(kParkAt));
             EXPECT_FALSE(whistle->getBox2dBody()->IsEnabled());
         } else {
             EXPECT_EQ(node("whistle"), nullptr);
@@ -537,7 +537,7 @@ TEST_F(MechanicsOnSmallScenesTest, TheBallPopsItsBoxOnceAndTheTappedBoxesLeaveWi
     anyContact();
     EXPECT_EQ(lineCount("Box[2] Touch"), 1);
     EXPECT_EQ(soundCount("button_tap.mp3"), taps + 2);
-    const auto shown = effects(LevelLayout::kEffectZ);
+    const auto shown = effects(kEffectZ);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1]->getPosition(), hitAt);
     EXPECT_NE(node("Box_2"), nullptr) << "its body stands until Move_node";
@@ -592,7 +592,7 @@ TEST_F(MechanicsOnSmallScenesTest, EachBoxLeavesAsItsOwnEntrySaysAndParkedBodies
         const eng::Vec2 at = box->getPosition();
         tapOn(box);
         tapOn(other);
-        const auto shown = effects(LevelLayout::kEffectZ);
+        const auto shown = effects(kEffectZ);
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[0]->getPosition(), at) << "the effect shows where the box stood";
         EXPECT_EQ(box->getPosition(), c.parkedInTap ? scaled(farAway) : at);

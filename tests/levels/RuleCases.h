@@ -21,15 +21,15 @@ struct BoxCase {
     int level;
     const char* node;
     const char* line;
-    const char* effect = nullptr; // the particle file its description gives it; null: not checked
+    const char* effect; // the particle file shown at the box
     bool sound = true;
-    int effectZ = LevelLayout::kEffectZ;
+    int effectZ = 100;
     BoxExit exit = BoxExit::RemovedLater;
-    float delay = LevelLayout::kMoveNodeDelay; // from the tap to Move_node
-    eng::Vec2 parkAt = LevelLayout::kParkAt;   // design point
-    bool fades = false;                        // faded out where it is parked
-    const char* bombFirst = nullptr;           // the bomb whose blast the box waits for
-    const char* opener = nullptr;              // the node the ball must meet before the box opens
+    float delay = 0.1f;                 // from the tap to Move_node
+    eng::Vec2 parkAt{1000.0f, 1000.0f}; // design point
+    bool fades = false;                 // faded out where it is parked
+    const char* bombFirst = nullptr;    // the bomb whose blast the box waits for
+    const char* opener = nullptr;       // the node the ball must meet before the box opens
     bool onSmallScene = false;
 };
 
@@ -50,7 +50,7 @@ struct GoalCase {
     const char* net;
     eng::Vec2 doneAt; // design point of the goal effect
     const char* label;
-    int effectZ = LevelLayout::kLowEffectZ;
+    int effectZ = 10;
     bool completeDim = true;
     bool pauseDim = true;
     bool celebration = true;
@@ -98,10 +98,11 @@ struct FanCase {
     bool logsTouch = false;      // "Fen Touch" at each tap
     bool blows = true;           // the fan's sound with each push
     bool offStopsEffects = true; // a switch-off stops every sound effect
+    const char* after = nullptr; // the bomb that must go off first; until then it takes no tap
 };
 
-// The pause panel's replay: the fade and the order of its sound and the fresh level's start
-// sound; the HUD retry always fades for half a second.
+// The pause panel's replay: where it moves the panel's pieces, its fade and the order of its
+// sound and the fresh level's start sound; the HUD retry always fades for half a second.
 struct ReplayCase {
     int level;
     float fade = 0.5f;
@@ -118,11 +119,18 @@ struct UnderPanelCase {
     bool onSmallScene = false;
 };
 
-// After the goal, no box or fan of the level takes a tap.
+// Taps after the goal, before the complete panel opens: a box, a fan and a bomb of the level
+// (each null where it has none), taken only where its level says so.
 struct AfterGoalCase {
     int level;
     const char* box;
     const char* fan = nullptr;
+    const char* fanFlag = "fan_On";
+    bool fanOnBefore = false; // switched on before the goal: it stays on, as it stays off otherwise
+    const char* bomb = nullptr;
+    bool boxTaken = false;  // the box still answers
+    bool bombTaken = false; // the bomb still goes off
+    bool onSmallScene = false;
 };
 
 // Which of the pause panel's home and map buttons write their log lines.
@@ -145,6 +153,29 @@ struct FallCase {
     int level;
     bool hudOffAtOnce = false;
     bool onSmallScene = false;
+};
+
+// The complete panel's next button, which applies the progress rule once more: levels up to
+// `frontier` open when level `level` is won.
+struct NextCase {
+    int level;
+    int frontier;
+    int afterNext;              // DEFAULT_LEVEL once next is tapped: stored, and read back by the map
+    int played = 0;             // Loadlevel; 0: the level itself
+    bool dueUnderPanel = false; // the globals set to the level played while the panel shows
+    bool onSmallScene = false;
+};
+
+// One tap inside two bombs laid one over the other: what goes off, what goes and what stays.
+struct BothBombsCase {
+    int level;
+    const char* tapped;
+    const char* laidOver; // moved onto the tapped bomb
+    int blasts;
+    std::vector<const char*> gone;
+    std::vector<const char*> stay{};
+    const char* armedBy = nullptr;   // the ball meets it first, which arms the tapped bomb
+    std::optional<eng::Vec2> ball{}; // the impulse the ball takes in all, Box2D units
 };
 
 // A teleport ring: its marker, the ball's shrink, jump to the exit and grow. The ball's scales
@@ -183,6 +214,8 @@ const std::vector<TouchEndedCase>& touchEndedCases();
 const std::vector<RingCase>& ringCases();
 const std::vector<MarkerCase>& markerCases();
 const std::vector<FallCase>& fallCases();
+const std::vector<NextCase>& nextCases();
+const std::vector<BothBombsCase>& bothBombsCases();
 
 // Readable case names, such as "Level27_Box_1_3".
 std::string caseName(int level);
@@ -197,6 +230,8 @@ std::string caseName(const AfterGoalCase& c);
 std::string caseName(const ButtonLineCase& c);
 std::string caseName(const TouchEndedCase& c);
 std::string caseName(const FallCase& c);
+std::string caseName(const NextCase& c);
+std::string caseName(const BothBombsCase& c);
 std::string caseName(const RingCase& c);
 std::string caseName(const MarkerCase& c);
 
