@@ -4,7 +4,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "levels/scenes/Level_2_Class.h"
 #include "levels/scenes/Level_3_Class.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelFixture.h"
@@ -25,50 +24,6 @@ protected:
     bool failedPanelShown() const { return level->hud().failedPanel() != nullptr; }
     eng::Director& director = eng::Director::instance();
 };
-
-struct HeightCase {
-    float y;
-    bool fails;
-};
-
-TEST_F(FallTest, TheBallFailsTheLevelAtFiftyPointsOrLower)
-{
-    const HeightCase cases[] = {{50.0f, true}, {50.01f, false}, {12.0f, true}, {400.0f, false}};
-    for (int number : {2, 3}) {
-        for (const HeightCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << "level " << number << " y " << c.y);
-            logs.clear();
-            ASSERT_NO_FATAL_FAILURE(startWithBallAt(number, c.y));
-            tick(3);
-            EXPECT_EQ(lineCount("Game Over...."), c.fails ? 1 : 0);
-            EXPECT_EQ(level->isLevelFailed(), c.fails);
-        }
-    }
-}
-
-TEST_F(FallTest, TheFailedPanelOpensOneSecondLaterOnceEvenIfTheBallRisesAgain)
-{
-    for (int number : {2, 3}) {
-        SCOPED_TRACE(number);
-        const int popups = soundCount("Popup.mp3");
-        logs.clear();
-        ASSERT_NO_FATAL_FAILURE(startWithBallAt(number, 50.0f));
-        tick();
-        ASSERT_TRUE(level->isLevelFailed());
-        dropBallTo(600.0f);
-        runFor(0.9f);
-        EXPECT_FALSE(failedPanelShown());
-        EXPECT_FALSE(director.isPaused());
-        EXPECT_EQ(soundCount("Popup.mp3"), popups);
-        runFor(0.2f);
-        ASSERT_TRUE(failedPanelShown());
-        EXPECT_TRUE(director.isPaused());
-        EXPECT_EQ(soundCount("Popup.mp3"), popups + 1);
-        EXPECT_EQ(lineCount("Game Over...."), 1);
-        runFor(2.0f);
-        EXPECT_EQ(soundCount("Popup.mp3"), popups + 1);
-    }
-}
 
 TEST_F(FallTest, TheFailedPanelLaysItsPiecesAndTheThreeButtons)
 {
@@ -93,42 +48,22 @@ TEST_F(FallTest, TheFailedPanelLaysItsPiecesAndTheThreeButtons)
     EXPECT_EQ(hud.pausePanel(), nullptr);
 }
 
-TEST_F(FallTest, WhereTheFallSwitchesTheHudOff)
+// The level rows of this rule are in LevelRulesTest.cpp; this is the description's field alone.
+TEST_F(FallTest, WithoutItsFieldTheFallLeavesTheHudLiveUntilTheFailedPanel)
 {
-    struct Case {
-        const char* what;
-        LevelDescription description;
-        bool hudOffAtOnce;
-    };
     LevelDescription standard = Level_3_Class::description();
     standard.fallDisablesHud = false;
-    const Case cases[] = {{"level 2", Level_2_Class::description(), true},
-                          {"level 3", Level_3_Class::description(), true},
-                          {"standard form", standard, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(startTestLevel(onMechanicScene(c.description, data)), nullptr);
-        tick();
-        dropBallTo(30.0f);
-        tick();
-        ASSERT_TRUE(level->isLevelFailed());
-        EXPECT_EQ(level->hud().pauseMenu()->isEnabled(), !c.hudOffAtOnce);
-        EXPECT_EQ(level->hud().retryMenu()->isEnabled(), !c.hudOffAtOnce);
-        runFor(1.2f);
-        EXPECT_FALSE(level->hud().pauseMenu()->isEnabled());
-        EXPECT_FALSE(level->hud().retryMenu()->isEnabled());
-    }
-}
-
-TEST_F(FallTest, LevelOneCannotBeFailed)
-{
-    ASSERT_NE(startOnMechanicScene(1), nullptr);
+    ASSERT_NE(startTestLevel(onMechanicScene(standard, data)), nullptr);
     tick();
-    dropBallTo(5.0f);
-    runFor(2.0f);
-    EXPECT_EQ(lineCount("Game Over...."), 0);
-    EXPECT_EQ(level->hud().failedPanel(), nullptr);
-    EXPECT_FALSE(director.isPaused());
+    dropBallTo(30.0f);
+    tick();
+    ASSERT_TRUE(level->isLevelFailed());
+    EXPECT_TRUE(level->hud().pauseMenu()->isEnabled());
+    EXPECT_TRUE(level->hud().retryMenu()->isEnabled());
+    runFor(1.2f);
+    EXPECT_FALSE(level->hud().pauseMenu()->isEnabled());
+    EXPECT_FALSE(level->hud().retryMenu()->isEnabled());
+    director.resume();
 }
 
 // Regression: a goal reached in the second after the fall opened both panels and stored the

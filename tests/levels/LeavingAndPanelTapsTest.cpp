@@ -75,49 +75,7 @@ struct PanelTapCase {
     const char* line; // the box's log text
     bool underPanels; // the level's own taps act under its panels
     bool leavesAtOnce;
-    // Where to tap, clear of the panel's buttons (design point); none: the box's centre.
-    eng::Vec2 at{};
 };
-
-TEST_F(LeavingAndPanelTapsTest, TapsUnderThePausePanelFollowTheLevelsRule)
-{
-    const PanelTapCase cases[] = {
-        {2, "Box_1_3", "Box[1] Touch", false, false},
-        {3, "Box_1_3", "Box[1] Touch", false, false},
-        {4, "Box_1_2", "Box Touch", true, true},
-        {5, "Box_1_4", "Box[1] Touch", true, false},
-        {6, "Box_3_1", "Box[1] Touch", true, false, {300.0f, 425.0f}},
-        {7, "Box_3_1", "Box[1] Touch", true, false},
-        {8, "Box_3_1", "Box[1] Touch", true, false, {300.0f, 485.0f}},
-        {9, "Box_1_3", "Box[1] Touch", true, false, {300.0f, 500.0f}},
-    };
-    for (const PanelTapCase& c : cases) {
-        SCOPED_TRACE(c.level);
-        ASSERT_NE(startLevel(c.level), nullptr);
-        tick();
-        LHSprite* box = sprite(c.box);
-        ASSERT_NE(box, nullptr);
-        const eng::Vec2 boxAt = box->getPosition();
-        tapOn(level->hud().pauseItem());
-        ASSERT_TRUE(director.isPaused());
-        logs.clear();
-        const int taps = soundCount("button_tap.mp3");
-        if (c.at == eng::Vec2{}) {
-            tapOn(box);
-        } else {
-            tapAt(scaled(c.at));
-        }
-        EXPECT_EQ(lineCount(c.line), c.underPanels ? 1 : 0);
-        EXPECT_EQ(soundCount("button_tap.mp3"), taps + (c.underPanels ? 1 : 0));
-        EXPECT_EQ(node(c.box) == nullptr, c.leavesAtOnce);
-        tick(30);
-        EXPECT_EQ(lineCount("Move_node"), 0) << "the timed step waits for the director";
-        if (!c.leavesAtOnce) {
-            EXPECT_NE(node(c.box), nullptr);
-            EXPECT_EQ(box->getPosition(), boxAt);
-        }
-    }
-}
 
 TEST_F(LeavingAndPanelTapsTest, TapsUnderTheFailedPanelActAsDuringPlayFromLevelFourOn)
 {

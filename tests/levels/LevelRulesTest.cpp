@@ -390,33 +390,76 @@ TEST_P(ReplayRulesTest, ThePanelReplayFadesAndSoundsAsItsLevelSaysAndTheRetryTak
 
 INSTANTIATE_TEST_SUITE_P(EachLevel, ReplayRulesTest, testing::ValuesIn(replayCases()), named<ReplayCase>);
 
-// A box tapped under the pause panel.
+// A tap under the pause panel or the failed panel.
 class UnderPanelRulesTest : public RulesTest<UnderPanelCase> {};
 
-TEST_P(UnderPanelRulesTest, TheBoxIsTakenAndItsExitWaitsForTheDirector)
+TEST_P(UnderPanelRulesTest, ReachesWhatItsLevelSaysAndWhatItStartsWaitsForTheDirector)
 {
     eng::Director& director = eng::Director::instance();
     ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
-    LHSprite* box = sprite(c.box);
-    ASSERT_NE(box, nullptr);
-    const eng::Vec2 at = box->getPosition();
-    tapOn(level->hud().pauseItem());
+    LHSprite* piece = sprite(c.node);
+    ASSERT_NE(piece, nullptr);
+    const eng::Vec2 at = piece->getPosition();
+    if (c.failedPanel) {
+        ASSERT_NO_FATAL_FAILURE(fall());
+        runFor(kFailedPanelDelay + 0.1f);
+        ASSERT_NE(level->hud().failedPanel(), nullptr);
+    } else {
+        tapOn(level->hud().pauseItem());
+        ASSERT_NE(level->hud().pausePanel(), nullptr);
+    }
     ASSERT_TRUE(director.isPaused());
-    ASSERT_NE(level->hud().pausePanel(), nullptr);
+    logs.clear();
     const int taps = soundCount("button_tap.mp3");
-    tapOn(box);
+    const int blasts = soundCount("blast.mp3");
+    const std::size_t played = sounds().size();
+    if (c.at == eng::Vec2{}) {
+        tapOn(piece);
+    } else {
+        tapAt(scaled(c.at));
+    }
+    if (c.reaches == UnderPanelTap::Nothing) {
+        EXPECT_EQ(logs.count("Touch"), 0);
+        EXPECT_EQ(logs.count("Toched Ended"), 0);
+        EXPECT_EQ(sounds().size(), played) << "no sound";
+        // The panel's own buttons still answer.
+        tapOn(level->hud().homeItem());
+        EXPECT_FALSE(director.isPaused());
+        EXPECT_NE(nextTransition(), nullptr);
+        settledScene();
+        level = nullptr;
+        return;
+    }
+    EXPECT_EQ(logs.count("Toched Ended"), 1) << "the level's own touch handling";
+    switch (c.reaches) {
+    case UnderPanelTap::Bomb:
+        EXPECT_EQ(soundCount("blast.mp3"), blasts + 1);
+        EXPECT_EQ(node(c.node), nullptr);
+        director.resume();
+        return;
+    case UnderPanelTap::Fan:
+        EXPECT_EQ(level->board().flag(c.fanFlag), 1);
+        director.resume();
+        return;
+    case UnderPanelTap::Box:
+    case UnderPanelTap::Nothing:
+        break;
+    }
     EXPECT_EQ(lineCount(c.line), 1);
     EXPECT_EQ(soundCount("button_tap.mp3"), taps + 1);
+    if (c.exit == BoxExit::AtOnce) {
+        EXPECT_EQ(node(c.node), nullptr) << "it leaves in its tap";
+        director.resume();
+        return;
+    }
     runFor(0.5f);
     EXPECT_EQ(lineCount("Move_node"), 0) << "Move_node waits";
-    EXPECT_EQ(node(c.box), box);
-    EXPECT_EQ(box->getPosition(), at);
+    EXPECT_EQ(node(c.node), piece);
+    EXPECT_EQ(piece->getPosition(), at);
     director.resume();
-    runFor(0.15f);
+    runFor(c.delay + 0.05f);
     EXPECT_EQ(lineCount("Move_node"), 1);
-    if (c.removed) {
-        EXPECT_EQ(node(c.box), nullptr);
-    }
+    EXPECT_EQ(node(c.node) == nullptr, c.exit == BoxExit::RemovedLater);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLevel, UnderPanelRulesTest, testing::ValuesIn(underPanelCases()),
@@ -670,20 +713,46 @@ INSTANTIATE_TEST_SUITE_P(EachMarker, MarkerRulesTest, testing::ValuesIn(markerCa
 // Each level's fall.
 class FallRulesTest : public RulesTest<FallCase> {};
 
-TEST_P(FallRulesTest, TheLevelFailsAtTheFallHeightAndItsFailedPanelFollowsASecondLater)
+TEST_P(FallRulesTest, TheLevelFailsAtTheFallHeightAndItsFailedPanelFollowsASecondLaterOnce)
 {
     eng::Director& director = eng::Director::instance();
     ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+    LHSprite* ball = level->ball();
+    const int popups = soundCount("Popup.mp3");
+    if (!c.fails) {
+        pin(ball, {ball->getPositionX(), 5.0f});
+        runFor(2.0f);
+        EXPECT_EQ(lineCount("Game Over...."), 0);
+        EXPECT_FALSE(level->isLevelFailed());
+        EXPECT_EQ(level->hud().failedPanel(), nullptr);
+        EXPECT_FALSE(director.isPaused());
+        return;
+    }
+    for (float above : {400.0f, kFallHeight + 0.01f}) {
+        pin(ball, {ball->getPositionX(), above});
+        tick(3);
+        EXPECT_FALSE(level->isLevelFailed()) << "at " << above;
+    }
     ASSERT_NO_FATAL_FAILURE(fall(kFallHeight));
     EXPECT_EQ(lineCount("Game Over...."), 1);
     EXPECT_EQ(level->hud().pauseMenu()->isEnabled(), !c.hudOffAtOnce);
     EXPECT_EQ(level->hud().retryMenu()->isEnabled(), !c.hudOffAtOnce);
+    // Up again: the failure stands.
+    pin(ball, {ball->getPositionX(), 600.0f});
     runFor(kFailedPanelDelay - 0.1f);
     EXPECT_EQ(level->hud().failedPanel(), nullptr);
+    EXPECT_FALSE(director.isPaused());
+    EXPECT_EQ(soundCount("Popup.mp3"), popups);
     runFor(0.15f);
     ASSERT_NE(level->hud().failedPanel(), nullptr);
     EXPECT_NE(level->hud().dimSprite(), nullptr);
     EXPECT_TRUE(director.isPaused());
+    EXPECT_EQ(soundCount("Popup.mp3"), popups + 1);
+    EXPECT_FALSE(level->hud().pauseMenu()->isEnabled());
+    EXPECT_FALSE(level->hud().retryMenu()->isEnabled());
+    runFor(2.0f);
+    EXPECT_EQ(lineCount("Game Over...."), 1);
+    EXPECT_EQ(soundCount("Popup.mp3"), popups + 1) << "once";
     director.resume();
 }
 
@@ -751,22 +820,11 @@ TEST_P(LiveHudAfterFallTest, APauseInTheSecondAfterAFallThenReplayMovesOnlyThePa
     EXPECT_EQ(fresh->number(), c.level);
 }
 
-TEST_P(LiveHudAfterFallTest, TapsUnderThePausePanelStillReachTheLevel)
-{
-    ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
-    tapOn(level->hud().pauseItem());
-    ASSERT_TRUE(eng::Director::instance().isPaused());
-    logs.clear();
-    // A point beside the panel's buttons: the level's own touch handling still logs it.
-    tapAt(scaled({700.0f, 900.0f}));
-    EXPECT_EQ(logs.count("Toched Ended"), 1);
-}
-
 std::vector<FallCase> withLiveHud()
 {
     std::vector<FallCase> found;
     for (const FallCase& c : fallCases()) {
-        if (!c.hudOffAtOnce) found.push_back(c);
+        if (c.fails && !c.hudOffAtOnce) found.push_back(c);
     }
     return found;
 }

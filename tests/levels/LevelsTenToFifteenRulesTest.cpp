@@ -30,15 +30,6 @@ protected:
     void anyContact() { contact(level->ball(), level->ball()); }
 };
 
-TEST_F(LevelsTenToFifteenRulesTest, LevelTenHasNoFallTestSoAFallenBallFailsNothing)
-{
-    ASSERT_NO_FATAL_FAILURE(start(10));
-    pin(level->ball(), {level->ball()->getPositionX(), 20.0f});
-    runFor(2.0f);
-    EXPECT_FALSE(level->isLevelFailed());
-    EXPECT_EQ(level->hud().failedPanel(), nullptr);
-}
-
 TEST_F(LevelsTenToFifteenRulesTest, LevelTwelvesBallIsDrawnInFrontOfItsSiblings)
 {
     ASSERT_NO_FATAL_FAILURE(start(12));

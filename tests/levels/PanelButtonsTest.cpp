@@ -258,34 +258,6 @@ TEST_F(PanelButtonsTest, SeveralChangeRequestsInOneFrameReplaceTheSceneOnce)
     EXPECT_TRUE(isMainScreen(settledScene()));
 }
 
-// Regression: taps under the pause or level-failed panel tapped boxes, played sounds and cut
-// ropes of the frozen level.
-TEST_F(PanelButtonsTest, TapsUnderAPausedPanelReachNothingButThePanelsButtons)
-{
-    for (bool failed : {false, true}) {
-        SCOPED_TRACE(failed ? "level-failed panel" : "pause panel");
-        ASSERT_NO_FATAL_FAILURE(startAndSettle(2));
-        if (failed) {
-            pin(level->ball(), {level->ball()->getPositionX(), 20.0f});
-            runFor(1.2f);
-        } else {
-            pressPause();
-        }
-        ASSERT_TRUE(director.isPaused());
-        logs.clear();
-        const std::size_t sounds = audio->effects().size();
-        LHSprite* box = sprite("Box_1_3");
-        ASSERT_NE(box, nullptr);
-        tapOn(box);
-        EXPECT_EQ(logs.count("Touch"), 0);
-        EXPECT_EQ(logs.count("Toched Ended"), 0);
-        EXPECT_EQ(audio->effects().size(), sounds);
-        tapOn(level->hud().homeItem());
-        EXPECT_FALSE(director.isPaused());
-        expectTransition(false, 0.5f, isMainScreen);
-    }
-}
-
 // Regression: pause pressed in the second after a fall, then replay, left the pause panel on
 // screen (only the missing level-failed panel was moved).
 TEST_F(PanelButtonsTest, ReplayAfterPausingInTheSecondAfterAFallClearsThePausePanel)

@@ -741,21 +741,60 @@ const std::vector<ReplayCase>& replayCases()
 
 const std::vector<UnderPanelCase>& underPanelCases()
 {
+    using Tap = UnderPanelTap;
     static const std::vector<UnderPanelCase> cases = {
+        // Regression: taps under the pause or the failed panel of level 2 tapped its boxes and
+        // played their sounds.
+        {.level = 2, .node = "Box_1_3", .reaches = Tap::Nothing},
+        {.level = 2, .node = "Box_1_3", .reaches = Tap::Nothing, .failedPanel = true},
+        {.level = 3, .node = "Box_1_3", .reaches = Tap::Nothing},
+        {.level = 4, .node = "Box_1_2", .line = "Box Touch", .exit = BoxExit::AtOnce},
+        {5, "Box_1_4", "Box[1] Touch"},
+        {.level = 6,
+         .node = "Box_3_1",
+         .line = "Box[1] Touch",
+         .exit = BoxExit::ParkedLater,
+         .delay = 0.3f,
+         .at = {300.0f, 425.0f}},
+        {7, "Box_3_1", "Box[1] Touch"},
+        {.level = 8, .node = "Box_3_1", .line = "Box[1] Touch", .at = {300.0f, 485.0f}},
+        {.level = 9, .node = "Box_1_3", .line = "Box[1] Touch", .at = {300.0f, 500.0f}},
+        {.level = 10, .node = "Fen_Frent", .reaches = Tap::Fan},
+        {11, "Box_3_3", "Box[1] Touch"},
+        {12, "Box_1_3", "Box[1] Touch"},
+        {13, "Box_1_3", "Box[1] Touch"},
+        {.level = 14, .node = "Fen_Frent", .reaches = Tap::Fan},
+        {15, "Box_2_1", "Box[1] Touch"},
         {16, "Box_1_3", "Box[1] Touch"},
+        {.level = 17, .node = "Fen_Back2", .reaches = Tap::Fan, .fanFlag = "fan_On1"},
         {18, "Box_4", "Box[1] Touch"},
         {19, "Box_2_2", "Box[1] Touch"},
         {20, "Box_2_9", "Box[1] Touch"},
         {21, "Box_1_3", "Box[1] Touch"},
-        {.level = 22, .box = "Box_1_4", .line = "Box[2] Touch", .removed = false},
+        {.level = 22, .node = "Box_1_4", .line = "Box[2] Touch", .exit = BoxExit::ParkedLater},
         {23, "Box_1_3", "Box[1] Touch"},
+        {.level = 24, .node = "Bomb", .reaches = Tap::Bomb},
         {25, "Box_3_3", "Box[1] Touch"},
         {26, "Box_4", "Box[1] Touch"},
-        {.level = 37, .box = "Box_2_7", .line = "Box[1] Touch", .onSmallScene = true},
-        {.level = 38, .box = "Box_2_2", .line = "Box[1] Touch", .onSmallScene = true},
-        {.level = 39, .box = "Box_3_1", .line = "Box[1] Touch", .onSmallScene = true},
-        {.level = 40, .box = "Box_2_6", .line = "Box[1] Touch", .onSmallScene = true},
-        {.level = 41, .box = "Box_2_7", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 27, .node = "Box_3_2", .line = "Box[4] Touch", .exit = BoxExit::ParkedLater},
+        {28, "Box_1_2", "Box[1] Touch"},
+        {.level = 29, .node = "Box_2_2", .line = "Box[1] Touch", .exit = BoxExit::AtOnce},
+        {.level = 30, .node = "Bomb", .reaches = Tap::Bomb},
+        {31, "Box_2_2", "Box[1] Touch"},
+        {32, "Box_1_9", "Box[1] Touch"},
+        {33, "Box_3_1", "Box[1] Touch"},
+        {.level = 34, .node = "Bomb1", .reaches = Tap::Bomb},
+        {.level = 35, .node = "Bomb", .reaches = Tap::Bomb},
+        {36, "Box_4", "Box[1] Touch"},
+        {.level = 37, .node = "Box_2_7", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 38, .node = "Box_2_2", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 39, .node = "Box_3_1", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 40, .node = "Box_2_6", .line = "Box[1] Touch", .onSmallScene = true},
+        {.level = 41, .node = "Box_2_7", .line = "Box[1] Touch", .onSmallScene = true},
+        {42, "Box_1_2", "Box[2] Touch"},
+        {43, "Box_2_2", "Box[1] Touch"},
+        {44, "Box_4", "Box[1] Touch"},
+        {45, "Box_1_1", "Box[1] Touch"},
     };
     return cases;
 }
@@ -954,6 +993,21 @@ const std::vector<MarkerCase>& markerCases()
 const std::vector<FallCase>& fallCases()
 {
     static const std::vector<FallCase> cases = {
+        {.level = 1, .fails = false, .onSmallScene = true},
+        {.level = 2, .hudOffAtOnce = true, .onSmallScene = true},
+        {.level = 3, .hudOffAtOnce = true, .onSmallScene = true},
+        {.level = 4, .hudOffAtOnce = true},
+        {.level = 5, .hudOffAtOnce = true},
+        {.level = 6, .hudOffAtOnce = true},
+        {.level = 7, .hudOffAtOnce = true},
+        {.level = 8, .hudOffAtOnce = true},
+        {.level = 9, .hudOffAtOnce = true},
+        {.level = 10, .fails = false},
+        {.level = 11, .hudOffAtOnce = true},
+        {.level = 12, .hudOffAtOnce = true},
+        {.level = 13, .hudOffAtOnce = true},
+        {.level = 14, .hudOffAtOnce = true},
+        {.level = 15, .hudOffAtOnce = true},
         {27},
         {28},
         {29},
@@ -1063,7 +1117,7 @@ std::string caseName(const ReplayCase& c)
 
 std::string caseName(const UnderPanelCase& c)
 {
-    return named(c.level, c.box);
+    return named(c.level, std::string(c.node) + (c.failedPanel ? "_under_the_failed_panel" : ""));
 }
 
 std::string caseName(const AfterGoalCase& c)

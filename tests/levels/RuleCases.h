@@ -109,13 +109,25 @@ struct ReplayCase {
     bool soundFirst = false; // "Button.mp3" before the fresh level's start sound
 };
 
-// A box tapped while the pause panel holds the director: taken, its exit waiting for the
-// director.
+// What a tap under the pause panel (or the failed panel) reaches.
+enum class UnderPanelTap {
+    Nothing, // only the panel's buttons take touches
+    Box,     // taken, its exit waiting for the director
+    Bomb,    // goes off and leaves at once
+    Fan,     // switched on
+};
+
+// A tap on a node of the level while a panel holds the director.
 struct UnderPanelCase {
     int level;
-    const char* box;
-    const char* line;
-    bool removed = true; // rather than parked once the director runs again
+    const char* node;
+    const char* line = nullptr; // the box's line
+    UnderPanelTap reaches = UnderPanelTap::Box;
+    BoxExit exit = BoxExit::RemovedLater;
+    float delay = 0.1f; // from the director's resume to Move_node
+    const char* fanFlag = "fan_On";
+    eng::Vec2 at{};           // where to tap, clear of the panel's buttons (design point); none: the node
+    bool failedPanel = false; // under the failed panel, the ball fallen
     bool onSmallScene = false;
 };
 
@@ -147,11 +159,13 @@ struct TouchEndedCase {
     bool onSmallScene = false;
 };
 
-// A fall below the fall height: the level fails and its failed panel follows a second later. Where
-// the HUD stays live meanwhile, a retry or a pause can come in that second.
+// A fall to the fall height: the level fails and its failed panel follows a second later, even
+// if the ball rises again. Where the HUD stays live meanwhile, a retry or a pause can come in that
+// second.
 struct FallCase {
     int level;
     bool hudOffAtOnce = false;
+    bool fails = true; // the level has a fall test
     bool onSmallScene = false;
 };
 
