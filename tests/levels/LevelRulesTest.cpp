@@ -11,7 +11,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "levels/base/LevelLayout.h"
-#include "levels/base/LevelTexts.h"
 #include "levels/mechanics/HiddenMarker.h"
 #include "levels/mechanics/TeleportRing.h"
 #include "runtime/animation/LHAnimation.h"
@@ -293,7 +292,7 @@ TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
     ASSERT_FLOAT_EQ(level->scaleX(), 1.0f) << "pushes are given on the test screen";
     LHSprite* image = sprite(c.image);
     ASSERT_NE(image, nullptr);
-    const LHAnimation* blowing = image->getAnimationWithName(LevelTexts::kFanAnimation);
+    const LHAnimation* blowing = image->getAnimationWithName("Anim_Fen");
     ASSERT_NE(blowing, nullptr);
     EXPECT_EQ(image->getActiveAnimation(), nullptr) << "off at the start";
     b2Body* ball = level->ball()->getBox2dBody();
@@ -307,8 +306,8 @@ TEST_P(FanRulesTest, BlowsWhileOnAndPushesAndSoundsAsItsLevelSays)
         ASSERT_EQ(node(c.after), nullptr) << "gone off";
     }
     const std::size_t calls = audio->calls().size();
-    const std::string tap = std::string("playEffect ") + LevelTexts::kTapSound;
-    const std::string blow = std::string("playEffect ") + LevelTexts::kFanSound;
+    const std::string tap = "playEffect button_tap.mp3";
+    const std::string blow = "playEffect fan_new.mp3";
     const std::string stop = "stopAllEffects";
     std::vector<std::string> expected;
     auto expect = [&](std::vector<std::string> own) {
