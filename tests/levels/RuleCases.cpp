@@ -1,5 +1,6 @@
 #include "tests/levels/RuleCases.h"
 
+#include <algorithm>
 #include <iterator>
 
 using By = BlastPush::By;
@@ -8,6 +9,19 @@ namespace {
 
 // Where level 22 parks its boxes, far off the scene.
 constexpr eng::Vec2 kFarPark{10000.0f, 10000.0f};
+
+// One row for each level from `first` to `last`: its own where `own` has it, the common form
+// (every field at its default) otherwise.
+template <class Case> std::vector<Case> inTheCommonForm(int first, int last, const std::vector<Case>& own)
+{
+    std::vector<Case> all;
+    for (int level = first; level <= last; ++level) {
+        const auto found =
+            std::find_if(own.begin(), own.end(), [&](const Case& c) { return c.level == level; });
+        all.push_back(found != own.end() ? *found : Case{level});
+    }
+    return all;
+}
 
 } // namespace
 
@@ -692,50 +706,12 @@ const std::vector<FanCase>& fanCases()
 
 const std::vector<ReplayCase>& replayCases()
 {
-    static const std::vector<ReplayCase> cases = {
-        {4},
-        {5},
-        {6},
-        {7},
-        {8},
-        {9},
-        {10},
-        {11},
-        {12},
-        {13},
-        {14},
-        {15},
-        {16},
-        {17},
-        {18},
-        {.level = 19, .fade = 1.0f, .soundFirst = true},
-        {.level = 20, .soundFirst = true},
-        {21},
-        {22},
-        {.level = 23, .soundFirst = true},
-        {24},
-        {.level = 25, .soundFirst = true},
-        {26},
-        {27},
-        {28},
-        {29},
-        {30},
-        {31},
-        {32},
-        {33},
-        {34},
-        {35},
-        {36},
-        {37},
-        {38},
-        {39},
-        {40},
-        {41},
-        {42},
-        {43},
-        {44},
-        {45},
-    };
+    static const std::vector<ReplayCase> cases =
+        inTheCommonForm<ReplayCase>(4, 45,
+                                    {{.level = 19, .fade = 1.0f, .soundFirst = true},
+                                     {.level = 20, .soundFirst = true},
+                                     {.level = 23, .soundFirst = true},
+                                     {.level = 25, .soundFirst = true}});
     return cases;
 }
 
@@ -854,77 +830,22 @@ const std::vector<AfterGoalCase>& afterGoalCases()
 
 const std::vector<ButtonLineCase>& buttonLineCases()
 {
-    static const std::vector<ButtonLineCase> cases = {
-        {4},  {5},
-        {6},  {.level = 7, .mapLogs = true},
-        {8},  {9},
-        {10}, {11},
-        {12}, {13},
-        {14}, {15},
-        {16}, {17},
-        {18}, {19},
-        {20}, {21},
-        {22}, {23},
-        {24}, {25},
-        {26}, {27},
-        {28}, {.level = 29, .homeLogs = true, .mapLogs = true},
-        {30}, {31},
-        {32}, {33},
-        {34}, {35},
-        {36}, {37},
-        {38}, {39},
-        {40}, {41},
-        {42}, {43},
-        {44}, {45},
-    };
+    static const std::vector<ButtonLineCase> cases = inTheCommonForm<ButtonLineCase>(
+        4, 45, {{.level = 7, .mapLogs = true}, {.level = 29, .homeLogs = true, .mapLogs = true}});
     return cases;
 }
 
 const std::vector<TouchEndedCase>& touchEndedCases()
 {
-    static const std::vector<TouchEndedCase> cases = {
-        {1},
-        {2},
-        {3},
-        {4},
-        {5},
-        {6},
-        {7},
-        {8},
-        {9},
-        {10},
-        {11},
-        {12},
-        {13},
-        {14},
-        {15},
-        {16},
-        {17},
-        {18},
-        {19},
-        {20},
-        {21},
-        {22},
-        {23},
-        {24},
-        {25},
-        {26},
-        {27},
-        {.level = 28, .rawLocation = true},
-        {29},
-        {30},
-        {31},
-        {.level = 32, .rawLocation = true},
-        {33},
-        {34},
-        {35},
-        {36},
-        {.level = 37, .onSmallScene = true},
-        {.level = 38, .onSmallScene = true},
-        {.level = 39, .rawLocation = true, .onSmallScene = true},
-        {.level = 40, .onSmallScene = true},
-        {.level = 41, .onSmallScene = true},
-    };
+    static const std::vector<TouchEndedCase> cases =
+        inTheCommonForm<TouchEndedCase>(1, 45,
+                                        {{.level = 28, .rawLocation = true},
+                                         {.level = 32, .rawLocation = true},
+                                         {.level = 37, .onSmallScene = true},
+                                         {.level = 38, .onSmallScene = true},
+                                         {.level = 39, .rawLocation = true, .onSmallScene = true},
+                                         {.level = 40, .onSmallScene = true},
+                                         {.level = 41, .onSmallScene = true}});
     return cases;
 }
 
