@@ -123,6 +123,7 @@ TEST_P(WhistleRulesTest, LogsOnceSilentlyAndCostsAStarOrNotAsItsLevelSays)
     const auto shown = effects(kEffectZ);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getPosition(), at);
+    EXPECT_TRUE(madeFrom(shown[0], "Star_collect.plist"));
     if (c.parks) {
         EXPECT_EQ(whistle->getPosition(), scaled(kParkAt));
     } else {
@@ -169,6 +170,7 @@ TEST_P(GoalRulesTest, TheGoalAndThePanelsAreLaidAsItsLevelSays)
     const auto goal = effects(c.effectZ);
     ASSERT_EQ(goal.size(), 1u);
     EXPECT_EQ(goal[0]->getPosition(), scaled(c.doneAt));
+    EXPECT_TRUE(madeFrom(goal[0], "Done_Plist.plist"));
     EXPECT_FLOAT_EQ(goal[0]->getScaleX(), 1.0f) << "the goal effect keeps its own scale";
     EXPECT_FALSE(director.getScheduler()->isUpdateScheduled(level)) << "the goal stops the fall test";
     runFor(kCompletePanelDelay - 0.05f);
@@ -243,6 +245,7 @@ TEST_P(BombRulesTest, BlastsOncePushesAndClearsAsItsLevelSays)
     const auto shown = effects(kLowEffectZ);
     ASSERT_EQ(shown.size(), shownBefore + 1);
     EXPECT_EQ(shown.back()->getPosition(), at);
+    EXPECT_TRUE(madeFrom(shown.back(), "BombBlas.plist"));
     EXPECT_EQ(node(c.bomb), nullptr);
     for (const char* name : c.clears)
         EXPECT_EQ(node(name), nullptr) << name;
