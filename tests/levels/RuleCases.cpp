@@ -707,7 +707,7 @@ const std::vector<FanCase>& fanCases()
 const std::vector<ReplayCase>& replayCases()
 {
     static const std::vector<ReplayCase> cases =
-        inTheCommonForm<ReplayCase>(4, 45,
+        inTheCommonForm<ReplayCase>(2, 45,
                                     {{.level = 19, .fade = 1.0f, .soundFirst = true},
                                      {.level = 20, .soundFirst = true},
                                      {.level = 23, .soundFirst = true},
@@ -830,8 +830,11 @@ const std::vector<AfterGoalCase>& afterGoalCases()
 
 const std::vector<ButtonLineCase>& buttonLineCases()
 {
-    static const std::vector<ButtonLineCase> cases = inTheCommonForm<ButtonLineCase>(
-        4, 45, {{.level = 7, .mapLogs = true}, {.level = 29, .homeLogs = true, .mapLogs = true}});
+    static const std::vector<ButtonLineCase> cases =
+        inTheCommonForm<ButtonLineCase>(1, 45,
+                                        {{.level = 1, .homeLogs = true},
+                                         {.level = 7, .mapLogs = true},
+                                         {.level = 29, .homeLogs = true, .mapLogs = true}});
     return cases;
 }
 
