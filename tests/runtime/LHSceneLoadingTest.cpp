@@ -216,13 +216,18 @@ struct RectCase {
     const char* title;
     PlistValue entries;
     eng::Rect expected;
+    sw::SceneFile::Aspect aspect = sw::SceneFile::Aspect::Stretch;
+    sw::DeviceRecord device = {{768, 1024}, 1.0, ""}; // the frame is its size in pixels
 };
 
 class GameWorldRect : public LHSceneLoading, public ::testing::WithParamInterface<RectCase> {};
 
 TEST_P(GameWorldRect, ComesFromTheFrameEntryElseGeneral)
 {
-    sw::SceneFile file = plainScene();
+    const sw::DeviceRecord& device = GetParam().device;
+    setFrameSize(device.pixels.width, device.pixels.height);
+    sw::SceneFile file;
+    file.aspect(GetParam().aspect).device(device);
     file.set("gameWorld", GetParam().entries);
     LHScene* scene = load(file);
     ASSERT_NE(scene, nullptr);
@@ -236,7 +241,17 @@ INSTANTIATE_TEST_SUITE_P(
                                perDevice({{"general", "{{0,0},{1,1}}"}, {"768x1024", "{{0.5,0.25},{2,1}}"}}),
                                {384, 768, 1536, -1024}},
                       RectCase{"other frame only", perDevice({{"1536x2048", "{{0.5,0.5},{1,1}}"}}), {}},
-                      RectCase{"empty text", perDevice({{"general", ""}}), {}}),
+                      RectCase{"empty text", perDevice({{"general", ""}}), {}},
+                      RectCase{"offset upward",
+                               perDevice({{"general", "{{0.25,0.125},{0.5,0.5}}"}}),
+                               {192, 960, 384, -512},
+                               sw::SceneFile::Aspect::Fit,
+                               {{1536, 2304}, 2.0, ""}},
+                      RectCase{"offset sideways",
+                               perDevice({{"general", "{{0.25,0.125},{0.5,0.5}}"}}),
+                               {320, 896, 384, -512},
+                               sw::SceneFile::Aspect::Fit,
+                               {{2048, 2048}, 2.0, ""}}),
     namedBy(&RectCase::title));
 
 TEST_F(LHSceneLoading, BackgroundColourBecomesTheClearColour)
@@ -281,42 +296,87 @@ struct Edge {
     eng::Vec2 from, to;
 };
 
-TEST_F(LHSceneLoading, BoundariesAreFourNamedEdgesUnderTheGameWorld)
+struct BoundaryCase {
+    const char* title;
+    sw::SceneFile::Aspect aspect;
+    sw::DeviceRecord device; // the frame is its size in pixels
+    const char* rect;        // the file's unit rectangle
+    std::vector<Edge> edges; // in the order they are made
+};
+
+class PhysicsBoundaries : public LHSceneLoading, public ::testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(PhysicsBoundaries, AreFourNamedEdgesUnderTheGameWorld)
 {
-    sw::SceneFile file = plainScene();
-    file.child(sw::NodeRecord::gameWorld())
-        .set("physicsBoundaries", perDevice({{"general", "{{0,0},{1,1}}"}}));
+    const BoundaryCase& c = GetParam();
+    setFrameSize(c.device.pixels.width, c.device.pixels.height);
+    sw::SceneFile file;
+    file.aspect(c.aspect).device(c.device);
+    file.child(sw::NodeRecord::gameWorld()).set("physicsBoundaries", perDevice({{"general", c.rect}}));
     LHScene* scene = load(file);
     ASSERT_NE(scene, nullptr);
     LHGameWorldNode* world = scene->getGameWorldNode();
     ASSERT_NE(world, nullptr);
-    const std::vector<Edge> expected{{"LHPhysicsTopBoundary", {0, 1024}, {768, 1024}},
-                                     {"LHPhysicsRightBoundary", {768, 1024}, {768, 0}},
-                                     {"LHPhysicsBottomBoundary", {768, 0}, {0, 0}},
-                                     {"LHPhysicsLeftBoundary", {0, 0}, {0, 1024}}};
-    ASSERT_EQ(world->getChildrenCount(), expected.size());
+    ASSERT_EQ(world->getChildrenCount(), c.edges.size());
     std::vector<b2Body*> bodies;
     for (b2Body* b = scene->getBox2dWorld()->GetBodyList(); b; b = b->GetNext())
         bodies.push_back(b);
     ASSERT_EQ(bodies.size(), 4u);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
+    for (std::size_t i = 0; i < c.edges.size(); ++i) {
+        const Edge& expected = c.edges[i];
         eng::Node* holder = world->getChildren()[i];
-        EXPECT_EQ(holder->getName(), expected[i].name);
-        EXPECT_EQ(scene->getChildNodeWithName(expected[i].name), holder);
+        EXPECT_EQ(holder->getName(), expected.name);
+        EXPECT_EQ(scene->getChildNodeWithName(expected.name), holder);
         bool found = false;
         for (b2Body* body : bodies) {
             if (LHBox2dUserData::node(body) != holder) continue;
             found = true;
             EXPECT_EQ(body->GetType(), b2_staticBody);
             const auto* edge = static_cast<const b2EdgeShape*>(body->GetFixtureList()->GetShape());
-            EXPECT_FLOAT_EQ(edge->m_vertex1.x * 32, expected[i].from.x) << expected[i].name;
-            EXPECT_FLOAT_EQ(edge->m_vertex1.y * 32, expected[i].from.y) << expected[i].name;
-            EXPECT_FLOAT_EQ(edge->m_vertex2.x * 32, expected[i].to.x) << expected[i].name;
-            EXPECT_FLOAT_EQ(edge->m_vertex2.y * 32, expected[i].to.y) << expected[i].name;
+            EXPECT_FLOAT_EQ(edge->m_vertex1.x * 32, expected.from.x) << expected.name;
+            EXPECT_FLOAT_EQ(edge->m_vertex1.y * 32, expected.from.y) << expected.name;
+            EXPECT_FLOAT_EQ(edge->m_vertex2.x * 32, expected.to.x) << expected.name;
+            EXPECT_FLOAT_EQ(edge->m_vertex2.y * 32, expected.to.y) << expected.name;
         }
-        EXPECT_TRUE(found) << expected[i].name;
+        EXPECT_TRUE(found) << expected.name;
     }
 }
+
+// Fit on 1536 x 2304 at ratio 2 gives the offset (0, 64); on 2048 x 2048 at ratio 2, (128, 0).
+INSTANTIATE_TEST_SUITE_P(Rectangles, PhysicsBoundaries,
+                         ::testing::Values(BoundaryCase{"the unit rectangle",
+                                                        sw::SceneFile::Aspect::Stretch,
+                                                        {{768, 1024}, 1.0, ""},
+                                                        "{{0,0},{1,1}}",
+                                                        {{"LHPhysicsTopBoundary", {0, 1024}, {768, 1024}},
+                                                         {"LHPhysicsRightBoundary", {768, 1024}, {768, 0}},
+                                                         {"LHPhysicsBottomBoundary", {768, 0}, {0, 0}},
+                                                         {"LHPhysicsLeftBoundary", {0, 0}, {0, 1024}}}},
+                                           BoundaryCase{"an inner rectangle",
+                                                        sw::SceneFile::Aspect::Stretch,
+                                                        {{768, 1024}, 1.0, ""},
+                                                        "{{0.25,0.125},{0.5,0.5}}",
+                                                        {{"LHPhysicsTopBoundary", {192, 896}, {576, 896}},
+                                                         {"LHPhysicsRightBoundary", {576, 896}, {576, 384}},
+                                                         {"LHPhysicsBottomBoundary", {576, 384}, {192, 384}},
+                                                         {"LHPhysicsLeftBoundary", {192, 384}, {192, 896}}}},
+                                           BoundaryCase{"an inner rectangle offset upward",
+                                                        sw::SceneFile::Aspect::Fit,
+                                                        {{1536, 2304}, 2.0, ""},
+                                                        "{{0.25,0.125},{0.5,0.5}}",
+                                                        {{"LHPhysicsTopBoundary", {192, 960}, {576, 960}},
+                                                         {"LHPhysicsRightBoundary", {576, 960}, {576, 448}},
+                                                         {"LHPhysicsBottomBoundary", {576, 448}, {192, 448}},
+                                                         {"LHPhysicsLeftBoundary", {192, 448}, {192, 960}}}},
+                                           BoundaryCase{"an inner rectangle offset sideways",
+                                                        sw::SceneFile::Aspect::Fit,
+                                                        {{2048, 2048}, 2.0, ""},
+                                                        "{{0.25,0.125},{0.5,0.5}}",
+                                                        {{"LHPhysicsTopBoundary", {320, 896}, {704, 896}},
+                                                         {"LHPhysicsRightBoundary", {704, 896}, {704, 384}},
+                                                         {"LHPhysicsBottomBoundary", {704, 384}, {320, 384}},
+                                                         {"LHPhysicsLeftBoundary", {320, 384}, {320, 896}}}}),
+                         namedBy(&BoundaryCase::title));
 
 // A map scene may have no game world: boundaries, gravity and contacts then have nowhere to go.
 TEST_F(LHSceneLoading, ASceneWithoutGameWorldLoadsWithoutPhysics)
