@@ -137,6 +137,39 @@ TEST_F(ContactDelivery, aNewContactGivesARecordWithoutImpulseThenOneWithItsFirst
     EXPECT_EQ(deliveredAt[0], deliveredAt[1]);
 }
 
+// The crate rests on the ground, so every sub-step gives a begin record from its solve; the
+// passer leaves the gate in one of them. Box2D reports the parting before it solves, so a
+// delivery in arrival order would hand the end record over first.
+TEST_F(ContactDelivery, withinOneSubStepEveryBeginRecordIsDeliveredBeforeAnyEndRecord)
+{
+    startWith({ground(), crate(126),
+               block("gate", {740, 500}, {40, 40},
+                     BodyRecord::fixed(BodyRecord::Shape::Rectangle).fixture(shape("gateShape", 4, true))),
+               block("passer", {740, 560}, {32, 32},
+                     BodyRecord::dynamic(BodyRecord::Shape::Rectangle).fixture(shape("passerShape", 5)))});
+    struct Delivery {
+        bool begin;
+        float at; // the clock, the same for every delivery after one sub-step
+    };
+    std::vector<Delivery> deliveries;
+    scene_->onBegin = [&](const LHContactInfo&) { deliveries.push_back({true, clock_->GetPosition().x}); };
+    scene_->onEnd = [&](const LHContactInfo&) { deliveries.push_back({false, clock_->GetPosition().x}); };
+
+    tick(90);
+
+    ASSERT_EQ(scene_->ends.size(), 1u);
+    EXPECT_TRUE(names(scene_->ends[0], node("gate"), node("passer")));
+    std::size_t end = 0;
+    while (deliveries[end].begin)
+        ++end;
+    int beginsBefore = 0;
+    for (std::size_t i = 0; i < end; ++i)
+        beginsBefore += deliveries[i].at == deliveries[end].at ? 1 : 0;
+    EXPECT_GE(beginsBefore, 1) << "the resting pair's record of the same sub-step";
+    for (std::size_t i = end + 1; i < deliveries.size(); ++i)
+        EXPECT_NE(deliveries[i].at, deliveries[end].at) << "a begin record after the end record";
+}
+
 TEST_F(ContactDelivery, aSensorOverlapGivesOneBeginAndOneEndAndNoSolveRecords)
 {
     startWith({sensorZone(), crate(560)});
