@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -139,6 +140,7 @@ struct MissCase {
     const char* name;
     bool cuttable;
     eng::Vec2 from, to;
+    bool cancelled = false; // the touch is cancelled where it ended
 };
 
 class RopeNotCut : public RopeJoint, public ::testing::WithParamInterface<MissCase> {};
@@ -147,7 +149,14 @@ TEST_P(RopeNotCut, KeepsItsJoint)
 {
     LHRopeJointNode* rope = start(taut().flag(key::kCanBeCut, GetParam().cuttable));
     ASSERT_NE(rope, nullptr);
-    swipe(GetParam().from, GetParam().to);
+    if (GetParam().cancelled) {
+        eng::Touch* touch = eng::Touch::create(0, GetParam().from, GetParam().from);
+        scene_->onTouchesBegan({touch}, nullptr);
+        touch->moveTo(GetParam().to, GetParam().to);
+        scene_->onTouchesCancelled({touch}, nullptr);
+    } else {
+        swipe(GetParam().from, GetParam().to);
+    }
     EXPECT_NE(rope->getJoint(), nullptr);
     EXPECT_TRUE(scene_->cuts.empty());
     EXPECT_EQ(rope->getCutBodyA(), nullptr);
@@ -158,9 +167,54 @@ const MissCase kMissCases[] = {
     {"ASwipeBesideIt", true, {205, 700}, {205, 650}},
     {"ASwipeAlongsideIt", true, {150, 650}, {350, 650}},
     {"ARopeThatCannotBeCut", false, {205, 700}, {205, 500}},
+    {"ACancelledSwipeAcrossIt", true, {205, 700}, {205, 500}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Swipes, RopeNotCut, ::testing::ValuesIn(kMissCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TwoRopesCase {
+    const char* name;
+    bool lowerCuttable;
+    std::vector<std::string> cut; // in the order the scene is told
+};
+
+class TwoRopes : public RopeJoint, public ::testing::WithParamInterface<TwoRopesCase> {};
+
+// Every cuttable rope is tried with the same line, so one swipe may cut several.
+TEST_P(TwoRopes, OneSwipeAcrossBothCutsEveryCuttableOne)
+{
+    sw::SceneFile file = world();
+    file.child(NodeRecord::gameWorld()
+                   .child(box("a", {100, 600}, sw::BodyRecord::Type::Static))
+                   .child(box("b", {400, 600}, sw::BodyRecord::Type::Static))
+                   .child(box("c", {100, 400}, sw::BodyRecord::Type::Static))
+                   .child(box("d", {400, 400}, sw::BodyRecord::Type::Static))
+                   .child(taut().node())
+                   .child(JointRecord::rope("lower", "c", "d", kLength, 4, 10)
+                              .flag(key::kCanBeCut, GetParam().lowerCuttable)
+                              .node()));
+    JointSceneTest::start(file);
+    auto* upper = nodeOf<LHRopeJointNode>("rope");
+    auto* lower = nodeOf<LHRopeJointNode>("lower");
+    ASSERT_TRUE(upper && lower);
+
+    swipe({205, 700}, {205, 300});
+
+    std::vector<std::string> cut;
+    for (LHRopeJointNode* rope : scene_->cuts)
+        cut.push_back(rope->getName());
+    EXPECT_EQ(cut, GetParam().cut);
+    EXPECT_EQ(upper->getJoint(), nullptr);
+    EXPECT_EQ(lower->getJoint() == nullptr, GetParam().lowerCuttable);
+}
+
+const TwoRopesCase kTwoRopesCases[] = {
+    {"BothCuttable", true, {"rope", "lower"}},
+    {"TheLowerOneNotCuttable", false, {"rope"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ropes, TwoRopes, ::testing::ValuesIn(kTwoRopesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RopeJoint, TheHalvesFadeOverTheDelayAndTheRopeLeavesAfterTheVisit)
