@@ -1,11 +1,13 @@
 #include "runtime/nodes/LHNodeFactory.h"
 
 #include "engine/data/PlistDict.h"
+#include "runtime/joints/LHRopeJointNode.h"
 #include "runtime/nodes/LHNode.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/scene/LHScene.h"
 #include "tests/runtime/support/SceneTestFixture.h"
 #include "tests/support/CaseName.h"
+#include "tools/scenewriter/JointRecord.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SceneFile.h"
 
@@ -39,13 +41,18 @@ public:
     }
 };
 
-// A scene whose subclass hook builds plain nodes for one subclass name.
+// A scene whose subclass hook builds plain nodes for "MyNode" and ropes for "MyRope".
 class HookScene : public LHScene {
 public:
     LHNodeCreator createNodeObjectForSubclassWithName(const std::string& subclassName,
                                                       const std::string& nodeType) override
     {
         asked.push_back(subclassName + "/" + nodeType);
+        if (subclassName == "MyRope") {
+            return [](LHDictionary record, eng::Node* parent) -> eng::Node* {
+                return LHRopeJointNode::nodeWithDictionary(record, parent);
+            };
+        }
         if (subclassName != "MyNode") return {};
         return [](LHDictionary record, eng::Node* parent) -> eng::Node* {
             LHNode* node = LHNode::nodeWithDictionary(record, parent);
@@ -171,6 +178,45 @@ TEST_F(LHNodeFactoryTest, TheSubclassHookBuildsOrWarnsAndFallsBack)
                      "returned. Check your \"createNodeObjectForSubclassWithName\" method and make sure you "
                      "return a valid creation function.\n\n"),
         1);
+    scene->release();
+}
+
+NodeRecord fixedBox(const std::string& name, sw::Point at)
+{
+    return NodeRecord::node(name).uuid(name).at(at).size({20, 20}).anchor(0.5, 0.5).physics(
+        sw::BodyRecord::fixed(sw::BodyRecord::Shape::Rectangle));
+}
+
+NodeRecord myRope(const std::string& name)
+{
+    return sw::JointRecord::rope(name, "a", "b", 300, 4, 10)
+        .node()
+        .set("subclassNodeType", PlistValue::string("MyRope"));
+}
+
+// A rope gets its joint from the late pass alone: the hook's node must be queued for it.
+TEST_F(LHNodeFactoryTest, AJointNodeFromTheSubclassHookIsLoadedLate)
+{
+    sw::SceneFile file = sceneWith({});
+    file.child(NodeRecord::gameWorld()
+                   .child(fixedBox("a", {100, 600}))
+                   .child(fixedBox("b", {400, 600}))
+                   .child(myRope("hooked")));
+    writeFile("LH2-Published/hook.lhplist", file.xml());
+    auto* scene = new HookScene();
+    ASSERT_TRUE(scene->initWithContentOfFile("LH2-Published/hook.lhplist"));
+    auto* hooked = dynamic_cast<LHRopeJointNode*>(scene->getChildNodeWithName("hooked"));
+    ASSERT_NE(hooked, nullptr);
+    EXPECT_NE(hooked->getJoint(), nullptr);
+
+    // Asked directly, the factory answers the hook's node, queued for the next late pass.
+    eng::PlistDict* record = parse(myRope("later").value());
+    eng::Node* later = LHNodeProtocol::createLHNodeWithDictionary(record, scene->getGameWorldNode());
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later, scene->getChildNodeWithName("later"));
+    EXPECT_EQ(static_cast<LHRopeJointNode*>(later)->getJoint(), nullptr);
+    scene->performLateLoading();
+    EXPECT_NE(static_cast<LHRopeJointNode*>(later)->getJoint(), nullptr);
     scene->release();
 }
 
