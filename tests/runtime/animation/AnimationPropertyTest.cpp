@@ -384,6 +384,46 @@ TEST_F(SpriteFrameTest, ChildrenSpriteFramesFireInTheFirstPassOnly)
     EXPECT_EQ(sprite->getSpriteFrameName(), "a");
 }
 
+struct RearmCase {
+    const char* name;
+    int fromFrame;
+    bool firstRearmed;  // the key frame at frame 0
+    bool secondRearmed; // the key frame at frame 2
+};
+
+class OneShotRearm : public SpriteFrameTest, public ::testing::WithParamInterface<RearmCase> {};
+
+// Both key frames have fired after two ticks (time 0.5 s); re-arming from a frame number clears
+// the flag of the key frames from that number on, and a re-armed frame shows again.
+TEST_P(OneShotRearm, ClearsTheFiredFlagFromTheFrameNumberOn)
+{
+    const RearmCase& c = GetParam();
+    AnimationScene* scene = loadWorld({sheetSprite("s").animation(timeline(single(
+        type::kSpriteFrame, {KeyFrameRecord(0).spriteFrame("b"), KeyFrameRecord(2).spriteFrame("a")})))});
+    ASSERT_NE(scene, nullptr);
+    LHSprite* sprite = find<LHSprite>(scene, "s");
+    LHAnimation* anim = sprite->getAnimationWithName("anim");
+    step(0.25f, 2);
+    const auto& frames = anim->properties().front()->keyFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    ASSERT_TRUE(frames[0]->wasShot() && frames[1]->wasShot());
+
+    anim->resetOneShotFramesStartingFromFrameNumber(c.fromFrame);
+
+    EXPECT_EQ(!frames[0]->wasShot(), c.firstRearmed);
+    EXPECT_EQ(!frames[1]->wasShot(), c.secondRearmed);
+    sprite->setSpriteFrame(std::string("b"));
+    step(0.25f); // time 0.75 s, still after the key frame at frame 2
+    EXPECT_EQ(sprite->getSpriteFrameName(), c.secondRearmed ? "a" : "b");
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameNumbers, OneShotRearm,
+                         ::testing::Values(RearmCase{"FromZero", 0, true, true},
+                                           RearmCase{"FromOne", 1, false, true},
+                                           RearmCase{"FromTwo", 2, false, true},
+                                           RearmCase{"FromThree", 3, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SpriteFrameTest, TimeSetByHandShowsTheFrameAtEveryCall)
 {
     AnimationScene* scene = loadWorld({sheetSprite("s").animation(

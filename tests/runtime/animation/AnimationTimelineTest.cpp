@@ -111,6 +111,77 @@ TEST_F(AnimationTimelineTest, TheLastPassEndsOnTheEndPoseAndLeavesTheNode)
     EXPECT_FLOAT_EQ(spinner_->getRotation(), 10.0f);
 }
 
+struct ReplayCase {
+    const char* name;
+    bool restart;
+    int activations; // each followed by `ticks` ticks
+    int ticks;
+    float rotation;
+    float time;
+    int repetition;
+    bool stillActive;
+    std::vector<std::string> calls; // since loading
+};
+
+class ReplayTest : public AnimationTimelineTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+// One pass of 1 s, played to its end (five ticks); the node is then turned to 10 degrees and the
+// animation made active again, restarted first or not. Without restart() it is still finished:
+// the next update poses nothing, counts one more pass (to at most two) and leaves the node again
+// with one more call.
+TEST_P(ReplayTest, AFinishedAnimationMadeActiveAgain)
+{
+    const ReplayCase& c = GetParam();
+    ASSERT_NE(loadSpinner(1), nullptr);
+    step(Tick, 5);
+    ASSERT_EQ(spinner_->getActiveAnimation(), nullptr);
+    spinner_->setRotation(10.0f);
+    for (int i = 0; i < c.activations; ++i) {
+        if (c.restart) spinAnimation()->restart();
+        spinAnimation()->setActive(true);
+        step(Tick, c.ticks);
+    }
+
+    EXPECT_FLOAT_EQ(spinner_->getRotation(), c.rotation);
+    EXPECT_FLOAT_EQ(spinAnimation()->currentTime(), c.time);
+    EXPECT_EQ(spinAnimation()->currentRepetition(), c.repetition);
+    EXPECT_EQ(spinner_->getActiveAnimation() != nullptr, c.stillActive);
+    EXPECT_EQ(scene_->calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, ReplayTest,
+    ::testing::Values(ReplayCase{"WithoutRestartItFinishesAgainAtOnce",
+                                 false,
+                                 1,
+                                 1,
+                                 10,
+                                 1.5f,
+                                 2,
+                                 false,
+                                 {"finished:spin", "finished:spin"}},
+                      ReplayCase{"WithoutRestartTheCountStopsAtTwo",
+                                 false,
+                                 2,
+                                 1,
+                                 10,
+                                 1.75f,
+                                 2,
+                                 false,
+                                 {"finished:spin", "finished:spin", "finished:spin"}},
+                      ReplayCase{
+                          "RestartedItPlaysFromTheStart", true, 1, 2, 45, 0.5f, 0, true, {"finished:spin"}},
+                      ReplayCase{"RestartedItFinishesAfterAWholePass",
+                                 true,
+                                 1,
+                                 5,
+                                 90,
+                                 1.25f,
+                                 1,
+                                 false,
+                                 {"finished:spin", "finished:spin"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AnimationTimelineTest, APausedDirectorStopsTheClockAndResumingGoesOnFromTheSameTime)
 {
     ASSERT_NE(loadSpinner(0), nullptr);
