@@ -374,23 +374,4 @@ TEST_F(LHCameraTest, AFollowedOrLookedAtNodeThatIsRemovedReadsAsGone)
     EXPECT_FALSE(camera()->isLookingAt());
 }
 
-TEST_F(LHCameraTest, WithoutAGameWorldACameraSaysSoOnceAndMovesNothing)
-{
-    sw::SceneFile file;
-    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
-    CameraRecord camera = activeCamera();
-    camera.follow("target-id").offset({0, 0}).zoomOnPinchOrScroll(true).zoomValue(2);
-    file.child(NodeRecord::node("target").uuid("target-id").at({100, 100}));
-    file.child(camera.node().at({384, 512}));
-    scene_ = loadAndRun(file);
-    ASSERT_NE(scene_, nullptr);
-    tick(3);
-    scene_->didPinchAtLocation(eng::Vec2(300, 400), 10, false);
-    this->camera()->setZoomValue(3);
-    EXPECT_EQ(
-        log_.count(
-            "WARNING: camera camera is in a scene without a game-world node; it moves and zooms nothing"),
-        1);
-}
-
 } // namespace

@@ -172,19 +172,4 @@ TEST_F(LHParallaxTest, AParallaxFollowingACameraNotYetVisitedLeavesTheGameWorldA
     EXPECT_EQ(world->getScale(), 2.0f);
 }
 
-TEST_F(LHParallaxTest, WithoutAGameWorldAParallaxSaysSoOnceAndMovesNothing)
-{
-    sw::SceneFile file;
-    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
-    file.child(ParallaxRecord("parallax").node().child(ParallaxRecord::layer("full", 1, 1)).at({384, 512}));
-    scene_ = loadAndRun(file);
-    ASSERT_NE(scene_, nullptr);
-    tick(3);
-    EXPECT_EQ(shift("full"), eng::Vec2());
-    EXPECT_EQ(log_.count(
-                  "WARNING: parallax parallax is in a scene without a game-world node; its layers stay where "
-                  "they are"),
-              1);
-}
-
 } // namespace

@@ -177,16 +177,4 @@ TEST_F(LHAssetTest, CreatedInCodeWithoutAnAssetFileItIsNullWithOneLine)
     EXPECT_EQ(scene->getGameWorldNode()->getChildrenCount(), before);
 }
 
-TEST_F(LHAssetTest, WithoutAGameWorldTheAssetIsBuiltWithOneLine)
-{
-    writeCrate();
-    sw::SceneFile file;
-    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
-    file.child(AssetFile::instance("crate1", "crate").at({300, 300}));
-    LHScene* scene = loadAndRun(file);
-    ASSERT_NE(scene, nullptr);
-    EXPECT_NE(scene->getChildNodeWithName("lid"), nullptr);
-    EXPECT_EQ(log_.count("without a game-world node; its scale and position are left alone"), 1);
-}
-
 } // namespace

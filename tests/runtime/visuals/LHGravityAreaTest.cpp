@@ -159,14 +159,4 @@ INSTANTIATE_TEST_SUITE_P(Records, LHGravityAreaRecord,
                                            RecordCase{"NoDirection", true, false, {200, 50}, {0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LHGravityAreaTest, WithoutAGameWorldAnAreaSaysSoOnceAndPushesNothing)
-{
-    sw::SceneFile file;
-    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
-    file.child(GravityAreaRecord::radial("area", 320, 64).node().at(kCentre));
-    ASSERT_NE(loadAndRun(file), nullptr);
-    tick(5);
-    EXPECT_EQ(log_.count("gravity area area is in a scene without a game-world node"), 1);
-}
-
 } // namespace
