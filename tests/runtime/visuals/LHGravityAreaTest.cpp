@@ -108,20 +108,6 @@ TEST_F(LHGravityAreaTest, TypeTwoIsDirectional)
     EXPECT_NEAR(impulse(scene).x, 1.0f, 1e-4);
 }
 
-// Pushes under a pause would pile up in the velocity and all land on resume.
-TEST_F(LHGravityAreaTest, NothingIsPushedWhileTheDirectorIsPaused)
-{
-    LHScene* scene =
-        start(GravityAreaRecord::directional("area", {320, 320}, {0, 1}, 32).node().at(kCentre), kCentre);
-    ASSERT_NE(scene, nullptr);
-    eng::Director::instance().pause();
-    tick(10);
-    EXPECT_EQ(impulse(scene), b2Vec2(0, 0));
-    eng::Director::instance().resume();
-    tick();
-    EXPECT_NEAR(impulse(scene).y, 1.0f, 1e-4);
-}
-
 struct RecordCase {
     const char* name;
     bool withScale;

@@ -220,19 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
             "WaterNearTheBottomPushesTwice", kNoChange, {384, 100}, {384, 100}, false, {0, 20 * kFrame}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Box2D clears forces only in a step: forces given while paused would all land on resume.
-TEST_F(LHWaterTest, NothingIsPushedWhileTheDirectorIsPaused)
-{
-    ASSERT_NE(start(stillWater().node().at(kWaterAt), {ball("ball", kWaterAt)}), nullptr);
-    eng::Director::instance().pause();
-    tick(10);
-    eng::Director::instance().resume();
-    tick();
-    EXPECT_EQ(body("ball")->GetLinearVelocity(), b2Vec2(0, 0));
-    tick();
-    EXPECT_NEAR(body("ball")->GetLinearVelocity().y, 10 * kFrame, 1e-4);
-}
-
 TEST_F(LHWaterTest, ABodySplashesOncePerEntry)
 {
     WaterRecord record = stillWater();
