@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "runtime/scene/LHScene.h"
 #include "tests/runtime/support/SceneTestFixture.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/SceneFile.h"
 
 #include <gtest/gtest.h>
@@ -76,75 +77,108 @@ protected:
     eng::Touch* second = nullptr;
 };
 
-TEST_F(LHSceneInput, FingersMovingApartZoomOutAfterTheFirstMove)
+// One report to the scene: both fingers move by a step each, the first one alone moves, or
+// both lift and two new fingers come down (ids 2 and 3).
+struct FingerStep {
+    enum class Kind { Both, FirstOnly, NewFingers } kind;
+    eng::Vec2 a, b; // steps, or where the new fingers come down
+};
+
+FingerStep both(eng::Vec2 a, eng::Vec2 b)
 {
-    move({-10, 0}, {10, 0});
-    EXPECT_TRUE(scene->pinches.empty());
-    move({-10, 0}, {10, 0});
-    move({-10, 0}, {10, 0});
-    ASSERT_EQ(scene->pinches.size(), 2u);
-    EXPECT_FLOAT_EQ(scene->pinches[0].delta, 20.0f);
-    EXPECT_FALSE(scene->pinches[0].closer);
-    EXPECT_EQ(scene->pinches[0].centre, eng::Vec2(400, 500));
-    EXPECT_EQ(scene->calls, (std::vector<std::string>{"moved 0", "moved 0", "moved 0"}));
+    return {FingerStep::Kind::Both, a, b};
 }
 
-TEST_F(LHSceneInput, FingersMovingTogetherPinchCloser)
+FingerStep firstOnly(eng::Vec2 a)
 {
-    move({0, 10}, {0, -10});
-    move({5, 0}, {-5, 0});
-    ASSERT_EQ(scene->pinches.size(), 1u);
-    EXPECT_LT(scene->pinches[0].delta, 0.0f);
-    EXPECT_TRUE(scene->pinches[0].closer);
+    return {FingerStep::Kind::FirstOnly, a, {}};
 }
 
-TEST_F(LHSceneInput, PanningRecordsTheDistanceWithoutZooming)
+FingerStep newFingersAt(eng::Vec2 a, eng::Vec2 b)
 {
-    move({10, 0}, {10, 0});
-    move({10, 0}, {10, 0});
-    EXPECT_TRUE(scene->pinches.empty());
-    // The pan left a distance of 200 behind; the next opposite move is compared with it.
-    move({-10, 0}, {10, 0});
-    ASSERT_EQ(scene->pinches.size(), 1u);
-    EXPECT_FLOAT_EQ(scene->pinches[0].delta, 20.0f);
+    return {FingerStep::Kind::NewFingers, a, b};
 }
 
-TEST_F(LHSceneInput, AStillFingerIsNoPinchAndStoresNothing)
-{
-    move({1.5f, -1.5f}, {10, 0});
-    move({-10, 0}, {1, 1});
-    move({-10, 0}, {10, 0});
-    EXPECT_TRUE(scene->pinches.empty());
-    move({-10, 0}, {10, 0});
-    EXPECT_EQ(scene->pinches.size(), 1u);
-}
+struct PinchCase {
+    const char* name;
+    std::vector<FingerStep> steps;
+    std::vector<Pinch> pinches;
+    std::vector<std::string> calls;
+};
 
-TEST_F(LHSceneInput, OneFingerNeverPinches)
+class PinchDetection : public LHSceneInput, public ::testing::WithParamInterface<PinchCase> {};
+
+// The fingers start at (300, 500) and (500, 500), 200 points apart. A move in which either
+// finger moved less than 2 points along both axes is no pinch and stores nothing; the first
+// that counts only stores the distance, and the distance is never reset.
+TEST_P(PinchDetection, PinchesAreTheOppositeMovesAfterTheFirst)
 {
-    for (int i = 0; i < 3; ++i) {
-        const eng::Vec2 a = first->getLocation() + eng::Vec2(10, 10);
-        first->moveTo(a, a);
-        scene->onTouchesMoved({first}, nullptr);
+    for (const FingerStep& step : GetParam().steps) {
+        switch (step.kind) {
+        case FingerStep::Kind::Both:
+            move(step.a, step.b);
+            break;
+        case FingerStep::Kind::FirstOnly: {
+            const eng::Vec2 a = first->getLocation() + step.a;
+            first->moveTo(a, a);
+            scene->onTouchesMoved({first}, nullptr);
+            break;
+        }
+        case FingerStep::Kind::NewFingers:
+            scene->onTouchesEnded({first, second}, nullptr);
+            first = eng::Touch::create(2, step.a, step.a);
+            second = eng::Touch::create(3, step.b, step.b);
+            break;
+        }
     }
-    EXPECT_TRUE(scene->pinches.empty());
-    // Nothing was recorded: the first two-finger move still only records.
-    move({-10, 0}, {10, 0});
-    EXPECT_TRUE(scene->pinches.empty());
+    const std::vector<Pinch>& expected = GetParam().pinches;
+    ASSERT_EQ(scene->pinches.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(scene->pinches[i].delta, expected[i].delta, 1e-3) << i;
+        EXPECT_EQ(scene->pinches[i].closer, expected[i].closer) << i;
+        EXPECT_NEAR(scene->pinches[i].centre.x, expected[i].centre.x, 1e-3) << i;
+        EXPECT_NEAR(scene->pinches[i].centre.y, expected[i].centre.y, 1e-3) << i;
+    }
+    EXPECT_EQ(scene->calls, GetParam().calls);
 }
 
-// The last distance is never reset, so a later pinch starts from the end of the previous one.
-TEST_F(LHSceneInput, ASecondPinchComparesWithTheFirstOnesLastDistance)
-{
-    move({-10, 0}, {10, 0});
-    move({-10, 0}, {10, 0});
-    scene->onTouchesEnded({first, second}, nullptr);
-    first = eng::Touch::create(2, {100, 100}, {100, 100});
-    second = eng::Touch::create(3, {150, 100}, {150, 100});
-    move({-10, 0}, {10, 0});
-    ASSERT_EQ(scene->pinches.size(), 2u);
-    EXPECT_FLOAT_EQ(scene->pinches[1].delta, 70.0f - 240.0f);
-    EXPECT_TRUE(scene->pinches[1].closer);
-}
+const std::vector<std::string> threeMoves{"moved 0", "moved 0", "moved 0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PinchDetection,
+    ::testing::Values(PinchCase{"fingers moving apart",
+                                {both({-10, 0}, {10, 0}), both({-10, 0}, {10, 0}), both({-10, 0}, {10, 0})},
+                                {{{400, 500}, 20, false}, {{400, 500}, 20, false}},
+                                threeMoves},
+                      // 200.998 points apart after the first move, 191.050 after the second.
+                      PinchCase{"fingers moving together",
+                                {both({0, 10}, {0, -10}), both({5, 0}, {-5, 0})},
+                                {{{400, 500}, -9.9478f, true}},
+                                {"moved 0", "moved 0"}},
+                      // The pan leaves a distance of 200 behind; the next opposite move is compared with it.
+                      PinchCase{"panning then moving apart",
+                                {both({10, 0}, {10, 0}), both({10, 0}, {10, 0}), both({-10, 0}, {10, 0})},
+                                {{{420, 500}, 20, false}},
+                                threeMoves},
+                      // 239.513 points apart at the first move that counts, 259.512 at the next.
+                      PinchCase{"a still finger",
+                                {both({1.5f, -1.5f}, {10, 0}), both({-10, 0}, {1, 1}),
+                                 both({-10, 0}, {10, 0}), both({-10, 0}, {10, 0})},
+                                {{{401.25f, 499.75f}, 19.9990f, false}},
+                                {"moved 0", "moved 0", "moved 0", "moved 0"}},
+                      PinchCase{"one finger, then two",
+                                {firstOnly({10, 10}), firstOnly({10, 10}), firstOnly({10, 10}),
+                                 both({-10, 0}, {10, 0})},
+                                {},
+                                {"moved 0", "moved 0", "moved 0", "moved 0"}},
+                      // The second pinch's fingers are 70 points apart at their first move, the first
+                      // pinch's were 240 at its last.
+                      PinchCase{"a second pinch",
+                                {both({-10, 0}, {10, 0}), both({-10, 0}, {10, 0}),
+                                 newFingersAt({100, 100}, {150, 100}), both({-10, 0}, {10, 0})},
+                                {{{400, 500}, 20, false}, {{125, 100}, -170, true}},
+                                {"moved 0", "moved 0", "ended 0", "moved 2"}}),
+    namedBy(&PinchCase::name));
 
 TEST_F(LHSceneInput, EmptyTouchListsReachNoHandler)
 {
