@@ -6,7 +6,6 @@
 #include "runtime/camera/LHCameraRecordKeys.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/scene/LHScene.h"
-#include "runtime/util/LHUtils.h"
 
 #include <cfloat>
 #include <cmath>
@@ -104,11 +103,11 @@ eng::Size LHCamera::screenSize()
     return scene ? scene->getContentSize() : eng::Size();
 }
 
-float LHCamera::progress(std::uint64_t startTime, float duration)
+float LHCamera::progress(std::uint64_t startTime, float duration) const
 {
     // A look or zoom without a duration is over as soon as it starts.
     if (!(duration > 0.0f)) return 1.0f;
-    return static_cast<float>(LHUtils::LHMillisecondNow() - startTime) / duration;
+    return static_cast<float>(clock_() - startTime) / duration;
 }
 
 void LHCamera::setActive(bool active)
@@ -153,7 +152,7 @@ void LHCamera::startZoom(float target, float duration)
     zoomDuration_ = duration;
     zoomStart_ = gw->getScale();
     zoomTarget_ = std::max(target, minZoom_);
-    zoomStartTime_ = LHUtils::LHMillisecondNow();
+    zoomStartTime_ = clock_();
 }
 
 void LHCamera::zoomByValueInSeconds(float delta, float duration)
@@ -188,7 +187,7 @@ void LHCamera::lookAtPositionInSeconds(const eng::Vec2& target, float duration)
     }
     lookTarget_ = target;
     lookStart_ = lookPosition_;
-    lookStartTime_ = LHUtils::LHMillisecondNow();
+    lookStartTime_ = clock_();
     lookDuration_ = duration;
     lookingAt_ = true;
 }
@@ -201,7 +200,7 @@ void LHCamera::lookAtNodeInSeconds(eng::Node* node, float duration)
     }
     lookTargetNode_.reset(node);
     lookStart_ = lookPosition_;
-    lookStartTime_ = LHUtils::LHMillisecondNow();
+    lookStartTime_ = clock_();
     lookDuration_ = duration;
     lookingAt_ = true;
 }
@@ -223,7 +222,7 @@ void LHCamera::resetLookAtInSeconds(float duration)
     }
     lookTargetNode_.reset();
     lookTarget_ = requestedPosition_;
-    lookStartTime_ = LHUtils::LHMillisecondNow();
+    lookStartTime_ = clock_();
     lookDuration_ = duration;
     lookingAt_ = true;
     resettingLook_ = true;

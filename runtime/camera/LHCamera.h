@@ -6,8 +6,11 @@
 #include "runtime/camera/LHFollowedNode.h"
 #include "runtime/data/LHDictionary.h"
 #include "runtime/nodes/LHNodeProtocol.h"
+#include "runtime/util/LHUtils.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 class LHGameWorldNode;
 
@@ -76,6 +79,10 @@ public:
     void resetLookAt();
     void resetLookAtInSeconds(float duration);
     bool isLookingAt() const { return lookingAt_; }
+    // Milliseconds; looks and timed zooms read only differences of it.
+    using Clock = std::function<std::uint64_t()>;
+    // The clock of looks and timed zooms; the wall clock by default.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
 
     using eng::Node::setPosition;
     // An active camera keeps the position within its restrictions (locked axes pass through).
@@ -92,7 +99,7 @@ private:
     LHGameWorldNode* gameWorld();
     eng::Size screenSize();
     // Progress of a timed run: elapsed milliseconds over the duration; 1 without a duration.
-    static float progress(std::uint64_t startTime, float duration);
+    float progress(std::uint64_t startTime, float duration) const;
     eng::Vec2 anchorInGameWorld(eng::Node* node, LHGameWorldNode* gameWorld) const;
     eng::Vec2 restrictToWorld(eng::Vec2 r, float scale);
     void easeImportantArea(const eng::Vec2& q);
@@ -132,4 +139,5 @@ private:
     float lookDuration_ = 0.0f;
     std::uint64_t lookStartTime_ = 0;
     bool toldNoGameWorld_ = false;
+    Clock clock_ = &LHUtils::LHMillisecondNow;
 };

@@ -8,10 +8,12 @@
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SceneFile.h"
 
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,15 +34,22 @@ CameraRecord activeCamera()
 
 class LHCameraTest : public SceneTestFixture {
 protected:
-    // The camera beside a game world holding a plain node "target" at `targetAt`.
-    LHScene* start(CameraRecord camera, sw::Point targetAt = {384, 512}, std::optional<sw::Rect> world = {})
+    // The camera beside a game world holding a plain node "target" at `targetAt` and `others`.
+    // The camera's millisecond clock is `now_`.
+    LHScene* start(CameraRecord camera, sw::Point targetAt = {384, 512}, std::optional<sw::Rect> world = {},
+                   const std::vector<NodeRecord>& others = {})
     {
         sw::SceneFile file;
         file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
         if (world) file.gameWorld(*world);
-        file.child(NodeRecord::gameWorld().child(NodeRecord::node("target").uuid("target-id").at(targetAt)));
+        NodeRecord layer =
+            NodeRecord::gameWorld().child(NodeRecord::node("target").uuid("target-id").at(targetAt));
+        for (const NodeRecord& other : others)
+            layer.child(other);
+        file.child(layer);
         file.child(camera.node().at({384, 512}));
         scene_ = loadAndRun(file);
+        if (scene_ && this->camera()) this->camera()->setClock([this] { return now_; });
         return scene_;
     }
     LHCamera* camera() const { return dynamic_cast<LHCamera*>(scene_->getChildNodeWithName("camera")); }
@@ -50,6 +59,7 @@ protected:
     eng::Vec2 onScreen() const { return world()->convertToWorldSpace(target()->getPosition()); }
 
     LHScene* scene_ = nullptr;
+    std::uint64_t now_ = 1000;
 };
 
 TEST_F(LHCameraTest, AnActiveCameraCentresTheFollowedNode)
@@ -336,6 +346,78 @@ TEST_F(LHCameraTest, ATimedZoomOfALongDurationHasHardlyBegunAfterAFrame)
     camera()->zoomToValueInSeconds(2, 1.0e12f);
     tick();
     EXPECT_NEAR(world()->getScale(), 1.0f, 1e-3);
+}
+
+struct TimedZoomCase {
+    const char* name;
+    bool by; // zoomByValueInSeconds, else zoomToValueInSeconds
+    float value;
+    float duration; // milliseconds
+    std::uint64_t elapsed;
+    float scale;
+    bool finished;
+};
+
+class LHCameraTimedZoom : public LHCameraTest, public ::testing::WithParamInterface<TimedZoomCase> {};
+
+// From scale 1, linearly in the milliseconds elapsed; a target below the minimum zoom (0.1)
+// is raised to it. A zoom still running puts a scale set meanwhile back on its line.
+TEST_P(LHCameraTimedZoom, ScalesInProportionToTheTimeElapsed)
+{
+    const TimedZoomCase& c = GetParam();
+    ASSERT_NE(start(activeCamera()), nullptr);
+    tick();
+    if (c.by)
+        camera()->zoomByValueInSeconds(c.value, c.duration);
+    else
+        camera()->zoomToValueInSeconds(c.value, c.duration);
+    now_ += c.elapsed;
+    tick();
+    EXPECT_NEAR(world()->getScale(), c.scale, 1e-5);
+    camera()->setZoomValue(0.7f);
+    tick();
+    EXPECT_NEAR(world()->getScale(), c.finished ? 0.7f : c.scale, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, LHCameraTimedZoom,
+    ::testing::Values(TimedZoomCase{"ToTwoAQuarterIn", false, 2, 100, 25, 1.25f, false},
+                      TimedZoomCase{"ToTwoHalfway", false, 2, 100, 50, 1.5f, false},
+                      TimedZoomCase{"ToTwoAtTheEnd", false, 2, 100, 100, 2.0f, true},
+                      TimedZoomCase{"ToTwoPastTheEnd", false, 2, 100, 250, 2.0f, true},
+                      TimedZoomCase{"ADurationOfTwoIsTwoMilliseconds", false, 2, 2, 1, 1.5f, false},
+                      TimedZoomCase{"ByMinusAHalfHalfway", true, -0.5f, 200, 100, 0.75f, false},
+                      TimedZoomCase{"ToBelowTheMinimumHalfway", false, 0.01f, 100, 50, 0.55f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The camera follows a still node at (100, 300) and looks at the target as it moves: halfway
+// through the look the view is halfway from the still node to where the target is now, and
+// once the look has arrived it stays on the target.
+TEST_F(LHCameraTest, ALookAtAMovingNodeFollowsIt)
+{
+    ASSERT_NE(start(activeCamera().follow("still-id"), {400, 600}, {},
+                    {NodeRecord::node("still").uuid("still-id").at({100, 300})}),
+              nullptr);
+    tick();
+    ASSERT_NEAR(world()->getPositionX(), kW / 2 - 100, 1e-3);
+    ASSERT_NEAR(world()->getPositionY(), kH / 2 - 300, 1e-3);
+    camera()->lookAtNodeInSeconds(target(), 100);
+    const auto moveTo = [&](eng::Vec2 at, std::uint64_t ms) {
+        target()->setPosition(at);
+        now_ = 1000 + ms;
+        tick();
+    };
+
+    moveTo({300, 500}, 50);
+    EXPECT_NEAR(world()->getPositionX(), kW / 2 - 200, 1e-3);
+    EXPECT_NEAR(world()->getPositionY(), kH / 2 - 400, 1e-3);
+    moveTo({500, 700}, 100);
+    EXPECT_NEAR(world()->getPositionX(), kW / 2 - 500, 1e-3);
+    EXPECT_NEAR(world()->getPositionY(), kH / 2 - 700, 1e-3);
+    moveTo({600, 800}, 150);
+    EXPECT_NEAR(world()->getPositionX(), kW / 2 - 600, 1e-3);
+    EXPECT_NEAR(world()->getPositionY(), kH / 2 - 800, 1e-3);
+    EXPECT_TRUE(camera()->isLookingAt());
 }
 
 TEST_F(LHCameraTest, ALookOfNoDurationShowsItsTargetAtOnceAndItsResetReturns)
