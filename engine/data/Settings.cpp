@@ -2,15 +2,15 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -26,12 +26,18 @@ constexpr std::string_view kHeader = "ballnet-settings 1";
 constexpr std::string_view kBoolTag = "bool ";
 constexpr std::string_view kIntTag = "int ";
 constexpr std::string_view kEndTag = "end ";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEndSlips = " \t\r";
 constexpr const char* kTempSuffix = ".tmp";
 constexpr const char* kCorruptSuffix = ".corrupt";
+// Copies of unreadable files kept side by side: "<file>.corrupt", "<file>.corrupt.2", ...
+constexpr int kMostCorruptCopies = 1000;
 
 constexpr const char* kCorruptWarning = "Settings: %s is corrupt or unreadable (%s); using defaults";
 constexpr const char* kWriteFailure = "Settings: cannot write %s: %s";
-constexpr const char* kBadKeyWarning = "Settings: refusing an empty key or one holding a line break";
+constexpr const char* kKeepFailure = "Settings: cannot keep a copy of %s (%s); leaving it as it is";
+constexpr const char* kBadKeyWarning =
+    "Settings: refusing an empty key, or one holding a line break or ending in a space or tab";
 
 std::string defaultDirectory()
 {
@@ -50,43 +56,77 @@ bool parseInt(std::string_view text, int& out)
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text)
+struct Line {
+    std::size_t number; // from 1, counting blank lines
+    std::string_view text;
+};
+
+// The lines that hold something, without what an editor may add: a byte-order mark, CR
+// before the line feed, spaces or tabs at the end, blank lines.
+std::vector<Line> contentLines(std::string_view text)
 {
-    std::vector<std::string_view> lines;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::vector<Line> lines;
+    std::size_t number = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        const std::size_t last = line.find_last_not_of(kLineEndSlips);
+        line = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
+        ++number;
+        if (!line.empty()) lines.push_back({number, line});
         start = end + 1;
     }
     return lines;
+}
+
+// Opens `path` for reading only when it is a regular file: the check comes before the open,
+// and the open never blocks, so a FIFO or a device in its place cannot hold the program up.
+// -1 with `problem` set, or with `missing` set when nothing is there.
+int openRegularFile(const std::string& path, bool& missing, std::string& problem)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            missing = true;
+        } else {
+            problem = std::strerror(errno);
+        }
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = "not a regular file";
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        problem = std::string("cannot open it: ") + std::strerror(errno);
+        return -1;
+    }
+    // Something else may have taken its place since the check.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        problem = "not a regular file";
+        return -1;
+    }
+    return fd;
 }
 
 // The whole file; false with `problem` set when it cannot be read. A missing file is no
 // problem: `missing` is set and `text` stays empty.
 bool readText(const std::string& path, std::string& text, bool& missing, std::string& problem)
 {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) {
-        missing = true;
-        return true;
+    const int fd = openRegularFile(path, missing, problem);
+    if (fd < 0) return missing;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !fs::is_regular_file(status)) {
-        problem = "cannot open it";
-        return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        problem = "read error";
-        return false;
-    }
-    return true;
+    if (n < 0) problem = std::string("read error: ") + std::strerror(errno);
+    ::close(fd);
+    return n == 0;
 }
 
 bool writeAll(int fd, const std::string& text)
@@ -108,6 +148,46 @@ void syncDirectory(const std::string& dir)
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Creates `path` anew and writes `text` to it durably. The creation is exclusive and follows
+// no link: whatever stands at `path` already (a file, a link, a folder) fails it with EEXIST
+// and is left alone. False with errno set; a file it created is removed again.
+bool writeNewFile(const std::string& path, const std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (ok) return true;
+    ::unlink(path.c_str());
+    errno = savedErrno;
+    return false;
+}
+
+// Copies the unreadable file at `path` to the first free name of "<path>.corrupt",
+// "<path>.corrupt.2", ..., so that no earlier copy is replaced. True when it is kept (or gone).
+bool keepCorruptCopy(const std::string& path, std::string& problem)
+{
+    std::string text;
+    bool missing = false;
+    if (!readText(path, text, missing, problem)) return false;
+    if (missing) return true;
+    for (int n = 1; n <= kMostCorruptCopies; ++n) {
+        const std::string copy = path + kCorruptSuffix + (n == 1 ? "" : "." + std::to_string(n));
+        if (writeNewFile(copy, text)) return true;
+        if (errno != EEXIST) {
+            problem = copy + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    problem =
+        "every name up to " + path + kCorruptSuffix + "." + std::to_string(kMostCorruptCopies) + " is taken";
+    return false;
 }
 
 } // namespace
@@ -145,6 +225,12 @@ int Settings::getInt(const std::string& key, int defaultValue)
     return it == entries_.end() ? defaultValue : it->second.value;
 }
 
+bool Settings::contains(const std::string& key)
+{
+    ensureLoaded();
+    return entries_.contains(key);
+}
+
 void Settings::setBool(const std::string& key, bool value)
 {
     set(key, {true, value ? 1 : 0});
@@ -157,7 +243,9 @@ void Settings::setInt(const std::string& key, int value)
 
 bool Settings::set(const std::string& key, Entry entry)
 {
-    if (key.empty() || key.find_first_of("\r\n") != std::string::npos) {
+    // A key ending in a space or tab would lose it when read back, as line ends are trimmed.
+    if (key.empty() || key.find_first_of("\r\n") != std::string::npos ||
+        kLineEndSlips.find(key.back()) != std::string_view::npos) {
         log("%s", kBadKeyWarning);
         return false;
     }
@@ -193,18 +281,18 @@ bool Settings::load(std::string& problem)
 
 bool Settings::parse(std::string_view text, std::string& problem)
 {
-    if (text.empty() || text.back() != '\n') {
-        problem = "it does not end with a complete line";
+    const std::vector<Line> lines = contentLines(text);
+    if (lines.empty()) {
+        problem = "it is empty";
         return false;
     }
-    const std::vector<std::string_view> lines = splitLines(text);
-    if (lines.front() != kHeader) {
+    if (lines.front().text != kHeader) {
         problem = "unknown header";
         return false;
     }
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        const std::string lineNo = "line " + std::to_string(i + 1);
+        const std::string_view line = lines[i].text;
+        const std::string lineNo = "line " + std::to_string(lines[i].number);
         if (line.starts_with(kEndTag)) {
             int count = 0;
             if (!parseInt(line.substr(kEndTag.size()), count) || count < 0 ||
@@ -274,18 +362,20 @@ bool Settings::flush()
         log(kWriteFailure, path.c_str(), ec.message().c_str());
         return false;
     }
-    if (fileCorrupt_ && fs::exists(path, ec)) {
+    if (fileCorrupt_) {
         // Never overwrite what we could not read without keeping it.
-        fs::copy_file(path, path + kCorruptSuffix, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            log(kWriteFailure, (path + kCorruptSuffix).c_str(), ec.message().c_str());
+        std::string problem;
+        if (!keepCorruptCopy(path, problem)) {
+            log(kKeepFailure, path.c_str(), problem.c_str());
             return false;
         }
+        fileCorrupt_ = false;
     }
     const std::string temp = path + kTempSuffix;
-    if (!write(temp)) {
+    // A leftover of a crash, or a link someone put there: ours is always a new file.
+    ::unlink(temp.c_str());
+    if (!writeNewFile(temp, text())) {
         log(kWriteFailure, temp.c_str(), std::strerror(errno));
-        ::unlink(temp.c_str());
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
@@ -295,11 +385,10 @@ bool Settings::flush()
     }
     syncDirectory(dir.empty() ? "." : dir);
     dirty_ = false;
-    fileCorrupt_ = false;
     return true;
 }
 
-bool Settings::write(const std::string& path) const
+std::string Settings::text() const
 {
     std::string text(kHeader);
     text += '\n';
@@ -312,15 +401,7 @@ bool Settings::write(const std::string& path) const
         text.append(" ").append(key).append("\n");
     }
     text.append(kEndTag).append(std::to_string(entries_.size())).append("\n");
-
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (ok) return closed;
-    errno = savedErrno;
-    return false;
+    return text;
 }
 
 void Settings::reset()

@@ -13,13 +13,19 @@ namespace eng {
 //     bool <true|false> <key>     one line per bool entry
 //     int <decimal> <key>         one line per integer entry
 //     end <count>                 trailer: the number of entries above
-// The key is the rest of the line (it may hold spaces; it may not be empty or hold a line
-// break). A file that breaks any of these rules, including a missing trailer, is corrupt.
+// The key is the rest of the line (it may hold spaces; it may not be empty, hold a line break
+// or end in a space or tab). What an editor may leave reads as the same store: a byte-order
+// mark, CRLF line ends, blank lines, spaces or tabs at line ends, no final newline. A file
+// that breaks any other rule, including a missing trailer, is corrupt; so is anything that is
+// not a regular file (checked before it is opened, and opened without blocking, so that a
+// FIFO there cannot hold the program up).
 //
-// The file is read on first use. flush() writes "<file>.tmp" in the same folder, syncs it and
-// renames it over the file, so a crash before the rename leaves the previous values. A corrupt
-// or unreadable file gives defaults and one engine-log warning; it stays untouched until a
-// flush with new values, which first copies it to "<file>.corrupt".
+// The file is read on first use. flush() creates "<file>.tmp" afresh in the same folder
+// (exclusively, never through a link that stands there), syncs it and renames it over the
+// file, so a crash before the rename leaves the previous values. A corrupt or unreadable file
+// gives defaults and one engine-log warning; it stays untouched until a flush with new values,
+// which first copies it to the first free name of "<file>.corrupt", "<file>.corrupt.2", ...,
+// so that every unreadable file met is kept; a flush that cannot keep it writes nothing.
 class Settings {
 public:
     static Settings& instance();
@@ -31,8 +37,10 @@ public:
 
     bool getBool(const std::string& key, bool defaultValue = false);
     int getInt(const std::string& key, int defaultValue = 0);
-    // Kept in memory until flush(); a key that is empty or holds a line break is refused
-    // with a log line.
+    // Whether `key` holds a value of either kind.
+    bool contains(const std::string& key);
+    // Kept in memory until flush(); a key that cannot be stored (see above) is refused with a
+    // log line.
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
     // Writes pending values; true when the file holds them (or nothing was pending).
@@ -54,7 +62,8 @@ private:
     bool parse(std::string_view text, std::string& problem);
     static bool parseRecord(std::string_view line, std::string& key, Entry& entry, std::string& problem);
     bool set(const std::string& key, Entry entry);
-    bool write(const std::string& path) const;
+    // The file's text for the entries in memory.
+    std::string text() const;
 
     std::string directory_;
     std::map<std::string, Entry> entries_;

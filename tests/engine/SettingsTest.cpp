@@ -4,12 +4,17 @@
 #include "tests/engine/TempFolder.h"
 #include "tests/support/ServicesTest.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,27 +112,27 @@ TEST_F(SettingsTest, FlushWithNothingNewWritesNothing)
 struct CorruptCase {
     const char* what;
     std::string text;
+    const char* why; // in the warning
 };
 
 TEST_F(SettingsTest, CorruptFileGivesDefaultsOneWarningAndIsKeptAsCorruptCopy)
 {
-    const std::string good = "ballnet-settings 1\nint CURRENT_LEVEL 9\nbool isRunMoreThenOnce true\nend 2\n";
+    const std::string good = "ballnet-settings 1\nint 9 CURRENT_LEVEL\nbool true isRunMoreThenOnce\nend 2\n";
     const CorruptCase cases[] = {
-        {"empty", ""},
-        {"garbage", "\x01\x02garbage\xff"},
-        {"other format", "<plist><dict/></plist>"},
-        {"truncated before the trailer", good.substr(0, good.find("end"))},
-        {"truncated inside a line", good.substr(0, good.find("CURRENT") + 3)},
-        {"no final newline", good.substr(0, good.size() - 1)},
-        {"wrong count", "ballnet-settings 1\nint a 1\nend 2\n"},
-        {"bad integer", "ballnet-settings 1\nint a 1x\nend 1\n"},
-        {"integer out of range", "ballnet-settings 1\nint a 99999999999\nend 1\n"},
-        {"bad bool", "ballnet-settings 1\nbool a maybe\nend 1\n"},
-        {"missing key", "ballnet-settings 1\nint 5\nend 1\n"},
-        {"unknown record", "ballnet-settings 1\nfloat a 1.5\nend 1\n"},
-        {"repeated key", "ballnet-settings 1\nint a 1\nint a 2\nend 2\n"},
-        {"lines after the trailer", good + "int b 1\n"},
-        {"newer version", "ballnet-settings 2\nend 0\n"},
+        {"empty", "", "it is empty"},
+        {"garbage", "\x01\x02garbage\xff", "unknown header"},
+        {"other format", "<plist><dict/></plist>", "unknown header"},
+        {"truncated before the trailer", good.substr(0, good.find("end")), "no trailer"},
+        {"truncated inside a line", good.substr(0, good.find("CURRENT") + 3), "no trailer"},
+        {"wrong count", "ballnet-settings 1\nint 1 a\nend 2\n", "line 3: trailer does not match"},
+        {"bad integer", "ballnet-settings 1\nint 1x a\nend 1\n", "line 2: bad value"},
+        {"integer out of range", "ballnet-settings 1\nint 99999999999 a\nend 1\n", "line 2: bad value"},
+        {"bad bool", "ballnet-settings 1\nbool maybe a\nend 1\n", "line 2: bad value"},
+        {"missing key", "ballnet-settings 1\nint 5\nend 1\n", "line 2: no key"},
+        {"unknown record", "ballnet-settings 1\nfloat 1.5 a\nend 1\n", "line 2: unknown record"},
+        {"repeated key", "ballnet-settings 1\nint 1 a\nint 2 a\nend 2\n", "line 3: repeated key"},
+        {"lines after the trailer", good + "int 1 b\n", "line 4: trailer does not match"},
+        {"newer version", "ballnet-settings 2\nend 0\n", "unknown header"},
     };
     for (const CorruptCase& c : cases) {
         store.reset();
@@ -141,6 +146,7 @@ TEST_F(SettingsTest, CorruptFileGivesDefaultsOneWarningAndIsKeptAsCorruptCopy)
             EXPECT_EQ(store.getInt("CURRENT_LEVEL", 1), 1) << c.what;
             ASSERT_EQ(capture.entries().size(), 1u) << c.what;
             EXPECT_TRUE(capture.contains(file())) << c.what << ": " << capture.entries()[0].text;
+            EXPECT_TRUE(capture.contains(c.why)) << c.what << ": " << capture.entries()[0].text;
         }
         // Nothing new: the unreadable file stays exactly as it was.
         EXPECT_TRUE(store.flush()) << c.what;
@@ -154,6 +160,130 @@ TEST_F(SettingsTest, CorruptFileGivesDefaultsOneWarningAndIsKeptAsCorruptCopy)
         EXPECT_EQ(store.getInt("CURRENT_LEVEL"), 5) << c.what;
         EXPECT_TRUE(capture.entries().empty()) << c.what;
     }
+}
+
+struct SlipCase {
+    const char* what;
+    std::string text;
+};
+
+TEST_F(SettingsTest, SlipsOfFormatReadAsTheSameStore)
+{
+    const SlipCase cases[] = {
+        {"as written", "ballnet-settings 1\nint 9 CURRENT_LEVEL\nbool true isRunMoreThenOnce\nend 2\n"},
+        {"no final newline", "ballnet-settings 1\nint 9 CURRENT_LEVEL\nbool true isRunMoreThenOnce\nend 2"},
+        {"CRLF", "ballnet-settings 1\r\nint 9 CURRENT_LEVEL\r\nbool true isRunMoreThenOnce\r\nend 2\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBF"
+                            "ballnet-settings 1\nint 9 CURRENT_LEVEL\nbool true isRunMoreThenOnce\nend 2\n"},
+        {"blank lines",
+         "\nballnet-settings 1\n\nint 9 CURRENT_LEVEL\n \t\nbool true isRunMoreThenOnce\nend 2\n\n\n"},
+        {"trailing spaces",
+         "ballnet-settings 1 \nint 9 CURRENT_LEVEL  \nbool true isRunMoreThenOnce \nend 2 \n"},
+        {"trailing tabs",
+         "ballnet-settings 1\t\nint 9 CURRENT_LEVEL\t\nbool true isRunMoreThenOnce\t\nend 2\t\n"},
+        {"all at once",
+         "\xEF\xBB\xBF"
+         "ballnet-settings 1 \r\n\r\nint 9 CURRENT_LEVEL\t\r\nbool true isRunMoreThenOnce\r\nend 2 "},
+    };
+    for (const SlipCase& c : cases) {
+        fs::remove_all(dir);
+        folder.write("data/ballnet/settings.txt", c.text);
+        restart();
+        eng::LogCapture capture;
+        EXPECT_EQ(store.getInt("CURRENT_LEVEL"), 9) << c.what;
+        EXPECT_TRUE(store.getBool("isRunMoreThenOnce")) << c.what;
+        EXPECT_TRUE(capture.entries().empty()) << c.what << ": " << capture.entries()[0].text;
+
+        // A change is stored beside the values read, and nothing is kept as unreadable.
+        store.setInt("DEFAULT_LEVEL", 9);
+        ASSERT_TRUE(store.flush()) << c.what;
+        EXPECT_FALSE(fs::exists(file() + ".corrupt")) << c.what;
+        restart();
+        EXPECT_EQ(store.getInt("CURRENT_LEVEL"), 9) << c.what;
+        EXPECT_EQ(store.getInt("DEFAULT_LEVEL"), 9) << c.what;
+        EXPECT_TRUE(store.getBool("isRunMoreThenOnce")) << c.what;
+    }
+}
+
+TEST_F(SettingsTest, EachUnreadableFileKeepsACopyOfItsOwn)
+{
+    const std::string victim = folder.write("victim", "not the store's\n");
+    const char* unreadable[] = {"first bad file", "second bad file", "third bad file"};
+    for (int i = 0; i < 3; ++i) {
+        // A link where the third copy would go is passed over, not written through.
+        if (i == 2) fs::create_symlink(victim, file() + ".corrupt.3");
+        folder.write("data/ballnet/settings.txt", unreadable[i]);
+        restart();
+        store.setInt("CURRENT_LEVEL", 2 + i);
+        ASSERT_TRUE(store.flush()) << unreadable[i];
+    }
+    EXPECT_EQ(TempFolder::read(file() + ".corrupt"), "first bad file");
+    EXPECT_EQ(TempFolder::read(file() + ".corrupt.2"), "second bad file");
+    EXPECT_EQ(TempFolder::read(file() + ".corrupt.4"), "third bad file");
+    EXPECT_EQ(TempFolder::read(victim), "not the store's\n");
+    restart();
+    EXPECT_EQ(store.getInt("CURRENT_LEVEL"), 4);
+}
+
+struct LinkCase {
+    const char* what;
+    const char* target; // under the test's folder
+    bool targetExists;
+};
+
+TEST_F(SettingsTest, ALinkAtTheTemporaryFileIsNotWrittenThrough)
+{
+    const LinkCase cases[] = {{"to a file", "victim", true}, {"dangling", "nowhere", false}};
+    for (const LinkCase& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string target = folder / c.target;
+        if (c.targetExists) folder.write(c.target, "not the store's\n");
+        fs::create_symlink(target, file() + ".tmp");
+        restart();
+        store.setInt("CURRENT_LEVEL", 6);
+        ASSERT_TRUE(store.flush()) << c.what;
+
+        EXPECT_EQ(fs::symlink_status(file()).type(), fs::file_type::regular) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file() + ".tmp"))) << c.what;
+        if (c.targetExists) {
+            EXPECT_EQ(TempFolder::read(target), "not the store's\n") << c.what;
+        } else {
+            EXPECT_FALSE(fs::exists(target)) << c.what;
+        }
+        restart();
+        EXPECT_EQ(store.getInt("CURRENT_LEVEL"), 6) << c.what;
+    }
+}
+
+// A FIFO in place of the file would block an open for reading until a writer comes. The test
+// holds the other end, so that a store that opened it could not hang the suite, and watches
+// the FIFO: the store must see that it is no regular file without opening it at all.
+TEST_F(SettingsTest, AFifoInPlaceOfTheFileIsRefusedWithoutOpeningIt)
+{
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    const int otherEnd = ::open(file().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(otherEnd, 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, file().c_str(), IN_OPEN), 0);
+
+    eng::LogCapture capture;
+    EXPECT_EQ(store.getInt("CURRENT_LEVEL", 1), 1);
+    ASSERT_EQ(capture.entries().size(), 1u);
+    EXPECT_TRUE(capture.contains("not a regular file")) << capture.entries()[0].text;
+    // What cannot be kept as a copy is not replaced: the values wait in memory.
+    store.setInt("CURRENT_LEVEL", 2);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.getInt("CURRENT_LEVEL"), 2);
+    EXPECT_EQ(fs::status(file()).type(), fs::file_type::fifo);
+
+    char events[4096];
+    const ssize_t read = ::read(watch, events, sizeof events);
+    EXPECT_TRUE(read < 0 && errno == EAGAIN) << "the store opened the FIFO";
+    ::close(watch);
+    ::close(otherEnd);
 }
 
 TEST_F(SettingsTest, CrashBetweenWriteAndRenameKeepsThePreviousValues)
@@ -209,7 +339,8 @@ TEST_F(SettingsTest, FlushIntoAnUncreatableFolderFailsAndKeepsTheValues)
 
 TEST_F(SettingsTest, KeysThatCannotBeStoredAreRefused)
 {
-    const char* keys[] = {"", "two\nlines", "carriage\rreturn"};
+    // A key ending in a space or tab would come back without it.
+    const char* keys[] = {"", "two\nlines", "carriage\rreturn", "ends in a space ", "ends in a tab\t"};
     for (const char* key : keys) {
         eng::LogCapture capture;
         store.setInt(key, 1);
