@@ -25,12 +25,8 @@ bool GameApplication::applicationDidFinishLaunching()
     director.setAnimationInterval(kFrameInterval);
 
     eng::Settings& store = eng::Settings::instance();
-    if (!store.getBool(kKeyRunMoreThenOnce, false)) {
-        store.setBool(kKeyRunMoreThenOnce, true);
-        store.setInt(kKeyCurrentLevel, CURRENT_LEVEL);
-        store.setInt(kKeyDefaultLevel, DEFAULT_LEVEL);
-        store.flush();
-    }
+    if (!store.getBool(kKeyRunMoreThenOnce, false))
+        StoredProgress::storeFirstRunDefaults(DEFAULT_LEVEL, CURRENT_LEVEL);
     StoredProgress::heal();
     CURRENT_LEVEL = store.getInt(kKeyCurrentLevel, 0);
     DEFAULT_LEVEL = store.getInt(kKeyDefaultLevel, 0);

@@ -11,6 +11,16 @@ namespace {
 constexpr const char* kOutOfRange =
     "Stored progress: DEFAULT_LEVEL %d, CURRENT_LEVEL %d outside %d to %d; healed to %d, %d";
 constexpr const char* kApart = "Stored progress: DEFAULT_LEVEL %d and CURRENT_LEVEL %d apart; both set to %d";
+constexpr const char* kKeptWithoutFlag =
+    "Stored progress: levels stored without %s true; kept DEFAULT_LEVEL %d, CURRENT_LEVEL %d";
+
+// Stores `value` under `key` unless the key holds a value already; true when it did.
+bool storeIfMissing(eng::Settings& settings, const char* key, int value)
+{
+    if (settings.contains(key)) return false;
+    settings.setInt(key, value);
+    return true;
+}
 
 } // namespace
 
@@ -20,6 +30,19 @@ bool StoredProgress::store(int defaultLevel, int currentLevel)
     settings.setInt(kKeyDefaultLevel, defaultLevel);
     settings.setInt(kKeyCurrentLevel, currentLevel);
     return settings.flush();
+}
+
+void StoredProgress::storeFirstRunDefaults(int defaultLevel, int currentLevel)
+{
+    eng::Settings& settings = eng::Settings::instance();
+    settings.setBool(kKeyRunMoreThenOnce, true);
+    const bool defaultWritten = storeIfMissing(settings, kKeyDefaultLevel, defaultLevel);
+    const bool currentWritten = storeIfMissing(settings, kKeyCurrentLevel, currentLevel);
+    if (!defaultWritten || !currentWritten) {
+        eng::log(kKeptWithoutFlag, kKeyRunMoreThenOnce, settings.getInt(kKeyDefaultLevel),
+                 settings.getInt(kKeyCurrentLevel));
+    }
+    settings.flush();
 }
 
 void StoredProgress::heal()

@@ -12,6 +12,10 @@ public:
 
     // Stores both values and flushes once; false when the store could not be written.
     static bool store(int defaultLevel, int currentLevel);
+    // Start-up, while the first-run flag is not true: stores the flag and, under each level key
+    // that holds nothing yet, the given value, then flushes once. Levels stored already are
+    // progress (a flag lost or written false by hand): they are kept, with one log line.
+    static void storeFirstRunDefaults(int defaultLevel, int currentLevel);
     // Start-up: a stored value outside kLowest..kHighest becomes the nearest valid one, and two
     // values apart (a win half stored by an older build) both take the higher; one log line
     // per kind of repair, written back at once. Nothing is written when the store is sound.

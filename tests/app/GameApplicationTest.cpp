@@ -10,6 +10,7 @@
 #include "tests/app/ShellFixture.h"
 
 #include <climits>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -88,8 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"IntMinIsHealedToLevelOne", {true, INT_MIN, 1}, {true, 1, 1}, 1, 1},
         LaunchCase{"AboveTheLastIsHealedTo46", {true, INT_MAX, 47}, {true, 46, 46}, 46, 46},
         LaunchCase{"AllWonStays46", {true, 46, 46}, {true, 46, 46}, 46, 46},
-        LaunchCase{"FlagFalseIsAFirstLaunch", {false, 7, 7}, {true, 1, 1}, 1, 1},
-        LaunchCase{"LevelsWithoutFlagAreOverwritten", {std::nullopt, 30, 30}, {true, 1, 1}, 1, 1},
+        // Levels stored without the flag true are progress: kept, and the defaults fill the rest.
+        LaunchCase{"FlagFalseKeepsTheStoredLevels", {false, 7, 7}, {true, 7, 7}, 7, 7},
+        LaunchCase{"LevelsWithoutFlagAreKept", {std::nullopt, 30, 30}, {true, 30, 30}, 30, 30},
+        LaunchCase{
+            "FlagFalseWithoutLevelsIsAFirstLaunch", {false, std::nullopt, std::nullopt}, {true, 1, 1}, 1, 1},
+        LaunchCase{"FlagFalseWithOneLevelKeepsIt", {false, 12, std::nullopt}, {true, 12, 12}, 12, 12},
+        LaunchCase{"NoFlagWithOneLevelKeepsIt", {std::nullopt, std::nullopt, 9}, {true, 9, 9}, 9, 9},
         LaunchCase{
             "FlagWithoutLevelsIsHealedToLevelOne", {true, std::nullopt, std::nullopt}, {true, 1, 1}, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -134,11 +140,28 @@ TEST_P(GameApplicationHeal, SaysSoInOneLineAndLeavesASoundStoreForTheNextLaunch)
     EXPECT_EQ(storeFile(), healed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GameApplicationHeal,
-                         ::testing::Values(HealCase{"Apart", {true, 1, 2}, "apart; both set to 2"},
-                                           HealCase{"Zero", {true, 0, 0}, "outside 1 to 46; healed to 1, 1"},
-                                           HealCase{"AboveTheLast", {true, 50, 50}, "healed to 46, 46"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameApplicationHeal,
+    ::testing::Values(HealCase{"Apart", {true, 1, 2}, "apart; both set to 2"},
+                      HealCase{"Zero", {true, 0, 0}, "outside 1 to 46; healed to 1, 1"},
+                      HealCase{"AboveTheLast", {true, 50, 50}, "healed to 46, 46"},
+                      HealCase{"FlagFalse", {false, 7, 7}, "kept DEFAULT_LEVEL 7, CURRENT_LEVEL 7"},
+                      HealCase{"NoFlag", {std::nullopt, 30, 30}, "kept DEFAULT_LEVEL 30, CURRENT_LEVEL 30"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameApplicationTest, AFirstLaunchWithNoLevelStoredSaysNothing)
+{
+    const Store firstRuns[] = {{}, {false, std::nullopt, std::nullopt}};
+    for (const Store& before : firstRuns) {
+        std::filesystem::remove(eng::Settings::instance().filePath());
+        reopenStore();
+        storeBefore(before);
+        logs.clear();
+        ASSERT_TRUE(launch());
+        EXPECT_EQ(logs.count("Stored progress"), 0);
+        eng::Director::instance().reset();
+    }
+}
 
 TEST_F(GameApplicationTest, PreparesTheDirectorAndRunsTheLoadingScreenFirst)
 {
