@@ -18,6 +18,9 @@ namespace eng {
 
 namespace {
 
+constexpr const char* kTooManyTouches =
+    "EventDispatcher: %zu touches down at once; ignoring more until one ends";
+
 using DrawOrder = std::unordered_map<const Node*, std::size_t>;
 
 // The order in which a visit draws the tree: children below z 0, the node, the rest;
@@ -257,6 +260,11 @@ std::vector<Touch*> EventDispatcher::track(TouchPhase phase, const std::vector<T
         auto found = touches_.find(point.id);
         if (phase == TouchPhase::Began) {
             if (found != touches_.end()) continue;
+            if (touches_.size() >= kMostTouchesDown) {
+                if (!full_) log(kTooManyTouches, kMostTouchesDown);
+                full_ = true;
+                continue;
+            }
             Touch* touch = Touch::create(point.id, point.viewPoint, glPoint);
             touch->retain();
             touches_[point.id] = {touch, !enabled_};
@@ -326,6 +334,7 @@ void EventDispatcher::forgetTouches(const std::vector<TouchPoint>& points)
         }
         touches_.erase(found);
         touch->release();
+        full_ = false;
     }
 }
 

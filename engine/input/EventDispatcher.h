@@ -28,6 +28,11 @@ struct TouchPoint {
 // running scene. Listeners added or removed during a dispatch take effect for the next one.
 class EventDispatcher {
 public:
+    // Touches held down at once, as a touch screen reports them; a touch that begins while
+    // this many are down is ignored (its moves and end too), with one log line each time the
+    // limit is reached.
+    static constexpr std::size_t kMostTouchesDown = 10;
+
     EventDispatcher();
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
@@ -52,8 +57,8 @@ public:
     bool isEnabled() const { return enabled_; }
 
     // The entry for the platform and for tests: window positions are converted to GL points by
-    // the director's view. A began of an id that is down already, or a moved/ended of an id
-    // that is not down, is ignored.
+    // the director's view. A began of an id that is down already or beyond kMostTouchesDown,
+    // or a moved/ended of an id that is not down, is ignored.
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
     void dispatchMouseScroll(float scrollX, float scrollY, const Vec2& viewPoint);
     std::size_t activeTouchCount() const { return touches_.size(); }
@@ -82,6 +87,7 @@ private:
     std::map<int, ActiveTouch> touches_;
     unsigned long long nextOrder_ = 0;
     bool enabled_ = true;
+    bool full_ = false; // said so since the limit was last reached
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/input/EventDispatcher.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/EventListenerMouse.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -218,6 +219,43 @@ TEST_F(EventDispatcherTest, InconsistentTouchReportsAreIgnored)
     director.injectTouch(TouchPhase::Ended, 3, Vec2(1, 1));
     director.injectTouch(TouchPhase::Ended, 3, Vec2(1, 1)); // already up
     EXPECT_EQ(calls, (std::vector<std::string>{"scene:began:1", "scene:ended:1"}));
+}
+
+// As a touch screen, ten fingers at most: a touch beyond them never arrives, nor do its moves
+// and end, and the first one refused says so once.
+TEST_F(EventDispatcherTest, AtMostTenTouchesAreDownAtOnce)
+{
+    int began = 0, moved = 0, ended = 0;
+    auto* listener = EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [&began](const std::vector<Touch*>& t, Event*) {
+        began += static_cast<int>(t.size());
+    };
+    listener->onTouchesMoved = [&moved](const std::vector<Touch*>& t, Event*) {
+        moved += static_cast<int>(t.size());
+    };
+    listener->onTouchesEnded = [&ended](const std::vector<Touch*>& t, Event*) {
+        ended += static_cast<int>(t.size());
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
+    eng::LogCapture capture;
+    for (int id = 0; id < 12; ++id)
+        director.injectTouch(TouchPhase::Began, id, Vec2(1, 1));
+    for (int id = 0; id < 12; ++id)
+        director.injectTouch(TouchPhase::Moved, id, Vec2(2, 2));
+    EXPECT_EQ(began, 10);
+    EXPECT_EQ(moved, 10);
+    EXPECT_EQ(dispatcher().activeTouchCount(), 10u);
+    EXPECT_EQ(capture.count("10 touches down at once"), 1);
+
+    // One finger lifted: one more may come down, and the next beyond says so again.
+    director.injectTouch(TouchPhase::Ended, 0, Vec2(2, 2));
+    director.injectTouch(TouchPhase::Ended, 11, Vec2(2, 2)); // never down
+    director.injectTouch(TouchPhase::Began, 20, Vec2(1, 1));
+    director.injectTouch(TouchPhase::Began, 21, Vec2(1, 1));
+    EXPECT_EQ(began, 11);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(capture.count("10 touches down at once"), 2);
+    EXPECT_EQ(capture.entries().size(), 2u);
 }
 
 TEST_F(EventDispatcherTest, WhileDisabledNothingIsDeliveredAndNoEndArrivesWithoutItsBegin)

@@ -122,6 +122,20 @@ TEST_F(ProgramTest, AMalformedScriptLineIsNamedByItsNumber)
     EXPECT_NE(output.find(script + ":2:"), std::string::npos) << output;
 }
 
+// Twelve fingers at once: a touch screen takes ten, so does the program, and says so once.
+TEST_F(ProgramTest, AScriptHoldsNoMoreTouchesThanATouchScreen)
+{
+    std::string lines;
+    for (int i = 0; i < 12; ++i)
+        lines += "0.5 drag 100 100 300 300 1\n";
+    const std::string script = data.write("taps.txt", lines);
+    ASSERT_EQ(runProgram("--headless --frames 120 --script " + script + folders()), 0) << output;
+    const std::string said = "10 touches down at once";
+    const std::size_t first = output.find(said);
+    ASSERT_NE(first, std::string::npos) << output;
+    EXPECT_EQ(output.find(said, first + 1), std::string::npos) << output;
+}
+
 TEST_F(ProgramTest, AScriptedRunGoesFromLoadingThroughTheMainScreenToTheMap)
 {
     // Play when the buttons have popped in; then level 1 on the map, whose scene file this
