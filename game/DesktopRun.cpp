@@ -23,7 +23,6 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 
 constexpr const char* kNoContent = "no content folder; give --assets DIR";
-constexpr const char* kNoAssetsFolder = "the assets folder \"%s\" does not exist";
 constexpr const char* kDataNotAFolder = "the data folder \"%s\" is not a folder";
 
 void complain(const std::string& line)
@@ -52,14 +51,15 @@ bool DesktopRun::prepareFolders()
         complain(kNoContent);
         return false;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(assets, ec)) {
-        complain(kNoAssetsFolder, assets);
+    std::string error;
+    if (!eng::FileUtils::checkAssetRoot(assets, error)) {
+        complain(error);
         return false;
     }
     eng::FileUtils::instance().setAssetRoot(assets);
 
     if (!options_.dataDir.empty()) {
+        std::error_code ec;
         if (std::filesystem::exists(options_.dataDir, ec) &&
             !std::filesystem::is_directory(options_.dataDir, ec)) {
             complain(kDataNotAFolder, options_.dataDir);

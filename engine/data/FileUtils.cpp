@@ -15,6 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kNotFoundFormat = "FileUtils: no file named %s in the asset folders";
+constexpr const char* kAssetFolder = "the assets folder \"";
+constexpr const char* kMissingAssetFolder = "\" does not exist";
+constexpr const char* kAssetFolderNotAFolder = "\" is not a folder";
 
 bool isRegularFile(const fs::path& path)
 {
@@ -50,6 +53,14 @@ void FileUtils::setAssetRoot(const std::string& dir)
     std::error_code ec;
     const fs::path absolute = dir.empty() ? fs::path() : fs::absolute(dir, ec);
     assetRoot_ = ec ? dir : absolute.lexically_normal().string();
+}
+
+bool FileUtils::checkAssetRoot(const std::string& dir, std::string& error)
+{
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    error = kAssetFolder + dir + (fs::exists(dir, ec) ? kAssetFolderNotAFolder : kMissingAssetFolder);
+    return false;
 }
 
 void FileUtils::addSearchPath(const std::string& dir)

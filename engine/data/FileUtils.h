@@ -18,6 +18,9 @@ public:
 
     // The folder relative names start from ("" = the working directory).
     void setAssetRoot(const std::string& dir);
+    // Whether `dir`, as given on a command line, is a folder to take as the asset root; false
+    // with `error` saying why. The game and the tools refuse an asset folder by this one rule.
+    static bool checkAssetRoot(const std::string& dir, std::string& error);
     const std::string& assetRoot() const { return assetRoot_; }
     void addSearchPath(const std::string& dir);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }

@@ -59,19 +59,23 @@ TEST_P(ProgramExits, WithItsStatusAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgramExits,
-    ::testing::Values(
-        ProgramCase{"Help", "--help", 0, "Usage:"}, ProgramCase{"UnknownArgument", "--fast", 2, "Usage:"},
-        ProgramCase{"BadFrames", "--headless --frames ten", 2, "Usage:"},
-        ProgramCase{"MissingValue", "--assets", 2, "--assets needs a value"},
-        ProgramCase{"NoSuchAssets", "--headless --assets /nonexistent/ballnet", 2, "/nonexistent/ballnet"},
-        ProgramCase{"NoDisplay", "{F}", 1, "--headless"},
-        ProgramCase{"MissingScript", "--headless --script /nonexistent/taps.txt {F}", 2, "taps.txt"},
-        ProgramCase{"Headless", "--headless --frames 5 {F}", 0, "GameApplication"},
-        ProgramCase{"DataIsAFile", "--headless {A} --data /etc/hostname", 2, "is not a folder"},
-        ProgramCase{"ScreenshotIntoAMissingFolder",
-                    "--headless --frames 2 --screenshot /nonexistent/x.png {F}", 1, "x.png"},
-        // A display that is named but cannot be reached is no display either.
-        ProgramCase{"UnreachableDisplay", "--frames 3 {F}", 1, "--headless", true}),
+    ::testing::Values(ProgramCase{"Help", "--help", 0, "Usage:"},
+                      ProgramCase{"UnknownArgument", "--fast", 2, "Usage:"},
+                      ProgramCase{"BadFrames", "--headless --frames ten", 2, "Usage:"},
+                      ProgramCase{"MissingValue", "--assets", 2, "--assets needs a value"},
+                      ProgramCase{"NoSuchAssets", "--headless --assets /nonexistent/ballnet", 2,
+                                  "the assets folder \"/nonexistent/ballnet\" does not exist"},
+                      ProgramCase{"AssetsIsAFile", "--headless --assets /etc/hostname", 2,
+                                  "the assets folder \"/etc/hostname\" is not a folder"},
+                      ProgramCase{"NoDisplay", "{F}", 1, "--headless"},
+                      ProgramCase{"MissingScript", "--headless --script /nonexistent/taps.txt {F}", 2,
+                                  "taps.txt"},
+                      ProgramCase{"Headless", "--headless --frames 5 {F}", 0, "GameApplication"},
+                      ProgramCase{"DataIsAFile", "--headless {A} --data /etc/hostname", 2, "is not a folder"},
+                      ProgramCase{"ScreenshotIntoAMissingFolder",
+                                  "--headless --frames 2 --screenshot /nonexistent/x.png {F}", 1, "x.png"},
+                      // A display that is named but cannot be reached is no display either.
+                      ProgramCase{"UnreachableDisplay", "--frames 3 {F}", 1, "--headless", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, NoDisplayIsOneLineAndStartsNothing)

@@ -214,6 +214,7 @@ struct ArgsCase {
     const char* name;
     std::vector<std::string> args;
     int status;
+    const char* said = ""; // in the error, for status 2
 };
 
 class SceneDumpArguments : public SceneDumpTest, public ::testing::WithParamInterface<ArgsCase> {};
@@ -223,11 +224,12 @@ TEST_P(SceneDumpArguments, BadOnesAreRefusedWithTheUsage)
     writeScene();
     std::vector<std::string> args = GetParam().args;
     for (std::string& arg : args) {
-        if (arg == "ROOT") arg = root_.string();
+        if (arg.starts_with("ROOT")) arg.replace(0, 4, root_.string());
     }
     EXPECT_EQ(dump(args), GetParam().status) << err.str();
     if (GetParam().status == 2) {
         EXPECT_NE(err.str().find(SceneDump::kUsage), std::string::npos);
+        EXPECT_NE(err.str().find(GetParam().said), std::string::npos) << err.str();
     }
 }
 
@@ -239,6 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"NegativeFrames", {"LH2-Published/dump.lhplist", "--frames", "-1"}, 2},
         ArgsCase{"UnknownOption", {"LH2-Published/dump.lhplist", "--bogus"}, 2},
         ArgsCase{"ScreenshotWithoutAFile", {"LH2-Published/dump.lhplist", "--screenshot"}, 2},
+        // As the game refuses them: an asset folder that does not exist, or a file in its place.
+        ArgsCase{"AssetsFolderMissing",
+                 {"LH2-Published/dump.lhplist", "--assets", "ROOT/nowhere"},
+                 2,
+                 "/nowhere\" does not exist"},
+        ArgsCase{"AssetsFolderIsAFile",
+                 {"LH2-Published/dump.lhplist", "--assets", "ROOT/LH2-Published/dump.lhplist"},
+                 2,
+                 "/dump.lhplist\" is not a folder"},
         ArgsCase{
             "AssetsAndFrame", {"LH2-Published/dump.lhplist", "--assets", "ROOT", "--frame", "1536x2048"}, 0}),
     namedBy(&ArgsCase::name));

@@ -169,6 +169,10 @@ int SceneDump::run(const std::vector<std::string>& args, std::ostream& out, std:
         out << kUsage << '\n';
         return 0;
     }
+    if (!options.assetFolder.empty() && !eng::FileUtils::checkAssetRoot(options.assetFolder, error)) {
+        err << "scene-dump: " << error << '\n' << kUsage << '\n';
+        return 2;
+    }
     ScenePath path;
     if (!path.resolve(options.sceneFile, options.assetFolder)) {
         err << "scene-dump: no scene file " << options.sceneFile << "; tried";

@@ -39,7 +39,8 @@ public:
                                std::string& error);
     static std::vector<std::string> linesFor(LHScene* scene);
     // The whole program; answers the exit status: 0 (also for --help), 1 when the scene does not
-    // load or the screenshot cannot be made, 2 for bad arguments.
+    // load or the screenshot cannot be made, 2 for bad arguments (an asset folder that is not
+    // one).
     static int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 private:
