@@ -13,6 +13,7 @@
 
 #include <box2d/box2d.h>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cxxabi.h>
 #include <memory>
@@ -191,6 +192,11 @@ int SceneDump::run(const std::vector<std::string>& args, std::ostream& out, std:
         director.reset();
         return 1;
     }
+    if (!options.screenshotFile.empty() && options.hasFrameSize && !frameDrawable(options.frameSize, error)) {
+        err << "scene-dump: " << error << '\n' << kUsage << '\n';
+        director.reset();
+        return 2;
+    }
     if (options.hasFrameSize)
         director.getOpenGLView()->setFrameSize(options.frameSize.width, options.frameSize.height);
 
@@ -227,6 +233,17 @@ bool SceneDump::startOffscreenView(std::string& error)
     // The GL context is current once the view exists; the renderer must come after it.
     director.setRenderer(std::make_unique<eng::GLRenderer>());
     return true;
+}
+
+bool SceneDump::frameDrawable(const eng::Size& frame, std::string& error)
+{
+    const eng::Size most = eng::GLRenderer::maxFrameSize();
+    if (frame.width <= most.width && frame.height <= most.height) return true;
+    const auto pixels = [](const eng::Size& size) {
+        return std::to_string(std::lround(size.width)) + "x" + std::to_string(std::lround(size.height));
+    };
+    error = "frame " + pixels(frame) + " is larger than GL can draw here (at most " + pixels(most) + ")";
+    return false;
 }
 
 bool SceneDump::screenshot(const std::string& file, bool drawFrame, std::string& error)

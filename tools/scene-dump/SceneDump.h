@@ -40,12 +40,14 @@ public:
     static std::vector<std::string> linesFor(LHScene* scene);
     // The whole program; answers the exit status: 0 (also for --help), 1 when the scene does not
     // load or the screenshot cannot be made, 2 for bad arguments (an asset folder that is not
-    // one).
+    // one, a screenshot frame larger than GL draws).
     static int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 private:
     // An SDL offscreen view drawn by the GL renderer, in place of the headless one.
     static bool startOffscreenView(std::string& error);
+    // Whether GL draws a frame of `frame` pixels whole; false with `error` saying why.
+    static bool frameDrawable(const eng::Size& frame, std::string& error);
     // Writes the last frame drawn (drawing one first when asked) as a PNG file.
     static bool screenshot(const std::string& file, bool drawFrame, std::string& error);
 };

@@ -38,6 +38,16 @@ PixelRect pixels(const Rect& rect)
 
 } // namespace
 
+Size GLRenderer::maxFrameSize()
+{
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    return Size(static_cast<float>(std::min(viewport[0], renderbuffer)),
+                static_cast<float>(std::min(viewport[1], renderbuffer)));
+}
+
 GLRenderer::GLRenderer()
 {
     GLStateCache::setInstance(&state_);

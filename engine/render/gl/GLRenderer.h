@@ -25,6 +25,10 @@ public:
     GLRenderer(const GLRenderer&) = delete;
     GLRenderer& operator=(const GLRenderer&) = delete;
 
+    // The largest frame, in pixels, the current context draws whole: its viewport limit, or
+    // its renderbuffer limit where that is smaller. Call with a context current.
+    static Size maxFrameSize();
+
     // The back buffer as it is now: call after render() and before the view swaps.
     Image readFrame() const;
     // When on, every frame is read back as it ends, so that a screenshot can be taken after
