@@ -32,8 +32,6 @@ public:
     void pauseTarget(const Node* target) { pauses_.pause(target); }
     void resumeTarget(const Node* target) { pauses_.resume(target); }
     bool isTargetPaused(const Node* target) const { return pauses_.isPaused(target); }
-    void freezeTree(const Node* root) { pauses_.freeze(root); }
-    void thawTree(const Node* root) { pauses_.thaw(root); }
 
     // Steps every action of every unpaused target by `dt`. Actions added meanwhile wait.
     void update(float dt);

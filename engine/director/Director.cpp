@@ -94,7 +94,6 @@ void Director::replaceScene(Scene* scene)
     scene->retain();
     if (pending_) pending_->release();
     pending_ = scene;
-    freezeLeaving();
     updateTouchGate();
 }
 
@@ -112,30 +111,6 @@ bool Director::isSceneChanging() const
     return pending_ != nullptr || asTransition(running_) != nullptr;
 }
 
-void Director::freeze(Scene* scene)
-{
-    if (!scene) return;
-    scheduler_->freezeTree(scene);
-    actionManager_->freezeTree(scene);
-}
-
-void Director::thaw(Scene* scene)
-{
-    if (!scene) return;
-    scheduler_->thawTree(scene);
-    actionManager_->thawTree(scene);
-}
-
-void Director::freezeLeaving()
-{
-    if (auto* transition = asTransition(running_)) {
-        freeze(transition);
-        freeze(transition->getInScene());
-    } else {
-        freeze(running_);
-    }
-}
-
 void Director::updateTouchGate()
 {
     dispatcher_->setEnabled(!isSceneChanging());
@@ -145,7 +120,6 @@ void Director::takeOffStage(Scene* scene)
 {
     scene->onExit();
     scene->cleanup();
-    thaw(scene);
 }
 
 void Director::endScene(Scene* scene)
@@ -177,12 +151,11 @@ void Director::switchScene()
     if (endingTransition) current = endTransition(endingTransition);
 
     if (next == current) {
-        thaw(current);
         next->release();
         running_ = current;
         if (endingTransition) current->onEnterTransitionDidFinish();
     } else if (auto* transition = asTransition(next)) {
-        // The outgoing scene stays on the stage, frozen, until the transition ends.
+        // The outgoing scene stays on the stage, running, until the transition ends.
         transition->begin(current);
         if (current) current->release();
         running_ = next;

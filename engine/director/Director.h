@@ -20,8 +20,10 @@ class TransitionScene;
 // tick(dt) = actions, updates and timers (skipped while paused) -> pending scene switch ->
 // visit of the running scene -> render -> autorelease pool drain.
 // Touches go on while paused; during a scene change (from the request until the incoming
-// scene runs on its own) no touch or wheel event is dispatched, and the outgoing scene's
-// timers, updates and actions stand still.
+// scene runs on its own) no touch or wheel event is dispatched. The outgoing scene keeps
+// running (timers, updates, actions) until the transition ends; only then does it leave the
+// stage and go. What it does meanwhile is its own to guard: a second change, or a pause, which
+// would hold the transition for good while no touch can come.
 class Director {
 public:
     static Director& instance();
@@ -100,17 +102,13 @@ private:
     ~Director();
 
     void switchScene();
-    // Takes the scene off the stage and stops its timers and actions.
+    // Takes the scene off the stage, which stops its timers and actions.
     void takeOffStage(Scene* scene);
     // takeOffStage, then drops the reference.
     void endScene(Scene* scene);
     // Ends a transition and its outgoing scene; answers the incoming one, which stays on the
     // stage, with a reference the caller owns.
     Scene* endTransition(TransitionScene* transition);
-    // Stops the timers, updates and actions of what is leaving.
-    void freezeLeaving();
-    void freeze(Scene* scene);
-    void thaw(Scene* scene);
     void updateTouchGate();
 
     std::unique_ptr<Scheduler> scheduler_;

@@ -17,7 +17,7 @@ class Node;
 //   interval of 0 means the next tick.
 // - Asking for a one-shot (or any timer) whose key is pending keeps the first deadline.
 // - Unscheduling, also from inside a callback, takes effect at once.
-// - A target's timers stand still while it is off the stage, paused, or frozen; the scheduler
+// - A target's timers stand still while it is off the stage or paused; the scheduler
 //   does not hold a reference to it, so a node's destruction must unschedule it (Node does).
 class Scheduler {
 public:
@@ -45,15 +45,12 @@ public:
     bool isScheduled(const Node* target, const std::string& key) const;
     // Timers and the update of the target.
     void unscheduleAll(const Node* target);
-    // Every timer and update of every target; pauses and freezes are forgotten too.
+    // Every timer and update of every target; pauses are forgotten too.
     void unscheduleEverything();
 
     void pauseTarget(const Node* target) { pauses_.pause(target); }
     void resumeTarget(const Node* target) { pauses_.resume(target); }
     bool isTargetPaused(const Node* target) const { return pauses_.isPaused(target); }
-    // Stops the timers and updates of every node under `root` until thawed.
-    void freezeTree(const Node* root) { pauses_.freeze(root); }
-    void thawTree(const Node* root) { pauses_.thaw(root); }
 
     // One tick: updates first, then timers. Entries added during the tick wait for the next one.
     void update(float dt);

@@ -6,9 +6,10 @@
 namespace eng {
 
 // A scene that shows the change from the running scene to the next one, then hands over to it.
-// The director freezes the outgoing scene (its timers, updates and actions) from the start of
-// the transition and dispatches no touch until the incoming scene runs on its own. The incoming
-// scene enters the stage when the transition starts and gets onEnterTransitionDidFinish at its end.
+// The outgoing scene keeps running under it (timers, updates, actions) and leaves the stage at
+// its end; the director dispatches no touch until the incoming scene runs on its own. The
+// incoming scene enters the stage when the transition starts and gets onEnterTransitionDidFinish
+// at its end.
 class TransitionScene : public Scene {
 public:
     Scene* getInScene() const { return inScene_; }

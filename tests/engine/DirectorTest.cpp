@@ -238,7 +238,7 @@ public:
     int enters = 0, finishes = 0, exits = 0;
 };
 
-TEST_F(DirectorTest, ReplacingWithTheSceneThatRunsKeepsItOnTheStageAndThawsIt)
+TEST_F(DirectorTest, ReplacingWithTheSceneThatRunsKeepsItOnTheStageAndRunning)
 {
     struct Case {
         const char* name;
@@ -259,13 +259,13 @@ TEST_F(DirectorTest, ReplacingWithTheSceneThatRunsKeepsItOnTheStageAndThawsIt)
         int timer = 0;
         target->schedule([&](float) { ++timer; }, 0.0f, "t");
         director.replaceScene(target);
-        ticks(3, 0.1f); // frozen during the tick of the switch, running again afterwards
+        ticks(3, 0.1f);
         EXPECT_EQ(director.getRunningScene(), target) << c.name;
         EXPECT_TRUE(target->isRunning()) << c.name;
         EXPECT_EQ(target->enters, 1) << c.name;
         EXPECT_EQ(target->exits, 0) << c.name;
         EXPECT_EQ(target->finishes, 1) << c.name << ": its entrance finishes once";
-        EXPECT_EQ(timer, 2) << c.name;
+        EXPECT_EQ(timer, 3) << c.name << ": its timer fires at every tick, the switch's too";
         EXPECT_TRUE(director.getEventDispatcher()->isEnabled()) << c.name;
         director.reset();
         target->release();

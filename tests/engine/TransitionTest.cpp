@@ -82,7 +82,7 @@ protected:
     BusyScene* outgoing = nullptr;
 };
 
-TEST_F(TransitionTest, FreezesTheOutgoingSceneDispatchesNoTouchAndHandsOverAfterItsDuration)
+TEST_F(TransitionTest, KeepsTheOutgoingSceneRunningUntilItsEndDispatchesNoTouchAndHandsOver)
 {
     for (const KindCase& kind : kKinds) {
         director.reset();
@@ -91,23 +91,26 @@ TEST_F(TransitionTest, FreezesTheOutgoingSceneDispatchesNoTouchAndHandsOverAfter
         outgoing->retain();
         director.runWithScene(outgoing);
         ticks(2, 0.1f);
-        const Activity frozen = before;
-        const float moverX = outgoing->mover->getPositionX();
+        int pastTheEnd = 0;
+        outgoing->scheduleOnce([&](float) { ++pastTheEnd; }, 1.5f, "past the end");
 
         BusyScene* incoming = BusyScene::create(&after);
         TransitionScene* transition = kind.make(1.0f, incoming);
         director.replaceScene(transition);
         tapAt(Vec2(10, 10)); // asked for, not yet switched: already no touches
         for (int tick = 1; tick <= 10; ++tick) {
+            SCOPED_TRACE(testing::Message() << kind.name << " tick " << tick);
+            const Activity was = before;
+            const float moverX = outgoing->mover->getPositionX();
             director.tick(0.1f);
             tapAt(Vec2(10, 10));
-            EXPECT_EQ(director.getRunningScene(), transition) << kind.name << " tick " << tick;
+            EXPECT_EQ(director.getRunningScene(), transition);
+            EXPECT_TRUE(outgoing->isRunning()) << "on the stage until the end";
+            EXPECT_EQ(before.timer, was.timer + 1);
+            EXPECT_EQ(before.updates, was.updates + 1);
+            EXPECT_GT(outgoing->mover->getPositionX(), moverX) << "its action goes on";
         }
-        EXPECT_EQ(before.timer, frozen.timer) << kind.name;
-        EXPECT_EQ(before.updates, frozen.updates) << kind.name;
-        EXPECT_EQ(before.lateOneShot, 0)
-            << kind.name << ": a pending one-shot of the leaving scene never fires";
-        EXPECT_FLOAT_EQ(outgoing->mover->getPositionX(), moverX) << kind.name;
+        EXPECT_EQ(before.lateOneShot, 1) << kind.name << ": a one-shot due under the transition fires";
         EXPECT_EQ(before.touches, 0) << kind.name;
         EXPECT_EQ(after.touches, 0) << kind.name;
         EXPECT_GT(after.timer, 0) << kind.name << ": the incoming scene is on the stage already";
@@ -116,14 +119,18 @@ TEST_F(TransitionTest, FreezesTheOutgoingSceneDispatchesNoTouchAndHandsOverAfter
         EXPECT_EQ(director.getRunningScene(), incoming) << kind.name;
         EXPECT_FALSE(outgoing->isRunning()) << kind.name;
         EXPECT_EQ(incoming->getPosition(), Vec2()) << kind.name;
+        const Activity atHandOver = before;
+        const float moverAtHandOver = outgoing->mover->getPositionX();
         const int timerAtHandOver = after.timer;
         director.tick(0.1f);
         tapAt(Vec2(10, 10));
         EXPECT_EQ(after.timer, timerAtHandOver + 1) << kind.name;
         EXPECT_EQ(after.touches, 1) << kind.name;
         ticks(10, 0.1f);
-        EXPECT_EQ(before.lateOneShot, 0) << kind.name;
-        EXPECT_EQ(before.timer, frozen.timer) << kind.name;
+        EXPECT_EQ(before.timer, atHandOver.timer) << kind.name << ": off the stage, its timers stop";
+        EXPECT_EQ(before.updates, atHandOver.updates) << kind.name;
+        EXPECT_EQ(pastTheEnd, 0) << kind.name << ": a one-shot due after the end never fires";
+        EXPECT_FLOAT_EQ(outgoing->mover->getPositionX(), moverAtHandOver) << kind.name;
         outgoing->release();
     }
 }
