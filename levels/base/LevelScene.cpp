@@ -151,7 +151,11 @@ void LevelScene::fallTest()
 {
     if (!ball_Node || is_Level_Failed != 0 || level_State != 0) return;
     if (ball_Node->getPositionY() > LevelLayout::kFallHeight) return;
-    scheduleOnce([this](float dt) { level_Faild(dt); }, LevelLayout::kFailedPanelDelay, kLevelFaildKey);
+    // A level fading out still fails, but its failed panel would pause the director under the
+    // fade, which would then never end.
+    if (!leaving_) {
+        scheduleOnce([this](float dt) { level_Faild(dt); }, LevelLayout::kFailedPanelDelay, kLevelFaildKey);
+    }
     is_Level_Failed = 1;
     eng::log("%s", LevelTexts::kGameOver);
     if (description_.fallDisablesHud) hud_.setHudEnabled(false);
@@ -350,8 +354,9 @@ bool LevelScene::leaveFor(const LevelTransition& how, const std::function<eng::S
         return false;
     }
     leaving_ = true;
-    // A failed panel that opened during the fade would pause the director under it and the fade
-    // would never end. The level's other pending steps are left as they are.
+    // The level runs on under the fade, its pending steps with it (a goal's panel still opens
+    // and stores the progress), all but a failed panel: it would pause the director under the
+    // fade, which would then never end.
     unschedule(kLevelFaildKey);
     eng::Scene* transition = nullptr;
     if (how.kind == LevelTransition::Kind::SlideInFromTop) {

@@ -760,6 +760,52 @@ TEST_P(FallRulesTest, TheLevelFailsAtTheFallHeightAndItsFailedPanelFollowsASecon
 
 INSTANTIATE_TEST_SUITE_P(EachLevel, FallRulesTest, testing::ValuesIn(fallCases()), named<FallCase>);
 
+std::vector<FallCase> thatCanFail()
+{
+    std::vector<FallCase> found;
+    for (const FallCase& c : fallCases()) {
+        if (c.fails) found.push_back(c);
+    }
+    return found;
+}
+
+// The levels with a fall test, leaving.
+class FallWhileLeavingTest : public RulesTest<FallCase> {};
+
+// The fall comes to light in the frame that starts a change of scene: under the pause panel the
+// fall test waits for the director, which the map button resumes. The old level runs on under
+// the fade and fails, but a failed panel due a second later would pause the director before the
+// map's 1.0 s fade ends, and the fade would then never end.
+TEST_P(FallWhileLeavingTest, AFallFirstSeenAsTheLevelLeavesOpensNoFailedPanel)
+{
+    eng::Director& director = eng::Director::instance();
+    for (bool toMap : {true, false}) {
+        SCOPED_TRACE(toMap ? "pause then map" : "HUD retry");
+        ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+        if (toMap) {
+            tapOn(level->hud().pauseItem());
+            ASSERT_TRUE(director.isPaused());
+        }
+        pin(level->ball(), {level->ball()->getPositionX(), LevelLayout::kFallHeight - 20.0f});
+        // Held past the fade, which would otherwise free it.
+        const eng::RefPtr<LevelScene> old(level);
+        const int popups = soundCount("Popup.mp3");
+        tapOn(toMap ? level->hud().mapItem() : level->hud().retryItem());
+        ASSERT_TRUE(old->isLeaving());
+        tick();
+        EXPECT_TRUE(old->isLevelFailed()) << "the old level's fall test runs on";
+        EXPECT_FALSE(old->isScheduled("level_Faild"));
+        level = nullptr;
+        runFor(1.5f);
+        EXPECT_FALSE(director.isPaused());
+        EXPECT_EQ(old->hud().failedPanel(), nullptr);
+        EXPECT_EQ(soundCount("Popup.mp3"), popups);
+        EXPECT_EQ(dynamic_cast<eng::TransitionScene*>(running()), nullptr) << "the fade has ended";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, FallWhileLeavingTest, testing::ValuesIn(thatCanFail()), named<FallCase>);
+
 // The levels whose HUD stays live after a fall.
 class LiveHudAfterFallTest : public RulesTest<FallCase> {};
 
@@ -825,8 +871,8 @@ TEST_P(LiveHudAfterFallTest, APauseInTheSecondAfterAFallThenReplayMovesOnlyThePa
 std::vector<FallCase> withLiveHud()
 {
     std::vector<FallCase> found;
-    for (const FallCase& c : fallCases()) {
-        if (c.fails && !c.hudOffAtOnce) found.push_back(c);
+    for (const FallCase& c : thatCanFail()) {
+        if (!c.hudOffAtOnce) found.push_back(c);
     }
     return found;
 }

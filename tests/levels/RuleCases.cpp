@@ -932,6 +932,17 @@ const std::vector<FallCase>& fallCases()
         {.level = 13, .hudOffAtOnce = true},
         {.level = 14, .hudOffAtOnce = true},
         {.level = 15, .hudOffAtOnce = true},
+        {16},
+        {17},
+        {18},
+        {19},
+        {20},
+        {21},
+        {22},
+        {23},
+        {24},
+        {25},
+        {26},
         {27},
         {28},
         {29},
@@ -947,6 +958,10 @@ const std::vector<FallCase>& fallCases()
         {.level = 39, .hudOffAtOnce = true, .onSmallScene = true},
         {.level = 40, .hudOffAtOnce = true, .onSmallScene = true},
         {.level = 41, .hudOffAtOnce = true, .onSmallScene = true},
+        {.level = 42, .hudOffAtOnce = true},
+        {.level = 43, .hudOffAtOnce = true},
+        {.level = 44, .hudOffAtOnce = true},
+        {.level = 45, .hudOffAtOnce = true},
     };
     return cases;
 }
