@@ -1,3 +1,5 @@
+#include "app/StoredKeys.h"
+#include "engine/data/Settings.h"
 #include "engine/render/Texture2D.h"
 #include "tests/app/MapSceneFile.h"
 #include "tests/app/ShellFixture.h"
@@ -184,5 +186,57 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramPansTheMap,
                          ::testing::Values(PanCase{"WhereTheButtonWas", "116.5 612", false},
                                            PanCase{"WhereTheButtonWentTo", "16.5 612", true}),
                          namedBy(&PanCase::name));
+
+// Level 4 played from the map on the demo content: its bomb, tapped at 17.5 s, sends the ball
+// into the net at 24.37 s, so the complete panel is due at 25.87 s. The level left by a HUD
+// retry runs on under its 0.5 s fade: a panel due within the fade still opens there and stores
+// the next level; one due later never comes.
+struct RetryBeforeThePanelCase {
+    const char* name;
+    const char* retryAt; // seconds into the run
+    int stored;          // DEFAULT_LEVEL and CURRENT_LEVEL afterwards
+};
+
+class ProgramRetriesBeforeThePanel : public ProgramTest,
+                                     public ::testing::WithParamInterface<RetryBeforeThePanelCase> {
+protected:
+    eng::Settings& storeIn(const std::string& folder)
+    {
+        eng::Settings& store = eng::Settings::instance();
+        store.reset();
+        store.setDirectory(folder);
+        return store;
+    }
+};
+
+TEST_P(ProgramRetriesBeforeThePanel, StoresTheNextLevelOnlyWhenThePanelIsDueWithinTheFade)
+{
+    const std::string folder = data / "store";
+    eng::Settings& before = storeIn(folder);
+    before.setBool(kKeyRunMoreThenOnce, true);
+    before.setInt(kKeyDefaultLevel, 4);
+    before.setInt(kKeyCurrentLevel, 4);
+    ASSERT_TRUE(before.flush());
+    // Play, level 4 on the map, its bomb, then the HUD retry.
+    const std::string script = data.write("taps.txt", std::string("13 tap 400 370\n"
+                                                                  "15.5 tap 248 360\n"
+                                                                  "17.5 tap 150 800\n") +
+                                                          GetParam().retryAt + " tap 150 55\n");
+    ASSERT_EQ(runProgram("--headless --frames 1800 --script " + script + " --assets " + BALLNET_DEMO_ASSETS +
+                         " --data " + folder),
+              0)
+        << output;
+    const auto goal = output.find("You Win...");
+    ASSERT_NE(goal, std::string::npos) << output;
+    EXPECT_LT(goal, output.find("call_Replay_btn_Click()...")) << "the retry came before the goal";
+    eng::Settings& after = storeIn(folder);
+    EXPECT_EQ(after.getInt(kKeyDefaultLevel, 0), GetParam().stored);
+    EXPECT_EQ(after.getInt(kKeyCurrentLevel, 0), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramRetriesBeforeThePanel,
+                         ::testing::Values(RetryBeforeThePanelCase{"ThreeTenthsOfASecondBefore", "25.55", 5},
+                                           RetryBeforeThePanelCase{"SevenTenthsOfASecondBefore", "25.15", 4}),
+                         namedBy(&RetryBeforeThePanelCase::name));
 
 } // namespace

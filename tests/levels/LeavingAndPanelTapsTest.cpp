@@ -90,9 +90,12 @@ TEST_F(LeavingAndPanelTapsTest, TapsUnderTheFailedPanelActAsDuringPlayFromLevelF
         logs.clear();
         tapOn(sprite(c.box));
         EXPECT_EQ(lineCount(c.line), c.underPanels ? 1 : 0);
-        // The replay still leaves once, with the box tap's step never run.
+        EXPECT_EQ(lineCount("Move_node"), 0) << "the box tap's step waits for the director";
+        // The replay resumes it for the fade, under which the old level runs the step.
         tapOn(level->hud().replayItem());
-        EXPECT_EQ(lineCount("Move_node"), 0);
+        level = nullptr;
+        runFor(0.15f);
+        EXPECT_EQ(lineCount("Move_node"), c.underPanels ? 1 : 0);
         settledScene();
         EXPECT_FALSE(director.isPaused());
     }

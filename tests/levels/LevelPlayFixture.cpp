@@ -109,9 +109,12 @@ void LevelPlayFixture::tapNodes(const std::vector<PlayTap>& taps)
 
 void LevelPlayFixture::playOn()
 {
-    for (int frame = 0; frame < static_cast<int>(60 * kPlaySeconds) && !level->completePanel().isOpen() &&
-                        !level->hud().failedPanel();
-         ++frame)
+    playUntil([this] { return level->completePanel().isOpen() || level->hud().failedPanel(); });
+}
+
+void LevelPlayFixture::playUntil(const std::function<bool()>& done)
+{
+    for (int frame = 0; frame < static_cast<int>(60 * kPlaySeconds) && !done(); ++frame)
         tick();
 }
 
@@ -130,6 +133,15 @@ void LevelPlayFixture::winFromMap(int number, const std::vector<PlayTap>& taps, 
     playOn();
     ASSERT_TRUE(level->completePanel().isOpen()) << "not won within " << kPlaySeconds << " s";
     EXPECT_FALSE(level->isLevelFailed());
+}
+
+void LevelPlayFixture::reachTheGoalFromMap(int number, const std::vector<PlayTap>& taps)
+{
+    ASSERT_NO_FATAL_FAILURE(pickOnMap(number));
+    ASSERT_NO_FATAL_FAILURE(tapNodes(taps));
+    ASSERT_EQ(level->levelState(), 0) << "the goal came before the last tap";
+    playUntil([this] { return level->levelState() != 0 || level->isLevelFailed(); });
+    ASSERT_EQ(level->levelState(), 1) << "no goal within " << kPlaySeconds << " s";
 }
 
 void LevelPlayFixture::loseFromMap(int number)

@@ -3,6 +3,7 @@
 #include "tests/levels/LevelFixture.h"
 #include "tests/levels/PlayCases.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,14 @@ protected:
     void tapNodes(const std::vector<PlayTap>& taps);
     // Plays until a panel opens or kPlaySeconds have passed.
     void playOn();
+    // Plays frame by frame until `done` holds or kPlaySeconds have passed.
+    void playUntil(const std::function<bool()>& done);
     int starsShown() const;
     // Wins the level from the map with `taps`; answers through gtest.
     void winFromMap(int number, const std::vector<PlayTap>& taps, int highest = 0);
+    // Plays the level from the map with `taps` up to the frame of its goal, its panel still to
+    // come.
+    void reachTheGoalFromMap(int number, const std::vector<PlayTap>& taps);
     void loseFromMap(int number);
     // The scene a button's transition leads to, once it runs on its own.
     eng::Scene* leadsTo();

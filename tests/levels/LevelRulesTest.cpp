@@ -393,7 +393,30 @@ TEST_P(ReplayRulesTest, ThePanelReplayFadesAndSoundsAsItsLevelSaysAndTheRetryTak
 INSTANTIATE_TEST_SUITE_P(EachLevel, ReplayRulesTest, testing::ValuesIn(replayCases()), named<ReplayCase>);
 
 // A tap under the pause panel or the failed panel.
-class UnderPanelRulesTest : public RulesTest<UnderPanelCase> {};
+class UnderPanelRulesTest : public RulesTest<UnderPanelCase> {
+protected:
+    // Opens the case's panel over the running level.
+    void openItsPanel()
+    {
+        if (c.failedPanel) {
+            ASSERT_NO_FATAL_FAILURE(fall());
+            runFor(kFailedPanelDelay + 0.1f);
+            ASSERT_NE(level->hud().failedPanel(), nullptr);
+        } else {
+            tapOn(level->hud().pauseItem());
+            ASSERT_NE(level->hud().pausePanel(), nullptr);
+        }
+        ASSERT_TRUE(eng::Director::instance().isPaused());
+    }
+    void tapItsNode(const LHSprite* piece)
+    {
+        if (c.at == eng::Vec2{}) {
+            tapOn(piece);
+        } else {
+            tapAt(scaled(c.at));
+        }
+    }
+};
 
 TEST_P(UnderPanelRulesTest, ReachesWhatItsLevelSaysAndWhatItStartsWaitsForTheDirector)
 {
@@ -402,24 +425,12 @@ TEST_P(UnderPanelRulesTest, ReachesWhatItsLevelSaysAndWhatItStartsWaitsForTheDir
     LHSprite* piece = sprite(c.node);
     ASSERT_NE(piece, nullptr);
     const eng::Vec2 at = piece->getPosition();
-    if (c.failedPanel) {
-        ASSERT_NO_FATAL_FAILURE(fall());
-        runFor(kFailedPanelDelay + 0.1f);
-        ASSERT_NE(level->hud().failedPanel(), nullptr);
-    } else {
-        tapOn(level->hud().pauseItem());
-        ASSERT_NE(level->hud().pausePanel(), nullptr);
-    }
-    ASSERT_TRUE(director.isPaused());
+    ASSERT_NO_FATAL_FAILURE(openItsPanel());
     logs.clear();
     const int taps = soundCount("button_tap.mp3");
     const int blasts = soundCount("blast.mp3");
     const std::size_t played = sounds().size();
-    if (c.at == eng::Vec2{}) {
-        tapOn(piece);
-    } else {
-        tapAt(scaled(c.at));
-    }
+    tapItsNode(piece);
     if (c.reaches == UnderPanelTap::Nothing) {
         EXPECT_EQ(logs.count("Touch"), 0);
         EXPECT_EQ(logs.count("Toched Ended"), 0);
@@ -465,6 +476,56 @@ TEST_P(UnderPanelRulesTest, ReachesWhatItsLevelSaysAndWhatItStartsWaitsForTheDir
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLevel, UnderPanelRulesTest, testing::ValuesIn(underPanelCases()),
+                         named<UnderPanelCase>);
+
+// The boxes tapped under a panel that leave by a timed step.
+class UnderPanelBoxExitTest : public UnderPanelRulesTest {};
+
+// A panel button resumes the director for the fade: the old level runs on under it, and the box
+// tapped under the panel leaves there.
+TEST_P(UnderPanelBoxExitTest, TheBoxLeavesUnderTheFadeOfEachPanelButton)
+{
+    enum class Button { Home, Map, Replay };
+    for (Button pressed : {Button::Home, Button::Map, Button::Replay}) {
+        SCOPED_TRACE(static_cast<int>(pressed));
+        ASSERT_NO_FATAL_FAILURE(start(c.level, c.onSmallScene));
+        LHSprite* box = sprite(c.node);
+        ASSERT_NE(box, nullptr);
+        const eng::Vec2 at = box->getPosition();
+        ASSERT_NO_FATAL_FAILURE(openItsPanel());
+        tapItsNode(box);
+        ASSERT_EQ(lineCount(c.line), 1);
+        // Held past the fade, which would otherwise free them.
+        const eng::RefPtr<LevelScene> old(level);
+        const eng::RefPtr<LHSprite> held(box);
+        const LevelHud& hud = level->hud();
+        tapOn(pressed == Button::Home  ? hud.homeItem()
+              : pressed == Button::Map ? hud.mapItem()
+                                       : hud.replayItem());
+        level = nullptr;
+        runFor(c.delay + 0.05f);
+        EXPECT_NE(dynamic_cast<eng::TransitionScene*>(running()), nullptr) << "still fading";
+        EXPECT_EQ(lineCount("Move_node"), 1);
+        if (c.exit == BoxExit::RemovedLater) {
+            EXPECT_EQ(old->getChildNodeWithName(c.node), nullptr);
+        } else {
+            EXPECT_NE(box->getPosition(), at) << "parked";
+        }
+        settledScene();
+        logs.clear();
+    }
+}
+
+std::vector<UnderPanelCase> withTimedBoxExit()
+{
+    std::vector<UnderPanelCase> found;
+    for (const UnderPanelCase& c : underPanelCases()) {
+        if (c.reaches == UnderPanelTap::Box && c.exit != BoxExit::AtOnce) found.push_back(c);
+    }
+    return found;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLevel, UnderPanelBoxExitTest, testing::ValuesIn(withTimedBoxExit()),
                          named<UnderPanelCase>);
 
 // Taps after the goal.

@@ -2,14 +2,19 @@
 #include "app/Main_Screen.h"
 #include "app/MapLayer.h"
 #include "app/StoredKeys.h"
+#include "engine/core/RefPtr.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelPlayFixture.h"
 #include "tests/levels/PlayCases.h"
 
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <string>
 #include <vector>
 
@@ -165,6 +170,14 @@ const char* wayName(Way way)
     return "HUD retry";
 }
 
+bool isMainScreen(eng::Scene* scene)
+{
+    for (eng::Node* child : scene->getChildren()) {
+        if (dynamic_cast<Main_Screen*>(child)) return true;
+    }
+    return false;
+}
+
 TEST_P(LevelsPlayedFromTheMapTest, EveryButtonLeavesOnceForItsScene)
 {
     const Way ways[] = {Way::CompleteHome, Way::CompleteRetry, Way::CompleteNext, Way::PauseHome,
@@ -211,9 +224,27 @@ TEST_P(LevelsPlayedFromTheMapTest, EveryButtonLeavesOnceForItsScene)
         ASSERT_NE(button, nullptr);
         LevelScene* old = level;
         const int inits = lineCount("DID INIT OK");
+        const bool paused = way == Way::PauseHome || way == Way::PauseMap || way == Way::PauseReplay;
+        const bool replay = way == Way::PauseReplay || way == Way::FailedReplay;
+        const float buttonAtRest = button->getScaleX();
+        const float pauseAtRest = old->hud().pauseItem()->getScaleX();
+        b2Body* ball = old->ball()->getBox2dBody();
+        ball->SetLinearVelocity(b2Vec2(0.0f, 2.0f));
+        ball->SetAwake(true);
+        const b2Vec2 ballAt = ball->GetPosition();
         tapOn(button);
         // A second press in the same frame starts no second change.
         tapOn(button);
+        // A quarter of a second into the fade the old level still runs.
+        runFor(0.25f);
+        EXPECT_NE(ball->GetPosition().y, ballAt.y) << "the old level's ball moves on under the fade";
+        if (!replay) {
+            EXPECT_LT(button->getScaleX(), buttonAtRest) << "the pressed button's bounce is under way";
+        }
+        if (paused) {
+            EXPECT_LT(old->hud().pauseItem()->getScaleX(), pauseAtRest)
+                << "the pause button dips in the fade";
+        }
         eng::Scene* next = leadsTo();
         level = nullptr;
         ASSERT_NE(next, nullptr);
@@ -231,12 +262,96 @@ TEST_P(LevelsPlayedFromTheMapTest, EveryButtonLeavesOnceForItsScene)
                 EXPECT_EQ(Loadlevel, description.nextLevel);
             }
         } else if (way == Way::CompleteHome || way == Way::PauseHome || way == Way::FailedHome) {
-            bool mainScreen = false;
-            for (eng::Node* child : next->getChildren())
-                mainScreen = mainScreen || dynamic_cast<Main_Screen*>(child) != nullptr;
-            EXPECT_TRUE(mainScreen);
+            EXPECT_TRUE(isMainScreen(next));
         } else {
             EXPECT_NE(dynamic_cast<MapLayer*>(next), nullptr);
+        }
+    }
+}
+
+// A scene change asked for between the goal and its panel. The old level runs on under the fade:
+// a panel due before the fade ends opens there and stores the progress, once, as it would have
+// if the level had stayed; a panel due later never opens, as the old level goes at the fade's
+// end.
+TEST_P(LevelsPlayedFromTheMapTest, AChangeBeforeThePanelStoresTheProgressOnceIfThePanelIsDueInItsFade)
+{
+    struct Change {
+        const char* name;
+        Way way;     // HudRetry, PauseHome or PauseMap
+        float ahead; // seconds before the panel is due
+        bool opens;  // within the fade: 0.5 s, 1.0 s for the map
+    };
+    const Change changes[] = {
+        {"HUD retry 0.3 s before the panel", Way::HudRetry, 0.3f, true},
+        {"pause then home 0.3 s before the panel", Way::PauseHome, 0.3f, true},
+        {"pause then map 0.6 s before the panel", Way::PauseMap, 0.6f, true},
+        {"HUD retry 0.7 s before the panel", Way::HudRetry, 0.7f, false},
+        {"pause then map 1.2 s before the panel", Way::PauseMap, 1.2f, false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        ASSERT_NO_FATAL_FAILURE(reachTheGoalFromMap(c.level, c.threeStars));
+        runFor(1.5f - change.ahead);
+        ASSERT_FALSE(level->completePanel().isOpen());
+        // Held past the fade, which would otherwise free it.
+        const eng::RefPtr<LevelScene> old(level);
+        const int popups = soundCount("Popup.mp3");
+        const int inits = lineCount("DID INIT OK");
+        if (change.way == Way::HudRetry) {
+            tapOn(level->hud().retryItem());
+        } else {
+            tapOn(level->hud().pauseItem());
+            ASSERT_TRUE(eng::Director::instance().isPaused());
+            tapOn(change.way == Way::PauseHome ? level->hud().homeItem() : level->hud().mapItem());
+        }
+        ASSERT_TRUE(old->isLeaving());
+        level = nullptr;
+        eng::TransitionScene* fade = nextTransition();
+        ASSERT_NE(fade, nullptr);
+        eng::Scene* next = fade->getInScene();
+        if (change.opens) {
+            runFor(change.ahead);
+            ASSERT_EQ(running(), fade) << "the panel is due within the fade";
+            ASSERT_TRUE(old->completePanel().isOpen());
+            // Its buttons start nothing: the fade takes no touch, and a leaving level no press.
+            const int sounded = soundCount("Button.mp3");
+            for (auto which :
+                 {CompletePanel::Button::Home, CompletePanel::Button::Retry, CompletePanel::Button::Next}) {
+                eng::Sprite* button = old->completePanel().button(which);
+                ASSERT_NE(button, nullptr);
+                tapOn(button);
+                const eng::Vec2 at = centreOf(button);
+                eng::Touch* touch = eng::Touch::create(0, at, at);
+                old->onTouchesBegan({touch}, nullptr);
+            }
+            EXPECT_EQ(soundCount("Button.mp3"), sounded);
+            EXPECT_EQ(lineCount("DID INIT OK"), inits + (change.way == Way::HudRetry ? 1 : 0));
+            tick();
+            EXPECT_EQ(running(), fade) << "no second change";
+        }
+        EXPECT_EQ(settledScene(), next);
+        EXPECT_EQ(old->completePanel().isOpen(), change.opens);
+        EXPECT_EQ(soundCount("Popup.mp3"), popups + (change.opens ? 1 : 0));
+        const int progress = change.opens ? c.level + 1 : c.level;
+        EXPECT_EQ(DEFAULT_LEVEL, progress);
+        EXPECT_EQ(CURRENT_LEVEL, progress);
+        EXPECT_EQ(storedInt(kKeyDefaultLevel), progress);
+        EXPECT_EQ(storedInt(kKeyCurrentLevel), progress);
+
+        // The change ends on its own scene, which runs on unpaused.
+        runFor(2.0f);
+        EXPECT_EQ(running(), next);
+        EXPECT_FALSE(eng::Director::instance().isPaused());
+        EXPECT_EQ(soundCount("Popup.mp3"), popups + (change.opens ? 1 : 0));
+        if (change.way == Way::HudRetry) {
+            auto* again = dynamic_cast<LevelScene*>(next);
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->number(), c.level);
+            EXPECT_EQ(lineCount("DID INIT OK"), inits + 1) << "one new level";
+        } else if (change.way == Way::PauseMap) {
+            EXPECT_NE(dynamic_cast<MapLayer*>(next), nullptr);
+        } else {
+            EXPECT_TRUE(isMainScreen(next));
         }
     }
 }
