@@ -121,17 +121,39 @@ bool MapLayer::initWithContentOfFile(const std::string& file)
         open->setVisible(false);
     }
 
+    showOpenLevels();
+    return true;
+}
+
+void MapLayer::onEnterTransitionDidFinish()
+{
+    LHScene::onEnterTransitionDidFinish();
+    // A level left for the map just after its goal stores its progress under the fade, after
+    // this map was built.
+    showOpenLevels();
+}
+
+void MapLayer::showOpenLevels()
+{
     // In memory only: the store keeps its value. A value below 1 (the flag stored without the
     // level) would leave no level open.
     CURRENT_LEVEL = std::clamp(CURRENT_LEVEL, 1, kLevelCount);
-    for (int n = 1; n <= CURRENT_LEVEL; ++n) {
+    if (CURRENT_LEVEL <= open_Level) return;
+    if (open_Level > 0) {
+        eng::Node* pulsing = complete_Nodes[static_cast<std::size_t>(open_Level)];
+        pulsing->stopAllActions();
+        pulsing->setScaleX(unpulsed_Scale.x);
+        pulsing->setScaleY(unpulsed_Scale.y);
+    }
+    for (int n = open_Level + 1; n <= CURRENT_LEVEL; ++n) {
         nonComplete_Nodes[static_cast<std::size_t>(n)]->setVisible(false);
         complete_Nodes[static_cast<std::size_t>(n)]->setVisible(true);
     }
-    complete_Nodes[static_cast<std::size_t>(CURRENT_LEVEL)]->runAction(
-        eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, kPulseHigh),
-                                                         eng::ScaleTo::create(kPulseSeconds, kPulseLow))));
-    return true;
+    open_Level = CURRENT_LEVEL;
+    eng::Node* highest = complete_Nodes[static_cast<std::size_t>(open_Level)];
+    unpulsed_Scale = {highest->getScaleX(), highest->getScaleY()};
+    highest->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::ScaleTo::create(kPulseSeconds, kPulseHigh), eng::ScaleTo::create(kPulseSeconds, kPulseLow))));
 }
 
 eng::Node* MapLayer::completeNode(int level) const

@@ -42,6 +42,8 @@ public:
     void update(float dt) override;
     // Builds the map; false (after one error line) when the file or one of its nodes is missing.
     bool initWithContentOfFile(const std::string& file) override;
+    // Opens any level unlocked since the map was built.
+    void onEnterTransitionDidFinish() override;
     void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event) override;
     void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event) override;
     void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event) override;
@@ -64,6 +66,8 @@ public:
 private:
     // The one way this scene is left; true once a change started (later ones are refused).
     bool leaveTo(eng::Scene* next);
+    // Shows levels 1..CURRENT_LEVEL open and the highest pulsing; only ever opens more.
+    void showOpenLevels();
     void holdTouch(eng::Touch* touch);
     void dropTouch(eng::Touch* touch);
 
@@ -77,5 +81,8 @@ private:
     eng::Sprite* home_Button = nullptr;
     std::array<std::array<eng::Label*, kLevelCount + 1>, 2> level_Labels{};
     int level_Chosen = 0;
+    // The highest level shown open, and its scale before its pulse.
+    int open_Level = 0;
+    eng::Vec2 unpulsed_Scale;
     bool leaving_ = false;
 };

@@ -334,7 +334,8 @@ TEST_P(LevelsPlayedFromTheMapTest, AChangeBeforeThePanelStoresTheProgressOnceIfT
         EXPECT_EQ(soundCount("Popup.mp3"), popups + (change.opens ? 1 : 0));
         const int progress = change.opens ? c.level + 1 : c.level;
         EXPECT_EQ(DEFAULT_LEVEL, progress);
-        EXPECT_EQ(CURRENT_LEVEL, progress);
+        // The map keeps its in-memory copy at 45 at most, also past a win of level 45.
+        EXPECT_EQ(CURRENT_LEVEL, change.way == Way::PauseMap ? std::min(progress, 45) : progress);
         EXPECT_EQ(storedInt(kKeyDefaultLevel), progress);
         EXPECT_EQ(storedInt(kKeyCurrentLevel), progress);
 
@@ -349,7 +350,20 @@ TEST_P(LevelsPlayedFromTheMapTest, AChangeBeforeThePanelStoresTheProgressOnceIfT
             EXPECT_EQ(again->number(), c.level);
             EXPECT_EQ(lineCount("DID INIT OK"), inits + 1) << "one new level";
         } else if (change.way == Way::PauseMap) {
-            EXPECT_NE(dynamic_cast<MapLayer*>(next), nullptr);
+            auto* map = dynamic_cast<MapLayer*>(next);
+            ASSERT_NE(map, nullptr);
+            // Built before the old level's panel stored its progress, it shows that progress once
+            // its fade is over: the highest open level is open and pulses alone.
+            const int highest = std::min(progress, 45);
+            EXPECT_TRUE(map->completeNode(highest)->isVisible());
+            EXPECT_FALSE(map->nonCompleteNode(highest)->isVisible());
+            EXPECT_GT(map->completeNode(highest)->getNumberOfRunningActions(), 0u);
+            if (highest > 1) {
+                EXPECT_EQ(map->completeNode(highest - 1)->getNumberOfRunningActions(), 0u);
+            }
+            if (highest < 45) {
+                EXPECT_FALSE(map->completeNode(highest + 1)->isVisible());
+            }
         } else {
             EXPECT_TRUE(isMainScreen(next));
         }
