@@ -12,11 +12,12 @@ void RecordingRenderer::beginFrame()
 
 void RecordingRenderer::execute(const RenderCommand& command, std::size_t order)
 {
-    if (command.kind != RenderCommand::Kind::Custom) {
-        addDrawnBatches(1);
-        addDrawnVertices(static_cast<unsigned>(command.drawnVertexCount()));
-    }
     Draw draw;
+    if (command.kind != RenderCommand::Kind::Custom && command.drawnVertexCount() > 0) {
+        if (batch_.isOpen() && !batch_.joins(command)) flush();
+        batch_.add(command);
+        draw.batch = drawnBatches(); // the open batch is counted when it closes
+    }
     draw.kind = command.kind;
     draw.globalZ = command.globalZ;
     draw.order = order;
@@ -27,6 +28,13 @@ void RecordingRenderer::execute(const RenderCommand& command, std::size_t order)
     for (Vertex& vertex : draw.vertices)
         vertex.position = command.modelView.transformPoint(vertex.position);
     draws_.push_back(std::move(draw));
+}
+
+void RecordingRenderer::flush()
+{
+    if (!batch_.isOpen()) return;
+    countDrawn(batch_);
+    batch_.close();
 }
 
 std::vector<const RecordingRenderer::Draw*>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawBatch.h"
 #include "engine/render/Renderer.h"
 
 #include <string>
@@ -7,9 +8,15 @@
 
 namespace eng {
 
-// Renderer for headless runs and tests: keeps what every executed command would have drawn.
+// Renderer for headless runs and tests: keeps what every executed command would have drawn,
+// one record per command, and batches them by the GL backend's rule, so that its counters and
+// each record's batch say which draw calls GL makes. It never decodes an image: a command whose
+// image GL cannot decode (and leaves out) is counted here as drawn.
 class RecordingRenderer : public Renderer {
 public:
+    // The batch of a custom command (it draws on its own) and of a command that draws nothing.
+    static constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
+
     struct Draw {
         RenderCommand::Kind kind = RenderCommand::Kind::Custom;
         float globalZ = 0.0f;
@@ -18,6 +25,9 @@ public:
         std::vector<Vertex> vertices; // positions mapped to world space by the command's model view
         std::vector<std::uint16_t> indices;
         BlendFunc blend;
+        // The frame's draw call, counted from 0 as drawnBatches() counts them, that carries
+        // these vertices; commands of one batch share it.
+        std::size_t batch = kNoBatch;
     };
 
     // Draws of the latest render() call, in execution order.
@@ -29,9 +39,11 @@ public:
 
 protected:
     void execute(const RenderCommand& command, std::size_t order) override;
+    void flush() override;
     void beginFrame() override;
 
 private:
+    DrawBatch batch_;
     std::vector<Draw> draws_;
     std::size_t frames_ = 0;
 };

@@ -50,7 +50,8 @@ std::size_t RenderCommand::drawnVertexCount() const
 {
     if (kind == Kind::Custom) return 0;
     if (kind == Kind::Quads) return vertices.size() / 4 * 6; // two triangles per quad
-    return indices.empty() ? vertices.size() : indices.size();
+    // A trailing part of a triangle is not drawn.
+    return (indices.empty() ? vertices.size() : indices.size()) / 3 * 3;
 }
 
 } // namespace eng

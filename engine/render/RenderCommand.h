@@ -37,7 +37,8 @@ struct RenderCommand {
                                    std::vector<std::uint16_t> indices = {});
     static RenderCommand custom(float globalZ, std::function<void()> callback);
 
-    // Vertices a draw of this command uses (indices when given, else the vertex count).
+    // Vertices a draw of this command uses: six per whole quad, else three per whole triangle
+    // (of the indices when given, else of the vertices).
     std::size_t drawnVertexCount() const;
 };
 

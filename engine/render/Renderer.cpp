@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/DrawBatch.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -39,6 +41,12 @@ void Renderer::render()
     }
     flush();
     endFrame();
+}
+
+void Renderer::countDrawn(const DrawBatch& batch)
+{
+    addDrawnBatches(1);
+    addDrawnVertices(static_cast<unsigned>(batch.drawnVertexCount()));
 }
 
 void Renderer::clear()

@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class DrawBatch;
+
 // Collects the commands of one visit and runs them, stably sorted by global z.
 // Backends (GL, recording) only say how one command is executed.
 class Renderer {
@@ -22,7 +24,8 @@ public:
     void clear();
 
     std::size_t queuedCommandCount() const { return queue_.size(); }
-    // Counters of the last render(); custom commands add their own draws.
+    // Counters of the last render(): one batch per draw call of gathered quads and triangles
+    // (see DrawBatch); custom commands add their own draws.
     unsigned drawnBatches() const { return drawnBatches_; }
     unsigned drawnVertices() const { return drawnVertices_; }
     void addDrawnBatches(unsigned count) { drawnBatches_ += count; }
@@ -35,6 +38,8 @@ protected:
     virtual void execute(const RenderCommand& command, std::size_t order) = 0;
     // Draws what a batching backend has gathered; runs before each custom callback and at the end.
     virtual void flush() {}
+    // Adds a batch's one draw call and its vertices to the counters.
+    void countDrawn(const DrawBatch& batch);
     // Hooks around one render() call.
     virtual void beginFrame() {}
     virtual void endFrame() {}

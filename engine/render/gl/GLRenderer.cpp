@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kTooManyVertices =
     "GLRenderer: a draw of %zu vertices is more than one batch holds; skipped";
 constexpr const char* kBadIndex = "GLRenderer: a draw indexes vertex %u of %zu; skipped";
-constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
+static_assert(DrawBatch::kMaxVertices == std::numeric_limits<std::uint16_t>::max() + std::size_t{1},
+              "a batch's vertices are reached by 16-bit indices");
 // Depth range of the projection; the engine draws in a plane, in queue order.
 constexpr float kDepth = 1024.0f;
 
@@ -94,16 +95,17 @@ void GLRenderer::beginFrame()
 void GLRenderer::execute(const RenderCommand& command, std::size_t)
 {
     if (command.kind == RenderCommand::Kind::Custom) return; // its callback drew already
+    // Nothing to draw: it neither joins nor ends a batch.
+    if (command.drawnVertexCount() == 0) return;
     // A texture whose image cannot be decoded would draw as a black box: leave it out.
     if (command.texture && command.texture->pixels().empty()) return;
-    if (command.vertices.empty()) return;
     append(command);
 }
 
 void GLRenderer::append(const RenderCommand& command)
 {
     const std::size_t count = command.vertices.size();
-    if (count > kMaxBatchVertices) {
+    if (count > DrawBatch::kMaxVertices) {
         log(kTooManyVertices, count);
         return;
     }
@@ -112,11 +114,8 @@ void GLRenderer::append(const RenderCommand& command)
             log(kBadIndex, static_cast<unsigned>(index), count);
             return;
         }
-    if (!indices_.empty() && (command.texture != batchTexture_ || !(command.blend == batchBlend_) ||
-                              vertices_.size() + count > kMaxBatchVertices))
-        flush();
-    batchTexture_ = command.texture;
-    batchBlend_ = command.blend;
+    if (batch_.isOpen() && !batch_.joins(command)) flush();
+    batch_.add(command);
 
     const auto base = static_cast<std::uint16_t>(vertices_.size());
     for (const Vertex& vertex : command.vertices) {
@@ -143,18 +142,16 @@ void GLRenderer::append(const RenderCommand& command)
 
 void GLRenderer::flush()
 {
-    if (indices_.empty()) {
-        vertices_.clear();
-        return;
-    }
+    if (!batch_.isOpen()) return;
+    const Texture2D* texture = batch_.texture();
     const GLProgramCache& programs = GLProgramCache::instance();
-    const GLProgram& program = batchTexture_ ? programs.positionTextureColor() : programs.positionColor();
+    const GLProgram& program = texture ? programs.positionTextureColor() : programs.positionColor();
     program.use();
     program.setUniformsForBuiltins(Mat4::identity()); // vertices are in world points already
-    state_.blendFunc(batchBlend_);
+    state_.blendFunc(batch_.blend());
     unsigned attribs = GLStateCache::POSITION | GLStateCache::COLOR;
-    if (batchTexture_) {
-        state_.bindTexture2D(batchTexture_);
+    if (texture) {
+        state_.bindTexture2D(texture);
         attribs |= GLStateCache::TEX_COORD;
     }
     state_.enableVertexAttribs(attribs);
@@ -164,12 +161,12 @@ void GLRenderer::flush()
                                 stride, &first.x);
     device_.vertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GLDevice::AttribType::UnsignedByte, true,
                                 stride, &first.r);
-    if (batchTexture_)
+    if (texture)
         device_.vertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GLDevice::AttribType::Float, false,
                                     stride, &first.u);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
-    addDrawnBatches(1);
-    addDrawnVertices(static_cast<unsigned>(indices_.size()));
+    countDrawn(batch_);
+    batch_.close();
     vertices_.clear();
     indices_.clear();
 }

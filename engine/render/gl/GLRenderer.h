@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawBatch.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GLES2Device.h"
@@ -14,8 +15,8 @@ namespace eng {
 
 // Draws the frame with GL ES 2 into the current context (the view makes it current).
 // Quads and triangles are mapped to world points here and gathered into one indexed draw for
-// as long as texture and blending stay the same; custom commands run their own GL calls in
-// between through the state cache and device this renderer installs while it lives.
+// as long as a DrawBatch takes them; custom commands run their own GL calls in between through
+// the state cache and device this renderer installs while it lives.
 // Each frame clears to the director's clear colour inside the view port (black around it
 // when the design area is letterboxed) and projects the design area onto the view port.
 class GLRenderer : public Renderer {
@@ -57,8 +58,7 @@ private:
     GLES2Device device_{textures_};
     std::vector<BatchVertex> vertices_;
     std::vector<std::uint16_t> indices_;
-    const Texture2D* batchTexture_ = nullptr;
-    BlendFunc batchBlend_;
+    DrawBatch batch_;
     bool keepLastFrame_ = false;
     Image lastFrame_;
     int frameWidth_ = 0;
