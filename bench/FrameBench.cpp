@@ -1,7 +1,10 @@
-// One frame of a busy screen: 500 textured sprites (ten images, interleaved so that batching
-// gets no help from the tree order) and 50 labels at 768 x 1024. Drawn by the GL renderer on
-// Mesa's software rasteriser through the offscreen view (goal: under 16.7 ms), and the same
-// scene's visit on the recording backend, the engine's own share of a frame (goal: under 1 ms).
+// One frame of a busy screen: 500 textured sprites over ten images and 50 labels at 768 x 1024.
+// Drawn by the GL renderer on Mesa's software rasteriser through the offscreen view (goal: under
+// 16.7 ms), and the same scene's visit on the recording backend, the engine's own share of a
+// frame (goal: under 1 ms). Two layouts: the images interleaved, so that batching gets no help
+// from the tree order (every sprite a run of its own), and in ten runs of 50, as sprites of one
+// sheet come together in a level. Each reports its draw calls ("batches") beside its runs of
+// one texture ("texture_runs", every label one): goal, at most 2 batches per run.
 #include "engine/core/AutoreleasePool.h"
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
@@ -48,24 +51,49 @@ const std::string& assetFolder()
     return folder;
 }
 
-void buildScene()
+enum class Layout { Interleaved, InRuns };
+
+int imageOfSprite(int i, Layout layout)
+{
+    return layout == Layout::Interleaved ? i % kImages : i / (kSprites / kImages);
+}
+
+// Builds and runs the scene; answers its runs of one texture in drawing order.
+int buildScene(Layout layout)
 {
     eng::Director& director = eng::Director::instance();
     eng::FileUtils::instance().setAssetRoot(assetFolder());
     eng::Scene* scene = eng::Scene::create();
+    int runs = 0;
+    const eng::Texture2D* last = nullptr;
+    auto count = [&](const eng::Texture2D* texture) {
+        if (texture != last) ++runs;
+        last = texture;
+    };
     for (int i = 0; i < kSprites; ++i) {
-        eng::Sprite* sprite = eng::Sprite::create("image" + std::to_string(i % kImages) + ".png");
+        eng::Sprite* sprite =
+            eng::Sprite::create("image" + std::to_string(imageOfSprite(i, layout)) + ".png");
         sprite->setPosition(static_cast<float>(37 * i % 760), static_cast<float>(53 * i % 1020));
         sprite->setRotation(static_cast<float>(i % 90));
         scene->addChild(sprite);
+        count(sprite->getTexture());
     }
     for (int i = 0; i < kLabels; ++i) {
         eng::Label* label = eng::Label::createWithTTF("Level " + std::to_string(i + 1), kFont, 30);
         label->setPosition(static_cast<float>(100 + 61 * i % 600), static_cast<float>(40 + 19 * i % 980));
         scene->addChild(label);
+        count(label->getTexture());
     }
     director.runWithScene(scene);
     director.tick(0); // uploads and glyphs happen once, before the timing
+    return runs;
+}
+
+void report(benchmark::State& state, const eng::Renderer& renderer, int runs)
+{
+    state.counters["batches"] = renderer.drawnBatches();
+    state.counters["texture_runs"] = runs;
+    state.counters["vertices"] = renderer.drawnVertices();
 }
 
 void tearDown()
@@ -76,7 +104,7 @@ void tearDown()
     eng::AutoreleasePool::current().drain();
 }
 
-void BM_SoftwareRenderedFrame(benchmark::State& state)
+void BM_SoftwareRenderedFrame(benchmark::State& state, Layout layout)
 {
     eng::Director& director = eng::Director::instance();
     director.reset();
@@ -87,31 +115,35 @@ void BM_SoftwareRenderedFrame(benchmark::State& state)
         return;
     }
     director.setOpenGLView(view);
-    auto renderer = std::make_unique<eng::GLRenderer>();
-    eng::GLRenderer* gl = renderer.get();
-    director.setRenderer(std::move(renderer));
-    buildScene();
+    director.setRenderer(std::make_unique<eng::GLRenderer>());
+    const int runs = buildScene(layout);
     for (auto _ : state) {
         director.tick(1.0f / 60.0f);
         glFinish(); // the rasteriser's work belongs to the frame
         view->swapBuffers();
     }
-    state.counters["batches"] = gl->drawnBatches();
-    state.counters["vertices"] = gl->drawnVertices();
+    report(state, *director.getRenderer(), runs);
     tearDown();
 }
-BENCHMARK(BM_SoftwareRenderedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SoftwareRenderedFrame, interleaved, Layout::Interleaved)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SoftwareRenderedFrame, in_runs, Layout::InRuns)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-void BM_EngineVisitOnRecordingBackend(benchmark::State& state)
+void BM_EngineVisitOnRecordingBackend(benchmark::State& state, Layout layout)
 {
     eng::Director& director = eng::Director::instance();
     director.reset(); // a headless view and the recording renderer
-    buildScene();
+    const int runs = buildScene(layout);
     for (auto _ : state)
         director.tick(1.0f / 60.0f);
-    state.counters["batches"] = director.getRenderer()->drawnBatches();
+    report(state, *director.getRenderer(), runs);
     tearDown();
 }
-BENCHMARK(BM_EngineVisitOnRecordingBackend)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EngineVisitOnRecordingBackend, interleaved, Layout::Interleaved)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EngineVisitOnRecordingBackend, in_runs, Layout::InRuns)->Unit(benchmark::kMillisecond);
 
 } // namespace
