@@ -10,8 +10,9 @@ namespace eng {
 
 // Renderer for headless runs and tests: keeps what every executed command would have drawn,
 // one record per command, and batches them by the GL backend's rule, so that its counters and
-// each record's batch say which draw calls GL makes. It never decodes an image: a command whose
-// image GL cannot decode (and leaves out) is counted here as drawn.
+// each record's batch say which draw calls GL makes. It never decodes an image nor checks
+// indices: a command that GL leaves out (its image cannot be decoded, an index is beyond its
+// vertices, it has more vertices than a batch holds) is counted here as drawn.
 class RecordingRenderer : public Renderer {
 public:
     // The batch of a custom command (it draws on its own) and of a command that draws nothing.
