@@ -71,6 +71,8 @@ struct LevelDescription {
     bool homeLogs = false;
     bool mapLogs = false;
     OffscreenSpots replaySpots;
+    // The panels' replay switches the HUD buttons back on and bounces its own button.
+    bool panelReplayRestoresHud = true;
     // The HUD retry, and the panels' replay unless it has its own.
     LevelTransition replayChange{LevelTransition::Kind::Fade, 0.5f};
     std::optional<LevelTransition> panelReplayChange{};

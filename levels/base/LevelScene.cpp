@@ -324,8 +324,10 @@ void LevelScene::call_PauseReplay_btn_Click()
 {
     eng::log("%s", LevelTexts::kLevelClick);
     eng::Director::instance().resume();
-    hud_.setHudEnabled(true);
-    bounceButton(hud_.replayItem(), LevelLayout::kPanelReplay, designSpace());
+    if (description_.panelReplayRestoresHud) {
+        hud_.setHudEnabled(true);
+        bounceButton(hud_.replayItem(), LevelLayout::kPanelReplay, designSpace());
+    }
     hud_.moveOffscreen(description_.replaySpots);
     // The order decides whether the button's sound waits for the fresh level to load.
     if (description_.replaySoundFirst) playSound(LevelTexts::kButtonSound);

@@ -73,9 +73,8 @@ void TeleportRing::is_Ball_move(LevelScene& level)
     eng::log("%s", LevelTexts::kBallMove);
     LHSprite* ball = level.ball();
     if (!ball) return;
-    // The shrink still has a tenth of a second to run; it must not fight the grow. The ring's
-    // are the only actions the ball runs.
-    ball->stopAllActions();
+    // The shrink still has its last tenth of a second to run at the exit: it finishes before
+    // the grow starts, so the ball grows back from its full shrink and spin.
     ball->setPosition(level.designPoint(spec_.exitAt));
     const float growSeconds =
         spec_.growSecondsTakeScaleX ? spec_.growSeconds * level.scaleX() : spec_.growSeconds;

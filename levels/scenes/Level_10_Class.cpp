@@ -22,6 +22,7 @@ const LevelDescription& Level_10_Class::description()
         d.hasFallTest = false;
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.celebration = false;
         d.labelText = "10";
         return d;

@@ -36,6 +36,7 @@ const LevelDescription& Level_11_Class::description()
         };
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.labelText = "11";
         return d;
     }();

@@ -25,6 +25,7 @@ const LevelDescription& Level_12_Class::description()
         d.ballLocalZ = 2;
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.labelText = "12";
         return d;
     }();

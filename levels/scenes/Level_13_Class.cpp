@@ -45,6 +45,7 @@ const LevelDescription& Level_13_Class::description()
         d.flagResetDelay = 0.1f;
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.labelText = "13";
         return d;
     }();

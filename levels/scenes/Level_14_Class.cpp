@@ -20,6 +20,7 @@ const LevelDescription& Level_14_Class::description()
         };
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.labelText = "14";
         return d;
     }();

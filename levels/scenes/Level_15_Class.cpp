@@ -32,6 +32,7 @@ const LevelDescription& Level_15_Class::description()
         };
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.labelText = "15";
         return d;
     }();

@@ -31,6 +31,7 @@ const LevelDescription& Level_4_Class::description()
         d.resetFlagsInInitialiser = true;
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.pauseDim = false;
         d.completeDim = false;
         d.labelText = "04";

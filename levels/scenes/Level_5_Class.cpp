@@ -25,6 +25,7 @@ const LevelDescription& Level_5_Class::description()
         };
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.pauseDim = false;
         d.completeDim = false;
         d.labelText = "05";

@@ -35,6 +35,7 @@ const LevelDescription& Level_6_Class::description()
         d.resetFlagsInInitialiser = true;
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.pauseDim = false;
         d.completeDim = false;
         d.labelText = "06";

@@ -19,6 +19,7 @@ const LevelDescription& Level_7_Class::description()
         };
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.mapLogs = true;
         d.labelText = "07";
         return d;

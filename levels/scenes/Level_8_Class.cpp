@@ -32,6 +32,7 @@ const LevelDescription& Level_8_Class::description()
         };
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.labelText = "08";
         return d;
     }();

@@ -20,6 +20,7 @@ const LevelDescription& Level_9_Class::description()
         };
         d.fallDisablesHud = true;
         d.tapsUnderPanels = true;
+        d.panelReplayRestoresHud = false;
         d.labelText = "09";
         return d;
     }();

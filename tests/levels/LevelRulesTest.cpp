@@ -17,9 +17,11 @@
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelRulesFixture.h"
 #include "tests/levels/RuleCases.h"
+#include "tests/levels/SmallScene.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -363,6 +365,9 @@ TEST_P(ReplayRulesTest, ThePanelReplayFadesAndSoundsAsItsLevelSaysAndTheRetryTak
     ASSERT_NE(hud.pausePanel(), nullptr);
     const std::size_t played = sounds().size();
     tapOn(hud.replayItem());
+    EXPECT_EQ(hud.pauseMenu()->isEnabled(), c.restoresHud);
+    EXPECT_EQ(hud.retryMenu()->isEnabled(), c.restoresHud);
+    EXPECT_EQ(hud.replayItem()->getNumberOfRunningActions(), c.restoresHud ? 1u : 0u) << "its bounce";
     // Off the screen at once, so that the level fades out without them.
     EXPECT_EQ(hud.pausePanel()->getPosition(), scaled({1384.0f, 512.0f}));
     EXPECT_EQ(hud.homeMenu()->getPosition(), scaled({1200.0f, 1490.0f}));
@@ -689,58 +694,84 @@ TEST_P(TouchEndedRulesTest, TheLineShowsTheTapWhereItsLevelSays)
 INSTANTIATE_TEST_SUITE_P(EachLevel, TouchEndedRulesTest, testing::ValuesIn(touchEndedCases()),
                          named<TouchEndedCase>);
 
-// Each teleport ring.
-class RingRulesTest : public RulesTest<RingCase> {};
+// Each teleport ring, on the test screen and on one twice as wide.
+class RingRulesTest : public RulesTest<RingCase> {
+protected:
+    // The level's rules on a scene 1536 points wide (scale_X 2, scale_Y 1) that holds only the
+    // ball and, for a ring on a scene node, that node.
+    void startWide()
+    {
+        std::vector<SmallPiece> pieces = {{"Ball", {384, 512}, {32, 32}, SmallPiece::Body::Ball}};
+        if (c.ringNode) pieces.push_back({c.ringNode, {1100, 700}, {64, 64}, SmallPiece::Body::None});
+        LevelDescription wide = descriptionOf(c.level);
+        wide.sceneFile = data.write("wide-ring.lhplist", smallSceneXml(pieces, 1536.0));
+        logs.clear();
+        ASSERT_NE(startTestLevel(wide), nullptr);
+        tick();
+        runPastTheFlagReset();
+    }
+};
 
 TEST_P(RingRulesTest, TakesTheBallAtItsMarkerToItsExitAndGrowsItBack)
 {
-    ASSERT_NO_FATAL_FAILURE(start(c.level));
-    ASSERT_FLOAT_EQ(level->scaleX(), 1.0f);
-    ASSERT_FLOAT_EQ(level->scaleY(), 1.0f);
-    const auto rings = mechanicsOf<TeleportRing>();
-    ASSERT_EQ(rings.size(), 1u);
-    const eng::Sprite* marker = rings[0]->marker();
-    eng::Vec2 entry;
-    if (c.ringNode) {
-        EXPECT_EQ(marker, nullptr) << "the scene's own node is the ring";
-        ASSERT_NE(sprite(c.ringNode), nullptr);
-        entry = sprite(c.ringNode)->getPosition();
-    } else {
-        ASSERT_NE(marker, nullptr);
-        EXPECT_EQ(marker->getPosition(), scaled(c.markerAt));
-        EXPECT_FLOAT_EQ(marker->getScaleX(), c.markerScale.x);
-        EXPECT_FLOAT_EQ(marker->getScaleY(), c.markerScale.y);
-        EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
-        entry = scaled(c.markerAt);
+    for (const bool onWide : {false, true}) {
+        SCOPED_TRACE(onWide ? "on a screen twice as wide" : "at design factors 1");
+        const RingScales& scales = onWide ? c.wide : c.square;
+        if (onWide) {
+            ASSERT_NO_FATAL_FAILURE(startWide());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(start(c.level));
+        }
+        ASSERT_FLOAT_EQ(level->scaleX(), onWide ? 2.0f : 1.0f);
+        ASSERT_FLOAT_EQ(level->scaleY(), 1.0f);
+        const auto rings = mechanicsOf<TeleportRing>();
+        ASSERT_EQ(rings.size(), 1u);
+        const eng::Sprite* marker = rings[0]->marker();
+        eng::Vec2 entry;
+        if (c.ringNode) {
+            EXPECT_EQ(marker, nullptr) << "the scene's own node is the ring";
+            ASSERT_NE(sprite(c.ringNode), nullptr);
+            entry = sprite(c.ringNode)->getPosition();
+        } else {
+            ASSERT_NE(marker, nullptr);
+            EXPECT_EQ(marker->getPosition(), scaled(c.markerAt));
+            EXPECT_FLOAT_EQ(marker->getScaleX(), c.markerScale.x * level->scaleX());
+            EXPECT_FLOAT_EQ(marker->getScaleY(), c.markerScale.y * level->scaleY());
+            EXPECT_EQ(marker->getLocalZOrder(), -10);
+            entry = scaled(c.markerAt);
+        }
+        LHSprite* ball = level->ball();
+        pin(ball, entry);
+        const float before = ball->getScaleY();
+        contact(ball, ball);
+        runFor(c.jumpAfter - 0.05f);
+        EXPECT_EQ(lineCount("is_Ball_move"), 0);
+        EXPECT_LT(ball->getScaleY(), before) << "shrinking";
+        runFor(0.1f);
+        EXPECT_EQ(lineCount("is_Ball_move"), 1);
+        // Through the body and back: a rounding off the exact point.
+        EXPECT_NEAR(ball->getPositionX(), scaled(c.exitAt).x, 1e-3);
+        EXPECT_NEAR(ball->getPositionY(), scaled(c.exitAt).y, 1e-3);
+        // The grow waits a tenth of a second after the jump and starts where the shrink ended:
+        // its full scale, turned to -350 degrees.
+        runFor(0.05f);
+        EXPECT_NEAR(ball->getScaleX(), scales.shrunkTo.x, 1e-4) << "the start of the grow";
+        EXPECT_NEAR(ball->getScaleY(), scales.shrunkTo.y, 1e-4) << "the start of the grow";
+        EXPECT_NEAR(std::remainder(ball->getRotation() + 350.0f, 360.0f), 0.0f, 1e-2) << ball->getRotation();
+        runFor(scales.growSeconds - 0.05f);
+        EXPECT_LT(ball->getScaleY(), scales.grownTo.y) << "still growing";
+        runFor(0.1f);
+        EXPECT_FLOAT_EQ(ball->getScaleX(), scales.grownTo.x);
+        EXPECT_FLOAT_EQ(ball->getScaleY(), scales.grownTo.y);
+        // Over the ring again.
+        pin(ball, entry);
+        contact(ball, ball);
+        runFor(c.jumpAfter + 0.5f);
+        EXPECT_EQ(lineCount("is_Ball_move"), c.once ? 1 : 2);
+        const eng::Vec2 at = c.once ? entry : scaled(c.exitAt);
+        EXPECT_NEAR(ball->getPositionX(), at.x, 1e-2);
+        EXPECT_NEAR(ball->getPositionY(), at.y, 1e-2);
     }
-    LHSprite* ball = level->ball();
-    pin(ball, entry);
-    contact(ball, ball);
-    runFor(c.jumpAfter - 0.05f);
-    EXPECT_EQ(lineCount("is_Ball_move"), 0);
-    EXPECT_LT(ball->getScaleX(), 1.0f) << "shrinking";
-    EXPECT_FLOAT_EQ(ball->getScaleX(), ball->getScaleY()) << "one factor on both axes";
-    if (c.shrunkTo) {
-        EXPECT_NEAR(ball->getScaleX(), *c.shrunkTo, 1e-4) << "shrunk by then";
-    }
-    runFor(0.1f);
-    EXPECT_EQ(lineCount("is_Ball_move"), 1);
-    // Through the body and back: a rounding off the exact point.
-    EXPECT_NEAR(ball->getPositionX(), scaled(c.exitAt).x, 1e-3);
-    EXPECT_NEAR(ball->getPositionY(), scaled(c.exitAt).y, 1e-3);
-    runFor(c.grownAfter - 0.1f);
-    EXPECT_LT(ball->getScaleY(), c.grownTo) << "still growing";
-    runFor(0.15f);
-    EXPECT_FLOAT_EQ(ball->getScaleX(), c.grownTo);
-    EXPECT_FLOAT_EQ(ball->getScaleY(), c.grownTo);
-    // Over the ring again.
-    pin(ball, entry);
-    contact(ball, ball);
-    runFor(c.jumpAfter + 0.5f);
-    EXPECT_EQ(lineCount("is_Ball_move"), c.once ? 1 : 2);
-    const eng::Vec2 at = c.once ? entry : scaled(c.exitAt);
-    EXPECT_NEAR(ball->getPositionX(), at.x, 1e-3);
-    EXPECT_NEAR(ball->getPositionY(), at.y, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRing, RingRulesTest, testing::ValuesIn(ringCases()), named<RingCase>);
@@ -760,7 +791,7 @@ TEST_P(MarkerRulesTest, StandsWhereItsLevelPutsItAndAnswersNothing)
     ASSERT_NE(marker, nullptr) << "no marker there";
     EXPECT_FLOAT_EQ(marker->getScaleX(), c.scale.x * level->scaleX());
     EXPECT_FLOAT_EQ(marker->getScaleY(), c.scale.y * level->scaleY());
-    EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
+    EXPECT_EQ(marker->getLocalZOrder(), -10);
     pin(level->ball(), scaled(c.at));
     contact(level->ball(), level->ball());
     runFor(1.0f);

@@ -315,7 +315,7 @@ TEST_F(MechanicsOnSmallScenesTest, TheRingSwallowsTheBallOncePerPassageAndPutsIt
         runFor(0.15f);
         EXPECT_EQ(lineCount("is_Ball_move"), 1);
         EXPECT_EQ(ball->getPosition(), scaled({600.0f, 300.0f}));
-        EXPECT_EQ(ball->getNumberOfRunningActions(), 1u) << "the shrink was stopped before the grow";
+        EXPECT_EQ(ball->getNumberOfRunningActions(), 2u) << "the shrink finishes beside the waiting grow";
         runFor(0.7f);
         EXPECT_FLOAT_EQ(ball->getScaleX(), 0.8f);
         EXPECT_FLOAT_EQ(ball->getScaleY(), 0.8f);
@@ -403,8 +403,8 @@ struct ShrinkCase {
 
 TEST_F(MechanicsOnSmallScenesTest, TheShrinkTakesTheDesignFactorsAsEachRingAsks)
 {
-    // scale_X 2, scale_Y 1. The jump cuts the shrink short, so the test compares how far each
-    // axis has gone towards its target.
+    // scale_X 2, scale_Y 1. Part-way through the shrink, the test compares how far each axis has
+    // gone towards its target.
     const ShrinkCase cases[] = {
         {"plain", {RingScale::Kind::Plain, 0.3f}, 0.3f, 0.3f},
         {"each axis by its factor", {RingScale::Kind::DesignAxes, 0.3f}, 0.6f, 0.3f},

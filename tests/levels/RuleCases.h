@@ -101,12 +101,14 @@ struct FanCase {
     const char* after = nullptr; // the bomb that must go off first; until then it takes no tap
 };
 
-// The pause panel's replay: where it moves the panel's pieces, its fade and the order of its
-// sound and the fresh level's start sound; the HUD retry always fades for half a second.
+// The pause panel's replay: where it moves the panel's pieces, its fade, the order of its sound
+// and the fresh level's start sound, and whether it switches the HUD buttons back on and
+// bounces; the HUD retry always fades for half a second.
 struct ReplayCase {
     int level;
     float fade = 0.5f;
     bool soundFirst = false; // "Button.mp3" before the fresh level's start sound
+    bool restoresHud = true;
 };
 
 // What a tap under the pause panel (or the failed panel) reaches.
@@ -192,17 +194,24 @@ struct BothBombsCase {
     std::optional<eng::Vec2> ball{}; // the impulse the ball takes in all, Box2D units
 };
 
-// A teleport ring: its marker, the ball's shrink, jump to the exit and grow. The ball's scales
-// are those on the test screen, whose design factors are 1.
+// A teleport ring's scales on one screen: where the shrink ends, which is where the grow
+// starts, and where the grow ends, on each axis; and how long the grow lasts.
+struct RingScales {
+    eng::Vec2 shrunkTo;
+    eng::Vec2 grownTo;
+    float growSeconds;
+};
+
+// A teleport ring: its marker, the ball's shrink, jump to the exit and grow, on the test screen
+// (design factors 1) and on one twice as wide (scale_X 2, scale_Y 1).
 struct RingCase {
     int level;
     eng::Vec2 markerAt{}; // design point
     eng::Vec2 markerScale{};
-    eng::Vec2 exitAt;                // design point
-    float grownTo;                   // on both axes, once grown back
-    float grownAfter;                // seconds from the jump to the end of the grow
-    std::optional<float> shrunkTo{}; // on both axes, where the shrink ends before the jump
-    float jumpAfter = LevelLayout::kRingJumpDelay;
+    eng::Vec2 exitAt; // design point
+    RingScales square;
+    RingScales wide;
+    float jumpAfter = 0.5f;
     bool once = false;              // takes the ball only once
     const char* ringNode = nullptr; // the scene node that is the ring, where no marker is laid
 };
