@@ -14,10 +14,10 @@ void JointScene::didCutRopeJoint(LHRopeJointNode* rope)
     cuts.push_back(rope);
 }
 
-sw::SceneFile JointSceneTest::world(double gravity)
+sw::SceneFile JointSceneTest::world(double gravity, const std::string& deviceSuffix)
 {
     sw::SceneFile file;
-    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768.0, 1024.0}, 1.0, ""});
+    file.aspect(sw::SceneFile::Aspect::Stretch).device({{768.0, 1024.0}, 1.0, deviceSuffix});
     if (gravity != 0.0) file.gravity({0.0, -1.0}, gravity);
     return file;
 }

@@ -25,8 +25,8 @@ public:
 // game-world layer at the origin, no boundaries.
 class JointSceneTest : public SceneTestFixture {
 public:
-    // Gravity in m/s^2, straight down.
-    static sw::SceneFile world(double gravity = 0.0);
+    // Gravity in m/s^2, straight down; the device's image suffix.
+    static sw::SceneFile world(double gravity = 0.0, const std::string& deviceSuffix = "");
     // A 20 x 20 point box whose unique id is its name, placed at design point `at`.
     static sw::NodeRecord box(const std::string& name, sw::Point at,
                               sw::BodyRecord::Type type = sw::BodyRecord::Type::Dynamic);

@@ -33,7 +33,7 @@ class RopeJoint : public JointSceneTest {
 protected:
     LHRopeJointNode* start(JointRecord rope, double ax = 100, double bx = 400)
     {
-        sw::SceneFile file = world();
+        sw::SceneFile file = world(0.0, deviceSuffix);
         file.child(NodeRecord::gameWorld()
                        .child(box("a", {ax, 600}, sw::BodyRecord::Type::Static))
                        .child(box("b", {bx, 600}, sw::BodyRecord::Type::Static))
@@ -56,6 +56,7 @@ protected:
         return joint ? static_cast<b2DistanceJoint*>(joint)->GetMaxLength() * 32.0f : -1.0f;
     }
     std::int64_t now = 1000;
+    std::string deviceSuffix;
 };
 
 TEST_F(RopeJoint, TheRopeJointIsADistanceJointThatOnlyLimitsTheLength)
@@ -308,6 +309,31 @@ TEST_F(RopeJoint, WithoutALengthNothingIsDrawnAndTheJointStillHolds)
     auto* joint = static_cast<b2DistanceJoint*>(rope->getJoint());
     EXPECT_LT(joint->GetMinLength(), joint->GetMaxLength()) << "not held rigidly";
 }
+
+struct SuffixCase {
+    const char* name;
+    const char* written; // the one image file there is
+    bool textured;
+};
+
+class RopeSuffix : public RopeJoint, public ::testing::WithParamInterface<SuffixCase> {};
+
+// On a device with the suffix "-hd", "../images/rope.png" reads "images-hd/rope.png".
+TEST_P(RopeSuffix, TheDeviceSuffixFollowsTheImageFolderDirectly)
+{
+    writePng(GetParam().written, 8, 8);
+    deviceSuffix = "-hd";
+    LHRopeJointNode* rope =
+        start(taut().flag(key::kUseTexture, true).text(sw::key::kRelativeImagePath, "../images/rope.png"));
+    ASSERT_NE(rope, nullptr);
+    EXPECT_EQ(rope->getRopeShape()->getTexture() != nullptr, GetParam().textured);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ropes, RopeSuffix,
+                         ::testing::Values(SuffixCase{"InTheSuffixedFolder", "images-hd/rope.png", true},
+                                           SuffixCase{"NotInThePlainFolder", "images/rope.png", false},
+                                           SuffixCase{"NotInAFolderBelowIt", "images/-hd/rope.png", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A rope shorter than its ends are apart is drawn taut, so a half's walked length can exceed it.
 TEST_F(RopeJoint, AHalfLongerThanTheRopeGetsAShortLooseJointNotARigidOne)

@@ -30,16 +30,16 @@ const std::vector<ShapeVertex> kTwoTriangles{
 
 class LHShapeTest : public SceneTestFixture {
 protected:
-    static sw::SceneFile sceneWith(const NodeRecord& record)
+    static sw::SceneFile sceneWith(const NodeRecord& record, const std::string& deviceSuffix = "")
     {
         sw::SceneFile file;
-        file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, ""});
+        file.aspect(sw::SceneFile::Aspect::Stretch).device({{768, 1024}, 1.0, deviceSuffix});
         file.child(NodeRecord::gameWorld().child(record));
         return file;
     }
-    LHShape* loadShape(const NodeRecord& record)
+    LHShape* loadShape(const NodeRecord& record, const std::string& deviceSuffix = "")
     {
-        scene_ = load(sceneWith(record));
+        scene_ = load(sceneWith(record, deviceSuffix));
         if (!scene_) return nullptr;
         return dynamic_cast<LHShape*>(scene_->getChildNodeWithName("shape"));
     }
@@ -172,6 +172,31 @@ TEST_F(LHShapeTest, ANotTiledTextureIsFilteredNearestAndRepeated)
     EXPECT_EQ(texture->getMagFilter(), eng::TexFilter::Nearest);
     EXPECT_EQ(texture->getWrapS(), eng::TexWrap::Repeat);
 }
+
+struct SuffixCase {
+    const char* name;
+    const char* written; // the one image file there is
+    bool textured;
+};
+
+class LHShapeSuffix : public LHShapeTest, public ::testing::WithParamInterface<SuffixCase> {};
+
+// On a device with the suffix "-hd", "../images/tile.png" reads "images-hd/tile.png".
+TEST_P(LHShapeSuffix, TheDeviceSuffixFollowsTheImageFolderDirectly)
+{
+    writePng(GetParam().written, 64, 64);
+    LHShape* shape = loadShape(
+        ShapeRecord("shape").triangles(kTwoTriangles).texture("../images/tile.png").node().size({64, 64}),
+        "-hd");
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->getDrawNode()->getTexture() != nullptr, GetParam().textured);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LHShapeSuffix,
+                         ::testing::Values(SuffixCase{"InTheSuffixedFolder", "images-hd/tile.png", true},
+                                           SuffixCase{"NotInThePlainFolder", "images/tile.png", false},
+                                           SuffixCase{"NotInAFolderBelowIt", "images/-hd/tile.png", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LHShapeTest, AMissingImageLeavesTheShapeUntextured)
 {
