@@ -57,6 +57,12 @@ eng::Node* engineNodeOf(LHNodeAnimationProtocol* node)
 
 } // namespace
 
+LHAnimationProperty::~LHAnimationProperty()
+{
+    for (const auto& entry : subproperties_)
+        letGo(entry.second.get());
+}
+
 LHAnimationProperty* LHAnimationProperty::createWithDictionary(LHDictionary record, LHAnimation* animation)
 {
     const std::string type = record.stringForKey(LHKey::kPropertyType);
@@ -89,20 +95,50 @@ bool LHAnimationProperty::initWithDictionary(LHDictionary record, LHAnimation* a
         if (!animated) continue;
         LHAnimationProperty* sub = newSubpropertyForNode(animated);
         if (!sub) continue;
-        sub->isSubproperty_ = true;
         sub->setSubpropertyNode(animated);
         // A subproperty record that does not load still leaves its (empty) subproperty filed.
         sub->initWithDictionary(subs.dictForKey(uuid), animation);
-        const std::string key = LHNodeProtocol::LHGetNodeProtocol(descendant)->getUuid();
-        const auto filed = std::find_if(subproperties_.begin(), subproperties_.end(),
-                                        [&key](const auto& entry) { return entry.first == key; });
-        if (filed != subproperties_.end()) {
-            filed->second = sub;
-        } else {
-            subproperties_.emplace_back(key, sub);
-        }
+        file(LHNodeProtocol::LHGetNodeProtocol(descendant)->getUuid(), sub);
     }
     return true;
+}
+
+void LHAnimationProperty::addSubproperty(LHAnimationProperty* sub)
+{
+    if (!sub || sub == this) return;
+    const eng::Node* animated = engineNodeOf(animation_ ? animation_->node() : nullptr);
+    const LHNodeProtocol* node = LHNodeProtocol::LHGetNodeProtocol(sub->subpropertyNode_.inside(animated));
+    if (!node || node->getUuid().empty()) return;
+    file(node->getUuid(), sub);
+}
+
+void LHAnimationProperty::removeSubproperty(LHAnimationProperty* sub)
+{
+    if (!sub) return;
+    const auto filed = std::find_if(subproperties_.begin(), subproperties_.end(),
+                                    [sub](const auto& entry) { return entry.second.get() == sub; });
+    if (filed == subproperties_.end()) return;
+    // Before the entry goes: it may hold the last reference.
+    letGo(sub);
+    subproperties_.erase(filed);
+}
+
+void LHAnimationProperty::file(const std::string& uuid, LHAnimationProperty* sub)
+{
+    sub->setParentProperty(this);
+    const auto filed = std::find_if(subproperties_.begin(), subproperties_.end(),
+                                    [&uuid](const auto& entry) { return entry.first == uuid; });
+    if (filed == subproperties_.end()) {
+        subproperties_.emplace_back(uuid, sub);
+    } else if (filed->second.get() != sub) {
+        letGo(filed->second.get());
+        filed->second = sub;
+    }
+}
+
+void LHAnimationProperty::letGo(LHAnimationProperty* sub)
+{
+    if (sub->parentProperty_ == this) sub->parentProperty_ = nullptr;
 }
 
 LHAnimationProperty* LHAnimationProperty::newSubpropertyForNode(LHNodeAnimationProtocol*)

@@ -18,6 +18,8 @@ class LHNodeAnimationProtocol;
 // The plain class is what an unknown "type" becomes: it poses nothing.
 class LHAnimationProperty : public eng::Ref {
 public:
+    ~LHAnimationProperty() override;
+
     // The kind named by the record's "type"; an unknown type is logged and gives a plain
     // property. Null when the initialiser fails.
     static LHAnimationProperty* createWithDictionary(LHDictionary record, LHAnimation* animation);
@@ -33,7 +35,13 @@ public:
     // The owning animation; not retained. Unset for a subproperty made without a record.
     LHAnimation* animation() const { return animation_; }
 
-    bool isSubproperty() const { return isSubproperty_; }
+    bool isSubproperty() const { return parentProperty_ != nullptr; }
+    // The property this one is filed under; null for a top-level property. Not retained: the
+    // parent holds its subproperties and clears this when it lets one go or dies.
+    LHAnimationProperty* parentProperty() const { return parentProperty_; }
+    void setParentProperty(LHAnimationProperty* parent) { parentProperty_ = parent; }
+    // Whether the kind poses descendants through subproperties: the children kinds.
+    virtual bool canHaveSubproperties() const { return false; }
     // The descendant a subproperty poses; null once that node has left the animated node's tree.
     LHNodeAnimationProtocol* subpropertyNode() const;
     void setSubpropertyNode(LHNodeAnimationProtocol* node);
@@ -41,6 +49,12 @@ public:
     LHAnimationProperty* subpropertyForUUID(const std::string& uuid) const;
     // Every subproperty, in the order they were filed; empty when there are none.
     std::vector<LHAnimationProperty*> allSubproperties() const;
+    // Files `sub` under the uuid of the node it poses, which must stand below this property's
+    // animated node, and becomes its parent; one filed under that uuid before is let go.
+    // Nothing for null, this property itself, or a node that is gone or has no uuid.
+    void addSubproperty(LHAnimationProperty* sub);
+    // Lets `sub` go, which then has no parent; nothing when it is not filed here.
+    void removeSubproperty(LHAnimationProperty* sub);
 
 protected:
     // Base reading, then each dictionary of "Frames" built with `makeFrame` and added in order.
@@ -55,8 +69,13 @@ protected:
     template <class K> LHAnimationProperty* subpropertyOfKind(LHNodeAnimationProtocol* node);
 
 private:
+    // Files `sub` under `uuid`, replacing what was filed there, and becomes its parent.
+    void file(const std::string& uuid, LHAnimationProperty* sub);
+    // `sub` is no longer this property's subproperty.
+    void letGo(LHAnimationProperty* sub);
+
     LHAnimation* animation_ = nullptr;
-    bool isSubproperty_ = false;
+    LHAnimationProperty* parentProperty_ = nullptr;
     LHDescendantLink subpropertyNode_;
     std::vector<eng::RefPtr<LHFrame>> keyFrames_;
     std::vector<std::pair<std::string, eng::RefPtr<LHAnimationProperty>>> subproperties_;

@@ -11,4 +11,5 @@ public:
 
     // A LHOpacityProperty posing `node`.
     LHAnimationProperty* newSubpropertyForNode(LHNodeAnimationProtocol* node) override;
+    bool canHaveSubproperties() const override { return true; }
 };

@@ -11,4 +11,5 @@ public:
 
     // A LHScaleProperty posing `node`.
     LHAnimationProperty* newSubpropertyForNode(LHNodeAnimationProtocol* node) override;
+    bool canHaveSubproperties() const override { return true; }
 };

@@ -10,4 +10,5 @@ public:
 
     // A LHSpriteFrameProperty posing `node`.
     LHAnimationProperty* newSubpropertyForNode(LHNodeAnimationProtocol* node) override;
+    bool canHaveSubproperties() const override { return true; }
 };

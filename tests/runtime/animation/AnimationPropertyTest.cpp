@@ -1,5 +1,8 @@
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
+#include "engine/director/Director.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHChildrenScalesProperty.h"
 #include "runtime/animation/LHPositionFrame.h"
@@ -7,6 +10,7 @@
 #include "runtime/animation/LHSpriteFrame.h"
 #include "runtime/nodes/LHNode.h"
 #include "runtime/nodes/LHNodeFactory.h"
+#include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/runtime/support/AnimationFixture.h"
@@ -16,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -245,6 +250,122 @@ TEST_F(AnimationPropertyTest, ASubpropertyWhoseNodeWasRemovedPosesNothing)
     step(0.25f, 2);
     expectPosition(*node("c1"), {120, 30});
     expectPosition(*node("parent"), parentAt);
+}
+
+// A subproperty added by hand takes its node out of the children kind's own frames; removed,
+// the node follows them again.
+TEST_F(AnimationPropertyTest, AnAddedSubpropertyIsFiledUnderItsNodesUuidUntilRemoved)
+{
+    ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions)
+                             .frame(KeyFrameRecord(0).position("c1", {10, 20}).position("c2", {30, 40}))),
+              nullptr);
+    LHAnimationProperty* children = node("parent")->getAnimationWithName("anim")->properties().front().get();
+    EXPECT_TRUE(children->canHaveSubproperties());
+    EXPECT_EQ(children->parentProperty(), nullptr);
+    const eng::RefPtr<LHAnimationProperty> sub = children->newSubpropertyForNode(node("c2"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->canHaveSubproperties());
+    EXPECT_FALSE(sub->isSubproperty());
+    const eng::Vec2 c2At = node("c2")->getPosition();
+
+    children->addSubproperty(sub.get());
+    EXPECT_EQ(children->subpropertyForUUID("c2"), sub.get());
+    EXPECT_EQ(children->allSubproperties(), std::vector<LHAnimationProperty*>{sub.get()});
+    EXPECT_EQ(sub->parentProperty(), children);
+    EXPECT_TRUE(sub->isSubproperty());
+    poseAt(0.5f);
+    expectPosition(*node("c1"), {110, 30});
+    expectPosition(*node("c2"), c2At);
+
+    children->removeSubproperty(sub.get());
+    EXPECT_EQ(children->subpropertyForUUID("c2"), nullptr);
+    EXPECT_TRUE(children->allSubproperties().empty());
+    EXPECT_EQ(sub->parentProperty(), nullptr);
+    EXPECT_FALSE(sub->isSubproperty());
+    poseAt(0.5f);
+    expectPosition(*node("c2"), {130, 10});
+}
+
+struct RefusedSubpropertyCase {
+    const char* name;
+    // Makes the subproperty to add (null for none) from the children kind and the family's nodes.
+    std::function<LHAnimationProperty*(LHAnimationProperty* children, eng::Node* c1, eng::Node* parent)> make;
+};
+
+class RefusedSubpropertyTest : public AnimationPropertyTest,
+                               public ::testing::WithParamInterface<RefusedSubpropertyCase> {};
+
+TEST_P(RefusedSubpropertyTest, IsNotFiled)
+{
+    ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions).frame(KeyFrameRecord(0))), nullptr);
+    LHAnimationProperty* children = node("parent")->getAnimationWithName("anim")->properties().front().get();
+    const eng::RefPtr<LHAnimationProperty> sub = GetParam().make(children, node("c1"), node("parent"));
+    children->addSubproperty(sub.get());
+    EXPECT_TRUE(children->allSubproperties().empty());
+    if (sub) {
+        EXPECT_EQ(sub->parentProperty(), nullptr);
+    }
+    children->removeSubproperty(sub.get());
+    EXPECT_TRUE(children->allSubproperties().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subproperties, RefusedSubpropertyTest,
+    ::testing::Values(
+        RefusedSubpropertyCase{
+            "None",
+            [](LHAnimationProperty*, eng::Node*, eng::Node*) -> LHAnimationProperty* { return nullptr; }},
+        RefusedSubpropertyCase{"ForANodeWithoutAUuid",
+                               [](LHAnimationProperty* children, eng::Node* c1, eng::Node*) {
+                                   LHNodeProtocol::LHGetNodeProtocol(c1)->setUuid("");
+                                   return children->newSubpropertyForNode(dynamic_cast<LHNode*>(c1));
+                               }},
+        RefusedSubpropertyCase{"ForANodeThatHasLeft",
+                               [](LHAnimationProperty* children, eng::Node* c1, eng::Node*) {
+                                   LHAnimationProperty* sub =
+                                       children->newSubpropertyForNode(dynamic_cast<LHNode*>(c1));
+                                   c1->removeFromParent();
+                                   return sub;
+                               }},
+        RefusedSubpropertyCase{"ForTheAnimatedNodeItself",
+                               [](LHAnimationProperty* children, eng::Node*, eng::Node* parent) {
+                                   return children->newSubpropertyForNode(dynamic_cast<LHNode*>(parent));
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnimationPropertyTest, ASubpropertyFiledAgainUnderItsUuidReplacesTheFirst)
+{
+    ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions)
+                             .frame(KeyFrameRecord(0))
+                             .subproperty("c2", positions({KeyFrameRecord(0).position("c2", {1, 1})}))),
+              nullptr);
+    LHAnimationProperty* children = node("parent")->getAnimationWithName("anim")->properties().front().get();
+    const eng::RefPtr<LHAnimationProperty> first = children->subpropertyForUUID("c2");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parentProperty(), children);
+    const eng::RefPtr<LHAnimationProperty> second = children->newSubpropertyForNode(node("c2"));
+    children->addSubproperty(second.get());
+    EXPECT_EQ(children->allSubproperties(), std::vector<LHAnimationProperty*>{second.get()});
+    EXPECT_EQ(first->parentProperty(), nullptr);
+    children->removeSubproperty(first.get());
+    EXPECT_EQ(children->subpropertyForUUID("c2"), second.get()) << "removing one not filed changes nothing";
+}
+
+// A subproperty kept beyond its parent's life does not point at the freed parent.
+TEST_F(AnimationPropertyTest, ASubpropertyOutlivingItsParentHasNoParent)
+{
+    ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions)
+                             .frame(KeyFrameRecord(0))
+                             .subproperty("c2", positions({KeyFrameRecord(0).position("c2", {1, 1})}))),
+              nullptr);
+    LHAnimationProperty* children = node("parent")->getAnimationWithName("anim")->properties().front().get();
+    const eng::RefPtr<LHAnimationProperty> sub = children->subpropertyForUUID("c2");
+    ASSERT_NE(sub, nullptr);
+    eng::Director::instance().reset();
+    eng::AutoreleasePool::current().drain();
+    scene_ = nullptr;
+    EXPECT_EQ(sub->parentProperty(), nullptr);
+    EXPECT_FALSE(sub->isSubproperty());
 }
 
 TEST_F(AnimationPropertyTest, KindTestsFollowTheClassTree)
