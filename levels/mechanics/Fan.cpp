@@ -11,6 +11,10 @@
 
 void Fan::build(LevelScene& level)
 {
+    if (spec_.clearedAtBuild) {
+        level.board().setFlag(spec_.onFlag, 0);
+        fan_Push_Pending = false;
+    }
     level.board().node(spec_.touchNode);
     if (!level.getChildNodeWithName(spec_.imageNode)) {
         // A fan tapped on its image node has had its one line from the touch node's lookup.

@@ -202,6 +202,7 @@ struct FanSpec {
     std::string onFlag = "fan_On"; // fan_On on the level's board, for the fan stream
     TapWhen taps = TapWhen::Playing;
     std::optional<FlagGate> gate{}; // the fan answers only while the flag holds (a bomb before it)
+    bool clearedAtBuild = false;    // fan_On and the pending push cleared as the level is built
 };
 
 // While its fan is on, every delivered begin contact with the ball's box over the fan node's

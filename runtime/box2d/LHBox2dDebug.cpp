@@ -70,3 +70,7 @@ void LHBox2dDebug::DrawSegment(const b2Vec2& from, const b2Vec2& to, const b2Col
 }
 
 void LHBox2dDebug::DrawTransform(const b2Transform&) {}
+
+void LHBox2dDebug::DrawString(int, int, const char*, ...) {}
+
+void LHBox2dDebug::DrawAABB(b2AABB*, const b2Color&) {}

@@ -24,6 +24,9 @@ public:
     void DrawSegment(const b2Vec2& from, const b2Vec2& to, const b2Color& color) override;
     // Draws nothing.
     void DrawTransform(const b2Transform& transform) override;
+    // Neither draws anything.
+    void DrawString(int x, int y, const char* format, ...);
+    void DrawAABB(b2AABB* aabb, const b2Color& color);
 
 private:
     float ratio_;

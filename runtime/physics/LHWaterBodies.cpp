@@ -108,6 +108,7 @@ void LHWaterBodies::applyToBody(b2Body* body, const eng::Rect& waterRect)
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         if (fixture->IsSensor()) continue;
         controller_->offset = -surfaceMeters;
+        controller_->useDensity = false;
         controller_->velocity.SetZero();
         if (water_.hasTurbulence()) {
             const float s = water_.getTurbulenceV() > 0.0f ? -1.0f : 1.0f;

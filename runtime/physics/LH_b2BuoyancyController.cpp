@@ -46,8 +46,12 @@ bool LH_b2BuoyancyController::ApplyToFixture(b2Fixture* fixture)
                                             fixture->GetDensity());
     // A non-finite surface gives a non-finite area or centroid: such a force would poison the body.
     if (!(area >= kEps) || !std::isfinite(area) || !isFinite(c)) return false;
-    // For a single fixture the centre of buoyancy is the wet part's centroid, however its mass is weighted.
-    body->ApplyForce((-density * area) * gravity, c, true);
+    // One fixture has one centroid: weighting its mass by its density leaves the centre of
+    // buoyancy (c x area x weight / mass) on the area centroid c; a weightless part keeps c.
+    const float weight = useDensity ? fixture->GetDensity() : 1.0f;
+    const float mass = area * weight;
+    const b2Vec2 massCentroid = mass != 0.0f && std::isfinite(mass) ? ((area * weight) / mass) * c : c;
+    body->ApplyForce((-density * area) * gravity, massCentroid, true);
     const b2Vec2 dragForce = (-linearDrag * area) * (body->GetLinearVelocityFromWorldPoint(c) - velocity);
     body->ApplyForce(dragForce, c, true);
     body->ApplyTorque(

@@ -33,6 +33,8 @@ public:
     b2Vec2 velocity{0.0f, 0.0f};
     float linearDrag = 2.0f;
     float angularDrag = 1.0f;
+    // Weights the wet part's mass by the fixture's density.
+    bool useDensity = false;
     // Fixed, whatever the world's gravity.
     b2Vec2 gravity{0.0f, 10.0f};
 
