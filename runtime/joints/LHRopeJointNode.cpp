@@ -220,14 +220,13 @@ void LHRopeJointNode::drawRopeShape(LHDrawNode* node, eng::Vec2 a, eng::Vec2 b, 
     std::vector<eng::Vec2> triangles;
     std::vector<eng::Vec2> uvs;
     const eng::Color4F color{color_.r, color_.g, color_.b, alpha_};
-    // The texture runs along the rope's own length: without one there is nothing to map.
-    if (!(length_ > 0.0f)) {
-        node->setShapeTriangles(triangles, uvs, color);
-        return;
-    }
+    // The texture runs along the rope's own length; without a length it stays at its first row.
+    const bool runsAlong = length_ > 0.0f && std::isfinite(length_);
+    // A length that is not finite has no curve: the rope is drawn taut.
+    const float hanging = std::isfinite(length) ? length : 0.0f;
     bool flipped = false;
     const std::vector<eng::Vec2> points =
-        ropePointsFromPointA(a, b, length, static_cast<float>(segments), &flipped);
+        ropePointsFromPointA(a, b, hanging, static_cast<float>(segments), &flipped);
     const std::vector<eng::Vec2> strip = shapePointsFromRopePoints(points, thickness_, flipped);
     const float u = uvRepetitions_.x;
     float previousV = flipped ? 1.0f : 0.0f;
@@ -239,7 +238,7 @@ void LHRopeJointNode::drawRopeShape(LHDrawNode* node, eng::Vec2 a, eng::Vec2 b, 
         const eng::Vec2 second = strip[i + 1];
         triangles.insert(triangles.end(), {pf, first, second, second, pf, ps});
         travelled += distance(pf, first);
-        float v = travelled / length_ * uvRepetitions_.y;
+        float v = runsAlong ? travelled / length_ * uvRepetitions_.y : 0.0f;
         if (flipped) v = 1.0f - v;
         uvs.insert(uvs.end(),
                    {{u, previousV}, {u, v}, {0.0f, v}, {0.0f, v}, {u, previousV}, {0.0f, previousV}});

@@ -299,16 +299,46 @@ TEST_F(RopeJoint, WithoutUvRepetitionsTheTextureRepeatsOnceEachWay)
     EXPECT_EQ(rope->getUvRepetitions(), eng::Vec2(1, 1));
 }
 
-TEST_F(RopeJoint, WithoutALengthNothingIsDrawnAndTheJointStillHolds)
+struct NoLengthCase {
+    const char* name;
+    bool hasLength;
+    double length;
+    double ax, bx; // the anchors' x, left to right or right to left
+    float v;       // the texture's v all along the strip
+};
+
+class RopeWithoutLength : public RopeJoint, public ::testing::WithParamInterface<NoLengthCase> {};
+
+// The length only divides the texture's v: without one the strip is drawn taut, its texture
+// held at its first row, and the joint still holds loosely.
+TEST_P(RopeWithoutLength, DrawsItsStripTautWithTheTextureAtItsFirstRow)
 {
-    LHRopeJointNode* rope = start(taut().remove(key::kLength));
+    const NoLengthCase& c = GetParam();
+    JointRecord record = taut();
+    if (c.hasLength) {
+        record.real(key::kLength, c.length);
+    } else {
+        record.remove(key::kLength);
+    }
+    LHRopeJointNode* rope = start(record, c.ax, c.bx);
     ASSERT_NE(rope, nullptr);
     tick(1);
-    EXPECT_EQ(rope->getRopeShape()->getVertexCount(), 0);
+    ASSERT_GT(rope->getRopeShape()->getVertexCount(), 0);
+    for (const eng::Vec2& uv : rope->getRopeShape()->getTexCoords())
+        EXPECT_EQ(uv.y, c.v);
+    for (const eng::Vec2& p : rope->getRopeShape()->getPositions())
+        EXPECT_NEAR(p.y, 600.0f, 4.0f) << "taut, two points either side";
     ASSERT_NE(rope->getJoint(), nullptr);
     auto* joint = static_cast<b2DistanceJoint*>(rope->getJoint());
     EXPECT_LT(joint->GetMinLength(), joint->GetMaxLength()) << "not held rigidly";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ropes, RopeWithoutLength,
+                         ::testing::Values(NoLengthCase{"NoLengthKey", false, 0, 100, 400, 0.0f},
+                                           NoLengthCase{"LengthZero", true, 0, 100, 400, 0.0f},
+                                           NoLengthCase{"NegativeLength", true, -50, 100, 400, 0.0f},
+                                           NoLengthCase{"RightToLeftStaysAtOne", false, 0, 400, 100, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SuffixCase {
     const char* name;
