@@ -9,6 +9,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/WeakNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,8 @@ Node::Node() = default;
 
 Node::~Node()
 {
+    for (WeakNode* weak : weakNodes_)
+        weak->node_ = nullptr;
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();

@@ -17,6 +17,7 @@ class Action;
 class Renderer;
 class Scene;
 class Touch;
+class WeakNode;
 
 // The scene-graph node: a transform, a content rectangle, children and a life cycle.
 // Subclasses that override one overload of setPosition or setScale should add
@@ -160,6 +161,8 @@ protected:
     void sortAllChildren();
 
 private:
+    friend class WeakNode;
+
     Vec2 position_;
     float rotation_ = 0.0f;
     float scaleX_ = 1.0f;
@@ -183,6 +186,8 @@ private:
     bool childrenUnsorted_ = false;
     bool running_ = false;
     bool transitionFinished_ = false;
+    // Cleared when the node goes.
+    std::vector<WeakNode*> weakNodes_;
 };
 
 } // namespace eng

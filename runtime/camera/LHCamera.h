@@ -38,7 +38,7 @@ public:
     // The followed node, looked up by id on the game world until found; null while none, and
     // once the node has left its scene.
     eng::Node* followedNode();
-    // Only a node of a scene file can be followed; any other reads as none.
+    // Any engine node; null follows none.
     void followNode(eng::Node* node);
 
     bool restrictedToGameWorld() const { return restrictToGameWorld_; }

@@ -18,7 +18,7 @@ public:
     void loadFromDictionary(const LHDictionary& record);
     // Null while none is known or found, and once the node has left its scene.
     eng::Node* get(eng::Node* owner);
-    // Only a node of a scene file can be followed; any other reads as none.
+    // Any engine node; null follows none.
     void follow(eng::Node* node);
 
 private:

@@ -1,29 +1,20 @@
 #pragma once
 
+#include "engine/scene/WeakNode.h"
+
 namespace eng {
 class Node;
 }
-class LHNodeProtocol;
 
 // A reference to a node of a scene that retains nothing and reads as null once the node is
 // destroyed or no longer stands in a scene (removed from its parent, alone or with an
-// ancestor). Joint and rope nodes hold the nodes they join this way. Only nodes that carry
-// LHNodeProtocol can be held; any other node reads as null.
+// ancestor). Joint and rope nodes hold the nodes they join this way, cameras and parallaxes
+// the nodes they follow; any engine node can be held.
 class LHNodeHandle {
 public:
-    LHNodeHandle() = default;
-    ~LHNodeHandle();
-    LHNodeHandle(const LHNodeHandle&) = delete;
-    LHNodeHandle& operator=(const LHNodeHandle&) = delete;
-
-    void reset(eng::Node* node = nullptr);
+    void reset(eng::Node* node = nullptr) { node_.reset(node); }
     eng::Node* get() const;
 
 private:
-    friend class LHNodeProtocol;
-    // The node's protocol is being destroyed.
-    void nodeDestroyed();
-
-    eng::Node* node_ = nullptr;
-    LHNodeProtocol* protocol_ = nullptr;
+    eng::WeakNode node_;
 };

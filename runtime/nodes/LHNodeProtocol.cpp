@@ -4,7 +4,6 @@
 #include "engine/data/PlistDict.h"
 #include "runtime/data/LHTextForms.h"
 #include "runtime/nodes/LHNodeFactory.h"
-#include "runtime/nodes/LHNodeHandle.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/nodes/LHUserCustomPropertiesManager.h"
 #include "runtime/nodes/LHUserPropertyProtocol.h"
@@ -54,21 +53,7 @@ bool isTopLevelParent(eng::Node* parent, LHScene* scene)
 
 LHNodeProtocol::LHNodeProtocol() = default;
 
-LHNodeProtocol::~LHNodeProtocol()
-{
-    for (LHNodeHandle* handle : handles_)
-        handle->nodeDestroyed();
-}
-
-void LHNodeProtocol::rememberHandle(LHNodeHandle* handle)
-{
-    handles_.push_back(handle);
-}
-
-void LHNodeProtocol::forgetHandle(LHNodeHandle* handle)
-{
-    std::erase(handles_, handle);
-}
+LHNodeProtocol::~LHNodeProtocol() = default;
 
 std::string LHNodeProtocol::getUuid() const
 {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class LHNodeHandle;
 class LHUserPropertyProtocol;
 
 // The mix-in of the scene and of every node kind built from a scene file: unique id, tags,
@@ -100,18 +99,12 @@ public:
     static eng::Node* createLHNodeWithDictionary(LHDictionary record, eng::Node* parent);
 
 private:
-    friend class LHNodeHandle;
-    void rememberHandle(LHNodeHandle* handle);
-    void forgetHandle(LHNodeHandle* handle);
-
     template <class K> void collectChildrenOfType(std::vector<K*>& out);
 
     std::string uuid_;
     std::vector<std::string> tags_;
     std::unique_ptr<LHUserPropertyProtocol> userProperty_;
     bool b2WorldDirty_ = false;
-    // Handles that hold this node; cleared when it goes.
-    std::vector<LHNodeHandle*> handles_;
 };
 
 template <class K> std::vector<K*> LHNodeProtocol::getChildrenOfType()

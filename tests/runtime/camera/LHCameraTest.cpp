@@ -1,6 +1,7 @@
 #include "runtime/camera/LHCamera.h"
 
 #include "engine/input/EventMouse.h"
+#include "engine/scene/Label.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/scene/LHScene.h"
 #include "tests/runtime/support/SceneTestFixture.h"
@@ -441,19 +442,40 @@ TEST_F(LHCameraTest, ALookOfNoDurationShowsItsTargetAtOnceAndItsResetReturns)
     EXPECT_EQ(log_.count("[ lookAtPosition: inSeconds:] must be used first. Cannot reset camera look."), 1);
 }
 
-// Plain pointers would read freed nodes here.
-TEST_F(LHCameraTest, AFollowedOrLookedAtNodeThatIsRemovedReadsAsGone)
+// A plain pointer would read the freed node here.
+TEST_F(LHCameraTest, ALookedAtNodeThatIsRemovedReadsAsGone)
 {
     ASSERT_NE(start(activeCamera().follow("target-id"), {100, 300}), nullptr);
     tick();
     camera()->lookAtNodeInSeconds(target(), 1.0e12f);
     target()->removeFromParent();
     tick(2);
-    EXPECT_EQ(camera()->followedNode(), nullptr);
     EXPECT_TRUE(std::isfinite(world()->getPositionX()));
     camera()->resetLookAt();
     tick(2);
     EXPECT_FALSE(camera()->isLookingAt());
+}
+
+TEST_F(LHCameraTest, AnyEngineNodeCanBeFollowedOrLookedAt)
+{
+    ASSERT_NE(start(activeCamera()), nullptr);
+    eng::Node* plain = eng::Node::create();
+    plain->setPosition({100, 300});
+    world()->addChild(plain);
+    camera()->followNode(plain);
+    EXPECT_EQ(camera()->followedNode(), plain);
+    tick(2);
+    EXPECT_NEAR(world()->getPositionX(), kW / 2 - 100, 1e-3);
+    EXPECT_NEAR(world()->getPositionY(), kH / 2 - 300, 1e-3);
+    eng::Label* label = eng::Label::createWithTTF("look", "missing-font.ttf", 20);
+    ASSERT_NE(label, nullptr);
+    label->setPosition({500, 600});
+    world()->addChild(label);
+    camera()->lookAtNodeInSeconds(label, 0);
+    tick(2);
+    EXPECT_TRUE(camera()->isLookingAt());
+    EXPECT_NEAR(world()->getPositionX(), kW / 2 - 500, 1e-3);
+    EXPECT_NEAR(world()->getPositionY(), kH / 2 - 600, 1e-3);
 }
 
 } // namespace

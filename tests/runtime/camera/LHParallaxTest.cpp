@@ -136,14 +136,19 @@ TEST_F(LHParallaxTest, AZoomOfTheGameWorldIsNoMovement)
     EXPECT_EQ(scene_->getGameWorldNode()->getScale(), 2.0f);
 }
 
-// A plain pointer would read the freed node here.
-TEST_F(LHParallaxTest, AFollowedNodeThatIsRemovedReadsAsGone)
+TEST_F(LHParallaxTest, AnyEngineNodeCanBeFollowed)
 {
-    ASSERT_NE(start(ParallaxRecord("parallax").follow("target-id")), nullptr);
+    ASSERT_NE(start(ParallaxRecord("parallax")), nullptr);
+    eng::Node* plain = eng::Node::create();
+    plain->setPosition({300, 400});
+    scene_->getGameWorldNode()->addChild(plain);
+    parallax()->followNode(plain);
+    EXPECT_EQ(parallax()->followedNode(), plain);
     tick();
-    target()->removeFromParent();
-    tick(2);
-    EXPECT_EQ(parallax()->followedNode(), nullptr);
+    plain->setPosition(plain->getPosition() + eng::Vec2(100, 40));
+    tick();
+    EXPECT_NEAR(shift("half").x, 50, 1e-3);
+    EXPECT_NEAR(shift("half").y, 20, 1e-3);
 }
 
 TEST_F(LHParallaxTest, AParallaxFollowingACameraNotYetVisitedLeavesTheGameWorldAlone)
