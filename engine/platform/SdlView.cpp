@@ -71,14 +71,15 @@ bool SdlView::canOpenWindow(std::string& error)
     return true;
 }
 
-SdlView* SdlView::create(const std::string& title, Mode mode, std::string& error)
+SdlView* SdlView::create(const std::string& title, Mode mode, std::string& error, Size offscreenFrame)
 {
     if (activeView) {
         error = "a view is open already";
         return nullptr;
     }
     // Allocated here: the constructor is private.
-    return initialised(new SdlView(), [&](SdlView* view) { return view->init(title, mode, error); });
+    return initialised(new SdlView(),
+                       [&](SdlView* view) { return view->init(title, mode, offscreenFrame, error); });
 }
 
 Size SdlView::fitFrameSize(const Size& usable)
@@ -91,7 +92,7 @@ Size SdlView::fitFrameSize(const Size& usable)
     return {std::floor(preferred.width * scale), std::floor(preferred.height * scale)};
 }
 
-bool SdlView::init(const std::string& title, Mode mode, std::string& error)
+bool SdlView::init(const std::string& title, Mode mode, Size offscreenFrame, std::string& error)
 {
     mode_ = mode;
     std::string why;
@@ -115,7 +116,7 @@ bool SdlView::init(const std::string& title, Mode mode, std::string& error)
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    Size frame = kPreferredFrameSize;
+    Size frame = mode == Mode::Offscreen ? offscreenFrame : kPreferredFrameSize;
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (mode == Mode::Window) {
         SDL_Rect usable{};

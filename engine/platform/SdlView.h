@@ -27,8 +27,10 @@ public:
 
     // Whether a window can be opened here; false with `error` saying why.
     static bool canOpenWindow(std::string& error);
-    // Null with `error` set when no such view can be made. One view at a time.
-    static SdlView* create(const std::string& title, Mode mode, std::string& error);
+    // Null with `error` set when no such view can be made. One view at a time. An offscreen
+    // view draws `offscreenFrame` pixels; a window fits the screen.
+    static SdlView* create(const std::string& title, Mode mode, std::string& error,
+                           Size offscreenFrame = kPreferredFrameSize);
 
     bool isHeadless() const override { return mode_ == Mode::Offscreen; }
     void pollEvents() override;
@@ -44,7 +46,7 @@ public:
 
 private:
     SdlView() = default;
-    bool init(const std::string& title, Mode mode, std::string& error);
+    bool init(const std::string& title, Mode mode, Size offscreenFrame, std::string& error);
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_Event& event);
     void handleMouseButton(const SDL_Event& event);

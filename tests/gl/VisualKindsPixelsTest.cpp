@@ -141,4 +141,58 @@ TEST(SceneDumpScreenshotTest, TheScreenshotShowsTheLoadedScene)
     eng::AutoreleasePool::current().drain();
 }
 
+// A frame other than the design size is drawn whole: each quadrant shows its own square.
+TEST(SceneDumpScreenshotTest, AFrameOfAnotherSizeIsDrawnWhole)
+{
+    struct Square {
+        const char* name;
+        sw::Point at; // design points
+        Color4B colour;
+    };
+    const Square squares[] = {{"lowerLeft", {192, 256}, kRed},
+                              {"lowerRight", {576, 256}, kGreen},
+                              {"upperLeft", {192, 768}, kBlue},
+                              {"upperRight", {576, 768}, kWhite}};
+    sw::SceneFile file;
+    const Color4B c = GLFixture::kClear;
+    file.aspect(sw::SceneFile::Aspect::Stretch)
+        .device({{768, 1024}, 1.0, ""})
+        .backgroundColor({c.r / 255.0, c.g / 255.0, c.b / 255.0, 1});
+    NodeRecord world = NodeRecord::gameWorld();
+    for (const Square& square : squares) {
+        sw::ShapeRecord shape(square.name);
+        shape.triangles(kSquare);
+        const Color4B k = square.colour;
+        world.child(shape.node()
+                        .size({100, 100})
+                        .anchor(0.5, 0.5)
+                        .color({k.r / 255.0, k.g / 255.0, k.b / 255.0, 1})
+                        .alpha(255)
+                        .at(square.at));
+    }
+    file.child(world);
+    TempFolder assets;
+    assets.write("LH2-Published/quadrants.lhplist", file.xml());
+    const std::string png = assets / "shot.png";
+    std::ostringstream out, err;
+    ASSERT_EQ(SceneDump::run(
+                  {assets / "LH2-Published/quadrants.lhplist", "--frame", "1152x1536", "--screenshot", png},
+                  out, err),
+              0)
+        << err.str();
+    eng::Texture2D* shot = eng::Texture2D::createWithFile(png);
+    ASSERT_NE(shot, nullptr);
+    const eng::Image image{shot->getPixelsWide(), shot->getPixelsHigh(), shot->pixels()};
+    ASSERT_EQ(image.width, 1152);
+    ASSERT_EQ(image.height, 1536);
+    // Stretched by 1.5 on both axes.
+    for (const Square& square : squares) {
+        const int x = static_cast<int>(square.at.x * 1.5);
+        const int y = static_cast<int>(square.at.y * 1.5);
+        EXPECT_TRUE(near(pixel(image, x, y), square.colour)) << square.name << " " << pixel(image, x, y);
+        EXPECT_TRUE(near(pixel(image, x + 90, y), GLFixture::kClear)) << square.name << " beside";
+    }
+    eng::AutoreleasePool::current().drain();
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/scene-dump/SceneDump.h"
 
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
@@ -187,7 +188,7 @@ int SceneDump::run(const std::vector<std::string>& args, std::ostream& out, std:
     eng::FileUtils::instance().setAssetRoot(path.assetRoot());
     eng::Director& director = eng::Director::instance();
     int status = 0;
-    if (!options.screenshotFile.empty() && !startOffscreenView(error)) {
+    if (!options.screenshotFile.empty() && !startOffscreenView(eng::SdlView::kPreferredFrameSize, error)) {
         err << "scene-dump: " << error << '\n';
         director.reset();
         return 1;
@@ -196,6 +197,14 @@ int SceneDump::run(const std::vector<std::string>& args, std::ostream& out, std:
         err << "scene-dump: " << error << '\n' << kUsage << '\n';
         director.reset();
         return 2;
+    }
+    // A view draws no further than the size it was made with, so a frame of another size gets a
+    // view of its own.
+    if (!options.screenshotFile.empty() && options.hasFrameSize &&
+        !startOffscreenView(options.frameSize, error)) {
+        err << "scene-dump: " << error << '\n';
+        director.reset();
+        return 1;
     }
     if (options.hasFrameSize)
         director.getOpenGLView()->setFrameSize(options.frameSize.width, options.frameSize.height);
@@ -224,11 +233,17 @@ int SceneDump::run(const std::vector<std::string>& args, std::ostream& out, std:
     return status;
 }
 
-bool SceneDump::startOffscreenView(std::string& error)
+bool SceneDump::startOffscreenView(const eng::Size& frame, std::string& error)
 {
-    eng::SdlView* view = eng::SdlView::create("scene-dump", eng::SdlView::Mode::Offscreen, error);
-    if (!view) return false;
     eng::Director& director = eng::Director::instance();
+    // One SDL view at a time: the one before goes first, with the renderer of its context.
+    if (dynamic_cast<eng::SdlView*>(director.getOpenGLView())) {
+        director.setRenderer(nullptr);
+        director.setOpenGLView(nullptr);
+        eng::AutoreleasePool::current().drain();
+    }
+    eng::SdlView* view = eng::SdlView::create("scene-dump", eng::SdlView::Mode::Offscreen, error, frame);
+    if (!view) return false;
     director.setOpenGLView(view);
     // The GL context is current once the view exists; the renderer must come after it.
     director.setRenderer(std::make_unique<eng::GLRenderer>());

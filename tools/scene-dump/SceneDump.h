@@ -44,8 +44,9 @@ public:
     static int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 private:
-    // An SDL offscreen view drawn by the GL renderer, in place of the headless one.
-    static bool startOffscreenView(std::string& error);
+    // An SDL offscreen view of `frame` pixels drawn by the GL renderer, in place of the view the
+    // director has.
+    static bool startOffscreenView(const eng::Size& frame, std::string& error);
     // Whether GL draws a frame of `frame` pixels whole; false with `error` saying why.
     static bool frameDrawable(const eng::Size& frame, std::string& error);
     // Writes the last frame drawn (drawing one first when asked) as a PNG file.
