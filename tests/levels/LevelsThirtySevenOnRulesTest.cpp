@@ -119,6 +119,33 @@ TEST_F(LevelsThirtySevenOnRulesTest, TheIceBlockGivesWayOnceTheBallMeetsItAndOpe
     EXPECT_EQ(lineCount("Box[6] Touch"), 1);
 }
 
+// Played from the map, the ice stands for seconds: box 6 tapped meanwhile stays closed, and
+// tapped once the ball has met the ice it opens the first shaft, for three stars.
+TEST_F(LevelsThirtySevenOnRulesTest, FromTheMapBoxSixOpensOnlyOnceTheBallHasMetTheIce)
+{
+    ASSERT_NO_FATAL_FAILURE(pickOnMap(37));
+    LHSprite* ice = sprite("ice_block");
+    ASSERT_NE(ice, nullptr);
+    const eng::Vec2 iceAt = ice->getPosition();
+    logs.clear();
+    ASSERT_NO_FATAL_FAILURE(tapNodes({{"Box_2_2", 1.0f}}));
+    runFor(1.0f);
+    EXPECT_EQ(lineCount("Box[6] Touch"), 0) << "closed while the ice stands";
+    EXPECT_NE(node("Box_2_2"), nullptr);
+    EXPECT_EQ(ice->getPosition(), iceAt);
+
+    int frames = static_cast<int>(60 * 2.0f);
+    for (; level->board().flag("ice_Hit") == 0 && frames < 60 * kPlaySeconds; ++frames)
+        tick();
+    ASSERT_EQ(level->board().flag("ice_Hit"), 1) << "the ball never met the ice";
+    EXPECT_GT(frames, 60 * 3) << "the ice stands for several seconds of play";
+    ASSERT_NO_FATAL_FAILURE(tapNodes({{"Box_2_2", 0.5f}}));
+    EXPECT_EQ(lineCount("Box[6] Touch"), 1);
+    playOn();
+    ASSERT_TRUE(level->completePanel().isOpen());
+    EXPECT_EQ(starsShown(), 3);
+}
+
 TEST_F(LevelsThirtySevenOnRulesTest, ARetryBuildsTheIceLevelAfreshWithTheBlockInPlaceAndTheBoxClosed)
 {
     ASSERT_NO_FATAL_FAILURE(start(37));

@@ -48,7 +48,7 @@ const std::vector<PlayCase>& playCases()
           {"Fen_Frent", 0.2f},
           {"Fen_Frent", 0.2f}}},
         {36, {"Box_2_2", "Box_1_5"}, {"Box_1_4", "Box_1_5"}},
-        {37, {{"Box_2_2", 0.8f}}, {"Box_1_3"}},
+        {37, {{"Box_2_2", 6.0f}}, {"Box_1_3"}},
         {38, {{"Box_2_2", 0.8f}, {"Fen_Frent", 4.5f}}, {"Box_3_1"}},
         {39, {"Bomb", {"Box_2_2", 1.0f}, {"Bomb1", 4.5f}}, {"Box_3_2"}},
         {40, {{"Box_2_6", 0.8f}, {"Fen_Back1", 4.5f}}, {"Box_1_6"}},

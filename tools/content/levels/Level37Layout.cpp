@@ -3,19 +3,21 @@
 
 namespace content {
 
-// The ball rolls down a steep slope into "ice_block", which gives way at the hit, then on along
-// a floor with two shafts, each bridged by a plank, and off the floor's right end to the
-// bottom. Both shafts drop onto a slope that leads into "Net_2_2", through "whistle3" (free).
-// Tapping "Box_2_2" once the ice has given way drops the ball into the first shaft for three
-// stars (tapped before the hit it does nothing); tapping only "Box_1_3" sends it over the first
+// The ball rolls slowly along a ledge that hardly falls, for about five seconds of play, into
+// "ice_block", which gives way at the hit; then it drops down a steep slope and runs on along a
+// floor with two shafts, each bridged by a plank, and off the floor's right end to the bottom.
+// Both shafts drop onto a slope that leads into "Net_2_2", through "whistle3" (free). Tapping
+// "Box_2_2" once the ice has given way drops the ball into the first shaft for three stars
+// (tapped while the ice stands it does nothing); tapping only "Box_1_3" sends it over the first
 // plank and through "whistle2", which costs a star, into the second. The other four boxes stand
 // out of the way.
 LevelLayout level37Layout()
 {
     return {LevelRegistry::sceneFile(37),
             {
-                slope({20, 960}, {230, 822}),
-                iceBlock("ice_block", {{120, 870}, {30, 110}}),
+                slope({20, 960}, {170, 957}), // the ledge
+                iceBlock("ice_block", {{150, 958}, {30, 66}}),
+                slope({170, 957}, {230, 822}),
                 wall({{210, 796}, {50, 24}}), // before the first shaft
                 box("Box_2_2", BoxLook::Plank, {350, 805}),
                 wall({{440, 796}, {60, 24}}), // between the shafts
