@@ -169,6 +169,18 @@ protected:
         find<LHNode>(scene_, "parent")->getAnimationWithName("anim")->updateTimeWithValue(t);
     }
     LHNode* node(const char* name) const { return find<LHNode>(scene_, name); }
+    // The one property of the parent's animation.
+    LHAnimationProperty* parentsProperty() const
+    {
+        return node("parent")->getAnimationWithName("anim")->properties().front().get();
+    }
+    // A children-positions property that files a subproperty for "c2".
+    AnimationScene* loadFamilyWithSubpropertyForC2()
+    {
+        return loadFamily(PropertyRecord(type::kChildrenPositions)
+                              .frame(KeyFrameRecord(0))
+                              .subproperty("c2", positions({KeyFrameRecord(0).position("c2", {1, 1})})));
+    }
 
     AnimationScene* scene_ = nullptr;
 };
@@ -259,7 +271,7 @@ TEST_F(AnimationPropertyTest, AnAddedSubpropertyIsFiledUnderItsNodesUuidUntilRem
     ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions)
                              .frame(KeyFrameRecord(0).position("c1", {10, 20}).position("c2", {30, 40}))),
               nullptr);
-    LHAnimationProperty* children = node("parent")->getAnimationWithName("anim")->properties().front().get();
+    LHAnimationProperty* children = parentsProperty();
     EXPECT_TRUE(children->canHaveSubproperties());
     EXPECT_EQ(children->parentProperty(), nullptr);
     const eng::RefPtr<LHAnimationProperty> sub = children->newSubpropertyForNode(node("c2"));
@@ -298,7 +310,7 @@ class RefusedSubpropertyTest : public AnimationPropertyTest,
 TEST_P(RefusedSubpropertyTest, IsNotFiled)
 {
     ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions).frame(KeyFrameRecord(0))), nullptr);
-    LHAnimationProperty* children = node("parent")->getAnimationWithName("anim")->properties().front().get();
+    LHAnimationProperty* children = parentsProperty();
     const eng::RefPtr<LHAnimationProperty> sub = GetParam().make(children, node("c1"), node("parent"));
     children->addSubproperty(sub.get());
     EXPECT_TRUE(children->allSubproperties().empty());
@@ -335,11 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnimationPropertyTest, ASubpropertyFiledAgainUnderItsUuidReplacesTheFirst)
 {
-    ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions)
-                             .frame(KeyFrameRecord(0))
-                             .subproperty("c2", positions({KeyFrameRecord(0).position("c2", {1, 1})}))),
-              nullptr);
-    LHAnimationProperty* children = node("parent")->getAnimationWithName("anim")->properties().front().get();
+    ASSERT_NE(loadFamilyWithSubpropertyForC2(), nullptr);
+    LHAnimationProperty* children = parentsProperty();
     const eng::RefPtr<LHAnimationProperty> first = children->subpropertyForUUID("c2");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->parentProperty(), children);
@@ -354,11 +363,8 @@ TEST_F(AnimationPropertyTest, ASubpropertyFiledAgainUnderItsUuidReplacesTheFirst
 // A subproperty kept beyond its parent's life does not point at the freed parent.
 TEST_F(AnimationPropertyTest, ASubpropertyOutlivingItsParentHasNoParent)
 {
-    ASSERT_NE(loadFamily(PropertyRecord(type::kChildrenPositions)
-                             .frame(KeyFrameRecord(0))
-                             .subproperty("c2", positions({KeyFrameRecord(0).position("c2", {1, 1})}))),
-              nullptr);
-    LHAnimationProperty* children = node("parent")->getAnimationWithName("anim")->properties().front().get();
+    ASSERT_NE(loadFamilyWithSubpropertyForC2(), nullptr);
+    LHAnimationProperty* children = parentsProperty();
     const eng::RefPtr<LHAnimationProperty> sub = children->subpropertyForUUID("c2");
     ASSERT_NE(sub, nullptr);
     eng::Director::instance().reset();

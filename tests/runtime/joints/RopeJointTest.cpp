@@ -3,6 +3,7 @@
 #include "runtime/joints/LHRopeJointNode.h"
 #include "runtime/nodes/LHDrawNode.h"
 #include "tests/runtime/joints/JointSceneTest.h"
+#include "tests/runtime/support/DeviceSuffixCases.h"
 #include "tools/scenewriter/JointKeys.h"
 #include "tools/scenewriter/SceneKeys.h"
 
@@ -340,29 +341,19 @@ INSTANTIATE_TEST_SUITE_P(Ropes, RopeWithoutLength,
                                            NoLengthCase{"RightToLeftStaysAtOne", false, 0, 400, 100, 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct SuffixCase {
-    const char* name;
-    const char* written; // the one image file there is
-    bool textured;
-};
+class RopeSuffix : public RopeJoint, public ::testing::WithParamInterface<DeviceSuffixCase> {};
 
-class RopeSuffix : public RopeJoint, public ::testing::WithParamInterface<SuffixCase> {};
-
-// On a device with the suffix "-hd", "../images/rope.png" reads "images-hd/rope.png".
 TEST_P(RopeSuffix, TheDeviceSuffixFollowsTheImageFolderDirectly)
 {
-    writePng(GetParam().written, 8, 8);
+    writePng(std::string(GetParam().folder) + "/rope.png", 8, 8);
     deviceSuffix = "-hd";
     LHRopeJointNode* rope =
         start(taut().flag(key::kUseTexture, true).text(sw::key::kRelativeImagePath, "../images/rope.png"));
     ASSERT_NE(rope, nullptr);
-    EXPECT_EQ(rope->getRopeShape()->getTexture() != nullptr, GetParam().textured);
+    EXPECT_EQ(rope->getRopeShape()->getTexture() != nullptr, GetParam().found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ropes, RopeSuffix,
-                         ::testing::Values(SuffixCase{"InTheSuffixedFolder", "images-hd/rope.png", true},
-                                           SuffixCase{"NotInThePlainFolder", "images/rope.png", false},
-                                           SuffixCase{"NotInAFolderBelowIt", "images/-hd/rope.png", false}),
+INSTANTIATE_TEST_SUITE_P(Ropes, RopeSuffix, ::testing::ValuesIn(deviceSuffixCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A rope shorter than its ends are apart is drawn taut, so a half's walked length can exceed it.

@@ -3,6 +3,7 @@
 #include "engine/render/Texture2D.h"
 #include "runtime/nodes/LHDrawNode.h"
 #include "runtime/scene/LHScene.h"
+#include "tests/runtime/support/DeviceSuffixCases.h"
 #include "tests/runtime/support/SceneTestFixture.h"
 #include "tools/scenewriter/NodeRecord.h"
 #include "tools/scenewriter/SceneFile.h"
@@ -173,29 +174,19 @@ TEST_F(LHShapeTest, ANotTiledTextureIsFilteredNearestAndRepeated)
     EXPECT_EQ(texture->getWrapS(), eng::TexWrap::Repeat);
 }
 
-struct SuffixCase {
-    const char* name;
-    const char* written; // the one image file there is
-    bool textured;
-};
+class LHShapeSuffix : public LHShapeTest, public ::testing::WithParamInterface<DeviceSuffixCase> {};
 
-class LHShapeSuffix : public LHShapeTest, public ::testing::WithParamInterface<SuffixCase> {};
-
-// On a device with the suffix "-hd", "../images/tile.png" reads "images-hd/tile.png".
 TEST_P(LHShapeSuffix, TheDeviceSuffixFollowsTheImageFolderDirectly)
 {
-    writePng(GetParam().written, 64, 64);
+    writePng(std::string(GetParam().folder) + "/tile.png", 64, 64);
     LHShape* shape = loadShape(
         ShapeRecord("shape").triangles(kTwoTriangles).texture("../images/tile.png").node().size({64, 64}),
         "-hd");
     ASSERT_NE(shape, nullptr);
-    EXPECT_EQ(shape->getDrawNode()->getTexture() != nullptr, GetParam().textured);
+    EXPECT_EQ(shape->getDrawNode()->getTexture() != nullptr, GetParam().found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LHShapeSuffix,
-                         ::testing::Values(SuffixCase{"InTheSuffixedFolder", "images-hd/tile.png", true},
-                                           SuffixCase{"NotInThePlainFolder", "images/tile.png", false},
-                                           SuffixCase{"NotInAFolderBelowIt", "images/-hd/tile.png", false}),
+INSTANTIATE_TEST_SUITE_P(Shapes, LHShapeSuffix, ::testing::ValuesIn(deviceSuffixCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LHShapeTest, AMissingImageLeavesTheShapeUntextured)
