@@ -11,7 +11,6 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "levels/base/LevelLayout.h"
 #include "levels/mechanics/WhistlePickup.h"
 #include "levels/scenes/Level_2_Class.h"
 #include "levels/scenes/Level_3_Class.h"
@@ -66,12 +65,14 @@ TEST_F(CompletePanelTest, ThePanelLaysItsPiecesByLevel)
         EXPECT_EQ(panel.dimSprite() != nullptr, c.dim);
         ASSERT_NE(panel.board(), nullptr);
         EXPECT_EQ(panel.board()->getPosition(), scaled({384.0f, 512.0f}));
+        // The slots stand 150 and then 145 points apart.
+        const eng::Vec2 slotsAt[3] = {{230.0f, 550.0f}, {380.0f, 550.0f}, {525.0f, 550.0f}};
         for (int i = 0; i < 3; ++i) {
             ASSERT_NE(panel.starSlots()[i], nullptr);
-            EXPECT_EQ(panel.starSlots()[i]->getPosition(), scaled(LevelLayout::kStarSlotsAt[i]));
+            EXPECT_EQ(panel.starSlots()[i]->getPosition(), scaled(slotsAt[i]));
             ASSERT_NE(panel.stars()[i], nullptr);
             ASSERT_NE(panel.starEffects()[i], nullptr);
-            EXPECT_EQ(panel.starEffects()[i]->getPosition(), scaled(LevelLayout::kStarSlotsAt[i]));
+            EXPECT_EQ(panel.starEffects()[i]->getPosition(), scaled(slotsAt[i]));
         }
         ASSERT_NE(panel.label(), nullptr);
         EXPECT_EQ(panel.label()->getString(), c.label);

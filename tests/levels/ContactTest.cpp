@@ -1,6 +1,5 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "levels/base/LevelLayout.h"
 #include "levels/mechanics/MarkerGoal.h"
 #include "levels/mechanics/WhistlePickup.h"
 #include "levels/scenes/Level_3_Class.h"
@@ -112,7 +111,7 @@ TEST_F(ContactTest, LevelOneWinsByAnyContactWhileTheBallCoversTheMarker)
     eng::Sprite* marker = goal->marker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->getParent(), level);
-    EXPECT_EQ(marker->getLocalZOrder(), LevelLayout::kMarkerZ);
+    EXPECT_EQ(marker->getLocalZOrder(), -10);
     EXPECT_EQ(marker->getPosition(), scaled({600.0f, 345.0f}));
     logs.clear();
     contact("Ball", "Box_1_3");

@@ -10,7 +10,6 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "levels/base/LevelLayout.h"
 #include "levels/mechanics/HiddenMarker.h"
 #include "levels/mechanics/TeleportRing.h"
 #include "runtime/animation/LHAnimation.h"
@@ -878,7 +877,7 @@ TEST_P(FallWhileLeavingTest, AFallFirstSeenAsTheLevelLeavesOpensNoFailedPanel)
             tapOn(level->hud().pauseItem());
             ASSERT_TRUE(director.isPaused());
         }
-        pin(level->ball(), {level->ball()->getPositionX(), LevelLayout::kFallHeight - 20.0f});
+        pin(level->ball(), {level->ball()->getPositionX(), kFallHeight - 20.0f});
         // Held past the fade, which would otherwise free it.
         const eng::RefPtr<LevelScene> old(level);
         const int popups = soundCount("Popup.mp3");

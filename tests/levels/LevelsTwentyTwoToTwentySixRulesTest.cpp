@@ -1,4 +1,3 @@
-#include "levels/base/LevelLayout.h"
 #include "runtime/nodes/LHSprite.h"
 #include "tests/levels/LevelRulesFixture.h"
 
@@ -34,8 +33,8 @@ TEST_F(LevelsTwentyTwoToTwentySixRulesTest, LevelTwentySixsRingMarksItselfUsedAn
     EXPECT_EQ(level->board().flag("ring_Used"), 1);
     runFor(0.55f);
     ASSERT_EQ(lineCount("is_Ball_move"), 1);
-    // The grow and its spin take 0.3 s after their own delay.
-    runFor(0.05f + LevelLayout::kRingDelay + 0.3f);
+    // The grow and its spin take 0.3 s after their own delay of 0.1 s.
+    runFor(0.05f + 0.1f + 0.3f);
     EXPECT_NEAR(std::remainder(ball->getRotation() + 150.0f, 360.0f), 0.0f, 1e-3);
 }
 

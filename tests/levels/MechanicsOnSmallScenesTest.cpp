@@ -301,7 +301,7 @@ TEST_F(MechanicsOnSmallScenesTest, TheRingSwallowsTheBallOncePerPassageAndPutsIt
         const auto* ring = mechanic<TeleportRing>();
         ASSERT_NE(ring, nullptr);
         ASSERT_NE(ring->marker(), nullptr);
-        EXPECT_EQ(ring->marker()->getLocalZOrder(), LevelLayout::kMarkerZ);
+        EXPECT_EQ(ring->marker()->getLocalZOrder(), -10);
         anyContact();
         EXPECT_TRUE(ring->inPassage());
         // Contacts while the ball stays over the marker start no second shrink.
@@ -377,8 +377,7 @@ struct ExitDelayCase {
 
 TEST_F(MechanicsOnSmallScenesTest, TheBallJumpsToTheExitAfterItsRingsDelay)
 {
-    const ExitDelayCase cases[] = {{"the common half second", LevelLayout::kRingJumpDelay},
-                                   {"seven tenths", 0.7f}};
+    const ExitDelayCase cases[] = {{"the common half second", 0.5f}, {"seven tenths", 0.7f}};
     for (const ExitDelayCase& c : cases) {
         SCOPED_TRACE(c.what);
         logs.clear();
@@ -439,7 +438,8 @@ TEST_F(MechanicsOnSmallScenesTest, TheExitSpinLastsItsOwnTime)
         spec.exitSpinSeconds = seconds;
         ASSERT_NE(startWith({ballPiece}, {spec}), nullptr);
         anyContact();
-        runFor(LevelLayout::kRingJumpDelay + LevelLayout::kRingDelay + 0.3f + 2 * kFrame);
+        // The jump at 0.5 s, then the grow from 0.1 s after it for 0.3 s.
+        runFor(0.5f + 0.1f + 0.3f + 2 * kFrame);
         ASSERT_EQ(lineCount("is_Ball_move"), 1);
         const float off = std::remainder(level->ball()->getRotation() + 150.0f, 360.0f);
         if (seconds == 0.3f) {
@@ -458,7 +458,7 @@ TEST_F(MechanicsOnSmallScenesTest, AHiddenMarkerStandsBehindTheSceneAndAnswersNo
     const auto* marker = mechanic<HiddenMarker>();
     ASSERT_NE(marker, nullptr);
     ASSERT_NE(marker->marker(), nullptr);
-    EXPECT_EQ(marker->marker()->getLocalZOrder(), LevelLayout::kMarkerZ);
+    EXPECT_EQ(marker->marker()->getLocalZOrder(), -10);
     EXPECT_EQ(marker->marker()->getPosition(), scaled({384.0f, 512.0f}));
     EXPECT_FLOAT_EQ(marker->marker()->getScaleX(), 0.5f);
     ASSERT_TRUE(level->ball()->getBoundingBox().intersectsRect(marker->marker()->getBoundingBox()));
@@ -627,7 +627,7 @@ TEST_F(MechanicsOnSmallScenesTest, ARingOnASceneNodeLaysNoMarkerAndTakesTheBallA
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->marker(), nullptr);
     for (eng::Node* child : level->getChildren())
-        EXPECT_NE(child->getLocalZOrder(), LevelLayout::kMarkerZ) << "no marker laid";
+        EXPECT_NE(child->getLocalZOrder(), -10) << "no marker laid";
     LHSprite* ball = level->ball();
     for (int pass = 1; pass <= 2; ++pass) {
         SCOPED_TRACE(pass);
