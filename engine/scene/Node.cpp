@@ -66,6 +66,12 @@ Node::~Node()
     dispatcher().removeEventListenersForTarget(this);
 }
 
+void Node::setName(const std::string& name)
+{
+    name_ = name;
+    ++graphRevision_;
+}
+
 void Node::setPosition(const Vec2& position)
 {
     position_ = position;
@@ -161,6 +167,7 @@ void Node::addChild(Node* child, int localZ)
     child->arrival_ = nextArrival++;
     children_.push_back(child);
     childrenUnsorted_ = true;
+    ++graphRevision_;
     if (running_) {
         child->onEnter();
         if (transitionFinished_) child->onEnterTransitionDidFinish();
@@ -204,6 +211,7 @@ void Node::removeChild(Node* child, bool cleanup)
     if (it == children_.end()) return;
     children_.erase(it);
     child->parent_ = nullptr;
+    ++graphRevision_;
     child->release();
 }
 
@@ -328,10 +336,13 @@ void Node::cleanup()
 void Node::sortAllChildren()
 {
     if (!childrenUnsorted_) return;
-    std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    const auto drawnFirst = [](const Node* a, const Node* b) {
         return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
-    });
+    };
     childrenUnsorted_ = false;
+    if (std::is_sorted(children_.begin(), children_.end(), drawnFirst)) return;
+    std::sort(children_.begin(), children_.end(), drawnFirst);
+    ++graphRevision_;
 }
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, bool parentDirty)

@@ -66,7 +66,7 @@ public:
     void setGlobalZOrder(float z) { globalZ_ = z; }
     float getGlobalZOrder() const { return globalZ_; }
 
-    void setName(const std::string& name) { name_ = name; }
+    void setName(const std::string& name);
     const std::string& getName() const { return name_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
@@ -103,6 +103,10 @@ public:
     void removeAllChildren();
     // The scene at the root of this node's tree, or null.
     Scene* getScene() const;
+    // Rises whenever any node anywhere gains or loses a child, has its children reordered or is
+    // renamed: a search over a tree answers the same while it stands still, so a cache of one
+    // keeps its answer until then.
+    static std::uint64_t graphRevision() { return graphRevision_; }
     // True between onEnter and onExit.
     bool isRunning() const { return running_; }
 
@@ -188,6 +192,8 @@ private:
     bool transitionFinished_ = false;
     // Cleared when the node goes.
     std::vector<WeakNode*> weakNodes_;
+
+    inline static std::uint64_t graphRevision_ = 0;
 };
 
 } // namespace eng

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -236,7 +237,9 @@ void LHAnimation::setCurrentTime(float t)
     currentTime_ = t;
     animateNodeToTime(t);
     if (!(currentTime_ > totalTime()) || !animating_) return;
-    if (currentRepetition_ < repetitions_ + 1) ++currentRepetition_;
+    // Without overflow, even for the largest count a file may give.
+    if (currentRepetition_ <= repetitions_ && currentRepetition_ < std::numeric_limits<int>::max())
+        ++currentRepetition_;
     if (!didFinishAllRepetitions()) {
         // The overshoot is dropped: the next pass starts at 0.
         currentTime_ = 0.0f;

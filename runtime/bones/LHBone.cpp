@@ -73,8 +73,15 @@ LHBone* LHBone::getRootBone()
 
 LHBoneNodes* LHBone::getRootBoneNodes()
 {
-    const std::vector<LHBoneNodes*> containers = getRootBone()->getChildrenOfType<LHBoneNodes>();
-    return containers.empty() ? nullptr : containers.front();
+    LHBone* root = getRootBone();
+    if (root != this) return root->getRootBoneNodes();
+    if (!containerFound_ || containerRevision_ != eng::Node::graphRevision()) {
+        const std::vector<LHBoneNodes*> containers = getChildrenOfType<LHBoneNodes>();
+        container_ = containers.empty() ? nullptr : containers.front();
+        containerRevision_ = eng::Node::graphRevision();
+        containerFound_ = true;
+    }
+    return container_;
 }
 
 void LHBone::transformConnectedSprites()

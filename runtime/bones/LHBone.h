@@ -6,6 +6,7 @@
 #include "runtime/data/LHDictionary.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 
+#include <cstdint>
 #include <vector>
 
 class LHBoneConnection;
@@ -39,7 +40,9 @@ public:
     // True when the parent is not a bone (or there is none).
     bool isRoot() const;
     LHBone* getRootBone();
-    // The first container among the root bone's descendants, pre-order; null when none.
+    // The first container among the root bone's descendants, pre-order; null when none. Kept by
+    // the root bone until the node graph changes: each move of a bone asks it for every
+    // connection of the bones below.
     LHBoneNodes* getRootBoneNodes();
     bool getIsRigid() const { return rigid_; }
     float getMaxAngle() const { return maxAngle_; }
@@ -55,4 +58,8 @@ private:
     std::vector<eng::RefPtr<LHBoneConnection>> connections_;
     // False while the bone loads: its setters move nothing until its connections exist.
     bool connectionsLoaded_ = false;
+    // The root bone's container as found at graph revision containerRevision_.
+    LHBoneNodes* container_ = nullptr;
+    std::uint64_t containerRevision_ = 0;
+    bool containerFound_ = false;
 };

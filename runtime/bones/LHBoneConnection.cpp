@@ -22,15 +22,20 @@ bool LHBoneConnection::intWithDictionary(LHDictionary record, LHBone* bone)
     return true;
 }
 
+eng::Node* LHBoneConnection::connectedInside(LHBoneNodes* container) const
+{
+    return container && container->holds(connectedNode_) ? connectedNode_ : nullptr;
+}
+
 eng::Node* LHBoneConnection::getConnectedNode()
 {
     LHBoneNodes* container = bone_ ? bone_->getRootBoneNodes() : nullptr;
-    if (eng::Node* node = connectedNode_.inside(container)) return node;
-    connectedNode_.clear();
+    if (eng::Node* node = connectedInside(container)) return node;
+    connectedNode_ = nullptr;
     if (nodeName_.empty() || !container) return nullptr;
-    eng::Node* found = container->getChildNodeWithName(nodeName_);
+    eng::Node* found = container->nodeNamed(nodeName_);
     if (!found) return nullptr;
-    connectedNode_.set(found);
+    connectedNode_ = found;
     updateDeltas();
     return found;
 }
@@ -38,7 +43,7 @@ eng::Node* LHBoneConnection::getConnectedNode()
 void LHBoneConnection::updateDeltas()
 {
     LHBoneNodes* container = bone_ ? bone_->getRootBoneNodes() : nullptr;
-    eng::Node* node = connectedNode_.inside(container);
+    eng::Node* node = connectedInside(container);
     if (!node || !bone_->getParent() || !node->getParent()) return;
     angleDelta_ = LHNodeTransform::convertToWorldAngle(node->getParent(), node->getRotation()) -
                   LHNodeTransform::convertToWorldAngle(bone_->getParent(), bone_->getRotation());

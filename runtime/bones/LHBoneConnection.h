@@ -3,7 +3,6 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "runtime/data/LHDictionary.h"
-#include "runtime/util/LHDescendantLink.h"
 
 #include <string>
 
@@ -11,6 +10,7 @@ namespace eng {
 class Node;
 }
 class LHBone;
+class LHBoneNodes;
 
 // A bone's hold on one node of its skeleton's container: the node keeps the offset and angle
 // it had relative to the bone when the connection was resolved.
@@ -35,9 +35,14 @@ public:
     eng::Vec2 positionDelta() const { return positionDelta_; }
 
 private:
+    // The connected node while `container` still holds it; null otherwise.
+    eng::Node* connectedInside(LHBoneNodes* container) const;
+
     LHBone* bone_ = nullptr; // the owner
     float angleDelta_ = 0.0f;
     eng::Vec2 positionDelta_;
     std::string nodeName_;
-    LHDescendantLink connectedNode_;
+    // Compared with the container's nodes, never followed before it is found among them: a
+    // removed node may have been freed.
+    eng::Node* connectedNode_ = nullptr;
 };

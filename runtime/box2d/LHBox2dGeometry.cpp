@@ -1,5 +1,6 @@
 #include "runtime/box2d/LHBox2dGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -151,24 +152,26 @@ void setChain(b2ChainShape& chain, const std::vector<b2Vec2>& points)
 
 bool LHBox2dGeometry::isWithinWorld(const b2Vec2& point)
 {
-    return isWithin(point.x, kMaximumCoordinate) && isWithin(point.y, kMaximumCoordinate);
+    return isWithin(point.x, LHLimits::kMaximumCoordinate) && isWithin(point.y, LHLimits::kMaximumCoordinate);
 }
 
 bool LHBox2dGeometry::isBeyondWorld(const b2Vec2& point)
 {
-    return std::fabs(point.x) > kMaximumCoordinate || std::fabs(point.y) > kMaximumCoordinate;
+    return std::fabs(point.x) > LHLimits::kMaximumCoordinate ||
+           std::fabs(point.y) > LHLimits::kMaximumCoordinate;
 }
 
 float LHBox2dGeometry::boundedDensity(float density)
 {
     if (!(density > 0.0f)) return 0.0f;
-    return density < kMaximumDensity ? density : kMaximumDensity;
+    return std::clamp(density, LHLimits::kMinimumDensity, LHLimits::kMaximumDensity);
 }
 
 LHBox2dGeometry::FixtureOutcome LHBox2dGeometry::createFixture(b2Body* body, const b2FixtureDef& definition)
 {
-    if (fixtureCount(body) >= kMaximumFixturesPerBody) return FixtureOutcome::BodyFull;
-    if (fixtureCount(body->GetWorld()) >= kMaximumFixturesPerWorld) return FixtureOutcome::WorldFull;
+    if (fixtureCount(body) >= LHLimits::kMaximumFixturesPerBody) return FixtureOutcome::BodyFull;
+    if (fixtureCount(body->GetWorld()) >= LHLimits::kMaximumFixturesPerWorld)
+        return FixtureOutcome::WorldFull;
     if (!keepsRotationalInertia(body, definition)) return FixtureOutcome::NoRotationalInertia;
     body->CreateFixture(&definition);
     return FixtureOutcome::Made;
@@ -215,7 +218,7 @@ bool LHBox2dGeometry::setBox(b2PolygonShape& shape, float halfWidth, float halfH
 bool LHBox2dGeometry::setCircle(b2CircleShape& shape, float radius, const b2Vec2& centre)
 {
     const float r = std::fabs(radius);
-    if (!(2.0f * r >= kMinimumExtent) || !isWithin(r, kMaximumCoordinate)) return false;
+    if (!(2.0f * r >= kMinimumExtent) || !isWithin(r, LHLimits::kMaximumCoordinate)) return false;
     if (!isWithinWorld(centre + b2Vec2(r, r)) || !isWithinWorld(centre - b2Vec2(r, r))) return false;
     shape.m_radius = r;
     shape.m_p = centre;
@@ -230,13 +233,21 @@ bool LHBox2dGeometry::setTwoSidedEdge(b2EdgeShape& shape, const b2Vec2& from, co
     return true;
 }
 
-std::vector<b2Vec2> LHBox2dGeometry::chainPoints(const std::vector<b2Vec2>& points, bool closed)
+std::vector<b2Vec2> LHBox2dGeometry::chainPoints(const std::vector<b2Vec2>& points, bool closed, bool* capped)
 {
+    // Room is kept for the closing point.
+    const std::size_t room = static_cast<std::size_t>(LHLimits::kMaximumChainVertices) - (closed ? 1 : 0);
     std::vector<b2Vec2> kept;
-    kept.reserve(points.size() + 1);
+    kept.reserve(std::min(points.size(), room) + 1);
+    if (capped) *capped = false;
     for (const b2Vec2& p : points) {
         if (!isWithinWorld(p)) continue;
-        if (kept.empty() || b2DistanceSquared(p, kept.back()) > kSlopSquared) kept.push_back(p);
+        if (!kept.empty() && !(b2DistanceSquared(p, kept.back()) > kSlopSquared)) continue;
+        if (kept.size() == room) {
+            if (capped) *capped = true;
+            break;
+        }
+        kept.push_back(p);
     }
     if (closed && !kept.empty() && b2DistanceSquared(kept.back(), kept.front()) > kSlopSquared) {
         kept.push_back(kept.front());
@@ -248,8 +259,9 @@ LHBox2dGeometry::FixtureOutcome LHBox2dGeometry::createTwoSidedChain(b2Body* bod
                                                                      const std::vector<b2Vec2>& points)
 {
     // Room for the pair is checked before the first is made; chains have no mass.
-    if (fixtureCount(body) + 1 >= kMaximumFixturesPerBody) return FixtureOutcome::BodyFull;
-    if (fixtureCount(body->GetWorld()) + 1 >= kMaximumFixturesPerWorld) return FixtureOutcome::WorldFull;
+    if (fixtureCount(body) + 1 >= LHLimits::kMaximumFixturesPerBody) return FixtureOutcome::BodyFull;
+    if (fixtureCount(body->GetWorld()) + 1 >= LHLimits::kMaximumFixturesPerWorld)
+        return FixtureOutcome::WorldFull;
     b2ChainShape forward;
     setChain(forward, points);
     definition.shape = &forward;
@@ -263,9 +275,12 @@ LHBox2dGeometry::FixtureOutcome LHBox2dGeometry::createTwoSidedChain(b2Body* bod
     return FixtureOutcome::Made;
 }
 
-void LHBox2dGeometry::scaleChain(b2ChainShape& chain, float fx, float fy)
+bool LHBox2dGeometry::scaleChain(b2ChainShape& chain, float fx, float fy)
 {
-    if (chain.m_count < 2) return;
+    if (chain.m_count < 2) return true;
+    for (int i = 0; i < chain.m_count; ++i) {
+        if (!isWithinWorld(b2Vec2(chain.m_vertices[i].x * fx, chain.m_vertices[i].y * fy))) return false;
+    }
     for (int i = 0; i < chain.m_count; ++i) {
         chain.m_vertices[i].x *= fx;
         chain.m_vertices[i].y *= fy;
@@ -276,4 +291,5 @@ void LHBox2dGeometry::scaleChain(b2ChainShape& chain, float fx, float fy)
     } else {
         setCapGhosts(chain);
     }
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/util/LHLimits.h"
+
 #include <box2d/box2d.h>
 #include <vector>
 
@@ -9,25 +11,16 @@ class LHBox2dGeometry {
 public:
     // Smallest width, height or diameter of a fixture that is not treated as zero, metres.
     static constexpr float kMinimumExtent = b2_linearSlop;
-    // Largest coordinate, half-extent or radius of a fixture and largest body position, metres.
-    // Beyond it Box2D's float arithmetic (time of impact, mass) overflows or loses all precision.
-    static constexpr float kMaximumCoordinate = 1.0e4f;
-    // Heaviest fixture material, kg per square metre: with kMaximumCoordinate, mass and rotational
-    // inertia stay finite.
-    static constexpr float kMaximumDensity = 1.0e6f;
-    // Most fixtures on one body and in one world, far above any real level; beyond them the
-    // broad phase's pair buffer and contact setup grow without bound.
-    static constexpr int kMaximumFixturesPerBody = 256;
-    static constexpr int kMaximumFixturesPerWorld = 1024;
 
     // Why createFixture made no fixture, or Made.
     enum class FixtureOutcome { Made, BodyFull, WorldFull, NoRotationalInertia };
 
-    // True when both coordinates are finite and within kMaximumCoordinate.
+    // True when both coordinates are finite and within LHLimits::kMaximumCoordinate.
     static bool isWithinWorld(const b2Vec2& point);
-    // True when a coordinate is farther than kMaximumCoordinate from 0 (NaN is not).
+    // True when a coordinate is farther than LHLimits::kMaximumCoordinate from 0 (NaN is not).
     static bool isBeyondWorld(const b2Vec2& point);
-    // The density Box2D can take: NaN and negative values give 0, larger ones kMaximumDensity.
+    // The density Box2D can take: NaN and negative values give 0, other values are held within
+    // LHLimits::kMinimumDensity and kMaximumDensity.
     static float boundedDensity(float density);
     // Makes the fixture unless its body or world already holds the most fixtures allowed, or
     // unless its mass would leave a dynamic body without a positive rotational inertia (a
@@ -52,7 +45,10 @@ public:
     // The chain points that survive Box2D's minimum vertex distance: each point within the world
     // is kept when it is farther than the linear slop from the last point kept; a closed chain
     // gets its first point again at the end when the last point kept is far enough from it.
-    static std::vector<b2Vec2> chainPoints(const std::vector<b2Vec2>& points, bool closed);
+    // At most LHLimits::kMaximumChainVertices points in all: the rest are dropped, and `capped`
+    // (when given) tells whether any was.
+    static std::vector<b2Vec2> chainPoints(const std::vector<b2Vec2>& points, bool closed,
+                                           bool* capped = nullptr);
     // Box2D 2.4 chains collide on one side only; a chain fixture pair (the points and the same
     // points reversed) collides on both, as the scene files expect. `points` must come from
     // chainPoints and hold two or more points. Open chain ends behave as rounded caps, like the
@@ -60,6 +56,7 @@ public:
     // neighbouring edge is assumed there. Both fixtures or none are made, as createFixture allows.
     static FixtureOutcome createTwoSidedChain(b2Body* body, b2FixtureDef& definition,
                                               const std::vector<b2Vec2>& points);
-    // Multiplies every vertex of a chain by (fx, fy) and renews the ends' ghost vertices.
-    static void scaleChain(b2ChainShape& chain, float fx, float fy);
+    // Multiplies every vertex of a chain by (fx, fy) and renews the ends' ghost vertices; false,
+    // with the chain unchanged, when a vertex would leave the world.
+    static bool scaleChain(b2ChainShape& chain, float fx, float fy);
 };

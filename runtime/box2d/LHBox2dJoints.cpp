@@ -1,10 +1,14 @@
 #include "runtime/box2d/LHBox2dJoints.h"
 
 #include "engine/core/Log.h"
+#include "runtime/box2d/LHBox2dBounds.h"
+#include "runtime/box2d/LHBox2dGeometry.h"
 #include "runtime/joints/LHJointMessages.h"
 #include "runtime/physics/LHPhysicsSettings.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <initializer_list>
 
 namespace {
 
@@ -12,10 +16,11 @@ constexpr float kRopeEndDensity = 1.0f;
 constexpr float kRopeEndFriction = 0.2f;
 constexpr float kRopeEndRestitution = 0.2f;
 
-// A prismatic or wheel joint slides along its axis; Box2D normalises it, so a zero one aborts.
+// A prismatic or wheel joint slides along its axis; Box2D normalises it, so a zero one aborts
+// and one too short to normalise would leave the joint without a direction.
 bool axisUsable(const b2Vec2& axis, const std::string& jointName)
 {
-    if (axis.x != 0.0f || axis.y != 0.0f) return true;
+    if (axis.Length() >= b2_epsilon) return true;
     eng::log(LHJointMessages::kZeroAxis, jointName.c_str());
     return false;
 }
@@ -23,6 +28,34 @@ bool axisUsable(const b2Vec2& axis, const std::string& jointName)
 bool canBeGeared(const b2Joint* joint)
 {
     return joint && (joint->GetType() == e_revoluteJoint || joint->GetType() == e_prismaticJoint);
+}
+
+// Box2D's gear moves the second body of each joint it couples, which must be dynamic.
+bool movesGearedBody(b2Joint* joint)
+{
+    return joint->GetBodyB()->GetType() == b2_dynamicBody;
+}
+
+// Every point a joint is anchored at lies within the world, or no joint is made.
+bool anchorsWithinWorld(const std::string& jointName, std::initializer_list<b2Vec2> anchors)
+{
+    for (const b2Vec2& anchor : anchors) {
+        if (!LHBox2dGeometry::isWithinWorld(anchor)) {
+            eng::log(LHJointMessages::kAnchorBeyondWorld, jointName.c_str(), LHLimits::kMaximumCoordinate);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The two ends of a limit, each held within `bound`, in increasing order.
+void heldLimits(b2World* world, const std::string& jointName, const LHLimits::Bound& bound, float& lower,
+                float& upper)
+{
+    const float a = LHBox2dBounds::held(world, jointName, bound, lower);
+    const float b = LHBox2dBounds::held(world, jointName, bound, upper);
+    lower = std::min(a, b);
+    upper = std::max(a, b);
 }
 
 } // namespace
@@ -54,15 +87,27 @@ b2Joint* LHBox2dJoints::create(const Ends& ends, b2JointDef& definition)
     return ends.bodyA->GetWorld()->CreateJoint(&definition);
 }
 
+b2World* LHBox2dJoints::worldOf(const Ends& ends)
+{
+    return ends.bodyA->GetWorld();
+}
+
+float LHBox2dJoints::held(const Ends& ends, const LHLimits::Bound& bound, float value)
+{
+    return LHBox2dBounds::held(worldOf(ends), ends.name, bound, value);
+}
+
 b2Joint* LHBox2dJoints::createDistance(const Ends& ends, const Distance& d)
 {
-    if (!bodiesUsable(ends)) return nullptr;
+    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {d.worldAnchorA, d.worldAnchorB}))
+        return nullptr;
     b2DistanceJointDef definition;
     definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchorA, d.worldAnchorB);
-    if (d.frequencyHz > 0.0f) {
+    const float frequency = held(ends, LHLimits::kFrequency, d.frequencyHz);
+    if (frequency > 0.0f) {
         // A spring pulls towards the rest length from either side, with no limits.
-        b2LinearStiffness(definition.stiffness, definition.damping, d.frequencyHz, d.dampingRatio, ends.bodyA,
-                          ends.bodyB);
+        b2LinearStiffness(definition.stiffness, definition.damping, frequency,
+                          held(ends, LHLimits::kDampingRatio, d.dampingRatio), ends.bodyA, ends.bodyB);
         definition.minLength = 0.0f;
         definition.maxLength = unlimitedLength();
     }
@@ -71,52 +116,61 @@ b2Joint* LHBox2dJoints::createDistance(const Ends& ends, const Distance& d)
 
 b2Joint* LHBox2dJoints::createRevolute(const Ends& ends, const Revolute& d)
 {
-    if (!bodiesUsable(ends)) return nullptr;
+    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {d.worldAnchor})) return nullptr;
     b2RevoluteJointDef definition;
     definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor);
     definition.enableLimit = d.enableLimit;
     definition.enableMotor = d.enableMotor;
     definition.lowerAngle = d.lowerAngle;
     definition.upperAngle = d.upperAngle;
-    definition.maxMotorTorque = d.maxMotorTorque;
-    definition.motorSpeed = d.motorSpeed;
+    heldLimits(worldOf(ends), ends.name, LHLimits::kLimitAngle, definition.lowerAngle, definition.upperAngle);
+    definition.maxMotorTorque = held(ends, LHLimits::kMotorTorque, d.maxMotorTorque);
+    definition.motorSpeed = held(ends, LHLimits::kMotorSpeed, d.motorSpeed);
     return create(ends, definition);
 }
 
 b2Joint* LHBox2dJoints::createPrismatic(const Ends& ends, const Prismatic& d)
 {
-    if (!bodiesUsable(ends) || !axisUsable(d.axis, ends.name)) return nullptr;
+    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {d.worldAnchor})) return nullptr;
+    const b2Vec2 axis = LHBox2dBounds::held(worldOf(ends), ends.name, LHLimits::kAxis, d.axis);
+    if (!axisUsable(axis, ends.name)) return nullptr;
     b2PrismaticJointDef definition;
-    definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, d.axis);
+    definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, axis);
     definition.enableLimit = d.enableLimit;
     definition.enableMotor = d.enableMotor;
     definition.lowerTranslation = d.lowerTranslation;
     definition.upperTranslation = d.upperTranslation;
-    definition.maxMotorForce = d.maxMotorForce;
-    definition.motorSpeed = d.motorSpeed;
+    heldLimits(worldOf(ends), ends.name, LHLimits::kLimitTranslation, definition.lowerTranslation,
+               definition.upperTranslation);
+    definition.maxMotorForce = held(ends, LHLimits::kMotorForce, d.maxMotorForce);
+    definition.motorSpeed = held(ends, LHLimits::kMotorSpeed, d.motorSpeed);
     return create(ends, definition);
 }
 
 b2Joint* LHBox2dJoints::createWheel(const Ends& ends, const Wheel& d)
 {
-    if (!bodiesUsable(ends) || !axisUsable(d.axis, ends.name)) return nullptr;
+    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {d.worldAnchor})) return nullptr;
+    const b2Vec2 axis = LHBox2dBounds::held(worldOf(ends), ends.name, LHLimits::kAxis, d.axis);
+    if (!axisUsable(axis, ends.name)) return nullptr;
     b2WheelJointDef definition;
-    definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, d.axis);
+    definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, axis);
     definition.enableMotor = d.enableMotor;
-    definition.maxMotorTorque = d.maxMotorTorque;
-    definition.motorSpeed = d.motorSpeed;
-    b2LinearStiffness(definition.stiffness, definition.damping, d.frequencyHz, d.dampingRatio, ends.bodyA,
-                      ends.bodyB);
+    definition.maxMotorTorque = held(ends, LHLimits::kMotorTorque, d.maxMotorTorque);
+    definition.motorSpeed = held(ends, LHLimits::kMotorSpeed, d.motorSpeed);
+    b2LinearStiffness(definition.stiffness, definition.damping,
+                      held(ends, LHLimits::kFrequency, d.frequencyHz),
+                      held(ends, LHLimits::kDampingRatio, d.dampingRatio), ends.bodyA, ends.bodyB);
     return create(ends, definition);
 }
 
 b2Joint* LHBox2dJoints::createWeld(const Ends& ends, const Weld& d)
 {
-    if (!bodiesUsable(ends)) return nullptr;
+    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {d.worldAnchor})) return nullptr;
     b2WeldJointDef definition;
     definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor);
-    b2AngularStiffness(definition.stiffness, definition.damping, d.frequencyHz, d.dampingRatio, ends.bodyA,
-                       ends.bodyB);
+    b2AngularStiffness(definition.stiffness, definition.damping,
+                       held(ends, LHLimits::kFrequency, d.frequencyHz),
+                       held(ends, LHLimits::kDampingRatio, d.dampingRatio), ends.bodyA, ends.bodyB);
     return create(ends, definition);
 }
 
@@ -128,9 +182,11 @@ b2Joint* LHBox2dJoints::createPulley(const Ends& ends, const Pulley& d)
         eng::log(LHJointMessages::kPulleyRatio, ends.name.c_str(), d.ratio, b2_epsilon);
         return nullptr;
     }
+    if (!anchorsWithinWorld(ends.name, {d.groundAnchorA, d.groundAnchorB, d.worldAnchorA, d.worldAnchorB}))
+        return nullptr;
     b2PulleyJointDef definition;
     definition.Initialize(ends.bodyA, ends.bodyB, d.groundAnchorA, d.groundAnchorB, d.worldAnchorA,
-                          d.worldAnchorB, d.ratio);
+                          d.worldAnchorB, held(ends, LHLimits::kPulleyRatio, d.ratio));
     return create(ends, definition);
 }
 
@@ -141,18 +197,24 @@ b2Joint* LHBox2dJoints::createGear(const Ends& ends, const Gear& d)
         eng::log(LHJointMessages::kGearOverOtherKind, ends.name.c_str());
         return nullptr;
     }
+    if (!movesGearedBody(d.joint1) || !movesGearedBody(d.joint2)) {
+        eng::log(LHJointMessages::kGearOverFixedBody, ends.name.c_str());
+        return nullptr;
+    }
     b2GearJointDef definition;
     definition.bodyA = ends.bodyA;
     definition.bodyB = ends.bodyB;
     definition.joint1 = d.joint1;
     definition.joint2 = d.joint2;
-    definition.ratio = d.ratio;
+    definition.ratio = held(ends, LHLimits::kGearRatio, d.ratio);
     return create(ends, definition);
 }
 
 b2Joint* LHBox2dJoints::createRope(const Ends& ends, const Rope& d)
 {
-    if (!bodiesUsable(ends)) return nullptr;
+    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {worldPoint(ends.bodyA, d.localAnchorA),
+                                                               worldPoint(ends.bodyB, d.localAnchorB)}))
+        return nullptr;
     b2DistanceJointDef definition;
     definition.bodyA = ends.bodyA;
     definition.bodyB = ends.bodyB;
@@ -183,7 +245,8 @@ b2World* LHBox2dJoints::worldOf(b2Joint* joint)
     return joint->GetBodyA()->GetWorld();
 }
 
-b2Body* LHBox2dJoints::createRopeEnd(b2World* world, const b2Vec2& position, float radius)
+b2Body* LHBox2dJoints::createRopeEnd(b2World* world, const b2Vec2& position, float radius,
+                                     const std::string& ropeName)
 {
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
@@ -193,8 +256,9 @@ b2Body* LHBox2dJoints::createRopeEnd(b2World* world, const b2Vec2& position, flo
     body->SetGravityScale(1.0f);
     body->SetSleepingAllowed(true);
     b2CircleShape circle;
-    // A negative radius makes an inverted box that Box2D's broad phase aborts on (NaN too).
-    circle.m_radius = radius > 0.0f ? radius : 0.0f;
+    // A negative radius makes an inverted box that Box2D's broad phase aborts on (NaN too); a huge
+    // one an infinite mass.
+    circle.m_radius = LHBox2dBounds::held(world, ropeName, LHLimits::kRopeEndRadius, radius);
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.density = kRopeEndDensity;

@@ -18,13 +18,10 @@ LHBox2dWorld* LHBox2dWorld::of(b2Body* body)
     return body ? static_cast<LHBox2dWorld*>(body->GetWorld()) : nullptr;
 }
 
-bool LHBox2dWorld::firstFixtureLimitNotice(b2World* world)
+bool LHBox2dWorld::firstNotice(b2World* world, const char* kind)
 {
-    if (!world) return false;
-    auto* ours = static_cast<LHBox2dWorld*>(world);
-    const bool first = !ours->fixtureLimitNoticed_;
-    ours->fixtureLimitNoticed_ = true;
-    return first;
+    if (!world) return true;
+    return static_cast<LHBox2dWorld*>(world)->noticed_.insert(kind).second;
 }
 
 void LHBox2dWorld::addJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner)

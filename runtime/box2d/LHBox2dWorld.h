@@ -3,6 +3,8 @@
 #include "runtime/box2d/LHBox2dDestructionListener.h"
 
 #include <box2d/box2d.h>
+#include <set>
+#include <string>
 #include <vector>
 
 class LHGameWorldNode;
@@ -20,8 +22,9 @@ public:
     LHGameWorldNode* getGameWorldNode() const { return owner_; }
     // The world that holds `body`: every body the runtime makes lives in an LHBox2dWorld.
     static LHBox2dWorld* of(b2Body* body);
-    // True the first time it is asked for `world`: the fixture limit is reported once.
-    static bool firstFixtureLimitNotice(b2World* world);
+    // True the first time `kind` is asked for `world`: each kind of limit applied to a world's
+    // contents is reported once. Always true without a world.
+    static bool firstNotice(b2World* world, const char* kind);
 
     // Joint owners of a world hear of the joints Box2D frees and of the world's end.
     static void addJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner);
@@ -39,6 +42,6 @@ private:
     static void destroyGearsOver(b2World* world, const std::vector<b2Joint*>& joints);
 
     LHGameWorldNode* owner_;
-    bool fixtureLimitNoticed_ = false;
+    std::set<std::string> noticed_;
     LHBox2dDestructionListener destructionListener_;
 };

@@ -11,6 +11,12 @@ inline constexpr const char* kPulleyRatio =
     "WARNING: pulley joint \"%s\" has ratio %g, not above %g; no joint";
 inline constexpr const char* kGearOverOtherKind =
     "WARNING: gear joint \"%s\" couples joints that are not all revolute or prismatic; no joint";
+inline constexpr const char* kGearOverFixedBody =
+    "WARNING: gear joint \"%s\" couples a joint whose second body is not dynamic; no joint";
 inline constexpr const char* kZeroAxis = "WARNING: joint \"%s\" has a zero axis; no joint";
+inline constexpr const char* kAnchorBeyondWorld = "WARNING: joint \"%s\" is anchored beyond %g m; no joint";
+// A rope's record asking for more samples than are drawn: name, asked, used.
+inline constexpr const char* kTooManyRopeSegments =
+    "WARNING: rope \"%s\" asks for %d segments; drawn with %d";
 
 } // namespace LHJointMessages

@@ -9,6 +9,7 @@
 #include "runtime/joints/LHJointRecordKeys.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHUuidRegistry.h"
 #include "runtime/scene/LHScene.h"
 
 LHJointsProtocol::LHJointsProtocol() = default;
@@ -44,14 +45,23 @@ void LHJointsProtocol::findConnectedNodes()
     if (nodeAUuid_.empty() || nodeBUuid_.empty()) return;
     eng::Node* self = jointNode();
     if (!self) return;
+    // An id that no node carries is not searched for: the answer is known.
+    const auto find = [](LHNodeProtocol* root, const std::string& uuid) {
+        return LHUuidRegistry::isCarried(uuid) ? root->getChildNodeWithUUID(uuid) : nullptr;
+    };
     if (LHNodeProtocol* parent = LHNodeProtocol::LHGetNodeProtocol(self->getParent())) {
-        nodeA_.reset(parent->getChildNodeWithUUID(nodeAUuid_));
-        nodeB_.reset(parent->getChildNodeWithUUID(nodeBUuid_));
+        nodeA_.reset(find(parent, nodeAUuid_));
+        nodeB_.reset(find(parent, nodeBUuid_));
     }
     LHScene* scene = LHScene::sceneOf(self);
     if (!scene) return;
-    if (!nodeA_.get()) nodeA_.reset(scene->getChildNodeWithUUID(nodeAUuid_));
-    if (!nodeB_.get()) nodeB_.reset(scene->getChildNodeWithUUID(nodeBUuid_));
+    if (!nodeA_.get()) nodeA_.reset(find(scene, nodeAUuid_));
+    if (!nodeB_.get()) nodeB_.reset(find(scene, nodeBUuid_));
+}
+
+bool LHJointsProtocol::connectedNodesMayExist() const
+{
+    return LHUuidRegistry::isCarried(nodeAUuid_) && LHUuidRegistry::isCarried(nodeBUuid_);
 }
 
 eng::Vec2 LHJointsProtocol::localAnchor(eng::Node* node, eng::Vec2 relative)

@@ -29,6 +29,9 @@ public:
     void loadJointInfoFromDictionary(LHDictionary record);
     // Nodes A and B by id: below the joint node's parent first, then anywhere in its scene.
     void findConnectedNodes();
+    // False while no live node carries the id of node A or of node B: then a search for them
+    // cannot complete the pair.
+    bool connectedNodesMayExist() const;
     // The found nodes; null until found and once they have left the scene.
     eng::Node* getNodeA() const { return nodeA_.get(); }
     eng::Node* getNodeB() const { return nodeB_.get(); }

@@ -1,11 +1,13 @@
 #include "runtime/joints/LHRopeJointNode.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/data/LHValue.h"
+#include "runtime/joints/LHJointMessages.h"
 #include "runtime/joints/LHJointRecordKeys.h"
 #include "runtime/joints/LHRopeCatenary.h"
 #include "runtime/nodes/LHDrawNode.h"
@@ -14,6 +16,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/scene/LHScene.h"
+#include "runtime/util/LHLimits.h"
 #include "runtime/util/LHUtils.h"
 
 #include <cfloat>
@@ -91,6 +94,12 @@ void LHRopeJointNode::loadKindInfoFromDictionary(LHDictionary record)
     clock_ = wallClock;
     thickness_ = record.floatForKey(LHJointKey::kThickness);
     segments_ = record.intForKey(LHJointKey::kSegments);
+    // Every segment is sampled and drawn at every frame.
+    if (segments_ > LHLimits::kMaximumRopeSegments) {
+        eng::log(LHJointMessages::kTooManyRopeSegments, getName().c_str(), segments_,
+                 LHLimits::kMaximumRopeSegments);
+        segments_ = LHLimits::kMaximumRopeSegments;
+    }
     canBeCut_ = record.boolForKey(LHJointKey::kCanBeCut);
     fadeOutDelay_ = record.floatForKey(LHJointKey::kFadeOutDelay);
     removeAfterCut_ = record.boolForKey(LHJointKey::kRemoveAfterCut);
@@ -341,8 +350,8 @@ void LHRopeJointNode::cutAt(eng::Vec2 cut, float travelled, bool flipped)
     const float radius = LHScene::metersFromValue(thickness_) * 0.5f;
     const b2Vec2 at = LHScene::metersFromPoint(cut);
     listenToWorld(world);
-    cutBodyA_ = LHBox2dJoints::createRopeEnd(world, at, radius);
-    cutBodyB_ = LHBox2dJoints::createRopeEnd(world, at, radius);
+    cutBodyA_ = LHBox2dJoints::createRopeEnd(world, at, radius, getName());
+    cutBodyB_ = LHBox2dJoints::createRopeEnd(world, at, radius, getName());
     cutLengthA_ = flipped ? length_ - travelled : travelled;
     cutLengthB_ = flipped ? travelled : length_ - travelled;
 

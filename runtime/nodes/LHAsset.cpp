@@ -8,6 +8,7 @@
 #include "runtime/nodes/LHVisualRecordKeys.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/scene/LHScene.h"
+#include "runtime/util/LHLimits.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ bool LHAsset::isLHAsset(eng::Node* node)
     return dynamic_cast<LHAsset*>(node) != nullptr;
 }
 
+bool LHAsset::isWithinAsset(eng::Node* node)
+{
+    for (; node; node = node->getParent())
+        if (isLHAsset(node)) return true;
+    return false;
+}
+
 int LHAsset::nestingAbove(eng::Node* parent)
 {
     int depth = 0;
@@ -78,8 +86,9 @@ bool LHAsset::initWithDictionary(LHDictionary record, eng::Node* parent)
     loadTransformationInfoFromDictionary(record);
     loadPhysicsFromDictionary(record.dictForKey(LHKey::kNodePhysics), scene);
 
-    if (nestingAbove(parent) >= kMaxNesting) {
-        eng::log(LHVisualMessages::kAssetNestedTooDeep, getName().c_str(), kMaxNesting);
+    // An asset file that names itself would recurse without end.
+    if (nestingAbove(parent) >= LHLimits::kMaximumAssetNesting) {
+        eng::log(LHVisualMessages::kAssetNestedTooDeep, getName().c_str(), LHLimits::kMaximumAssetNesting);
         createAnimationsFromDictionary(record);
         return true;
     }

@@ -18,10 +18,6 @@ class Ref;
 // asset file beside the scene file, whose traced fixtures it holds for its descendants' bodies.
 class LHAsset : public LHVisualNode<eng::Node> {
 public:
-    // Nested assets that build their children; one nested deeper stays empty (an asset file
-    // that names itself would recurse without end).
-    static constexpr int kMaxNesting = 16;
-
     // The factory's entry for "LHAsset" records; the asset adds itself to `parent`.
     static LHAsset* nodeWithDictionary(LHDictionary record, eng::Node* parent);
     // An instance of `assetFileName` named `name`, added to `parent`; null (one log line) when
@@ -30,6 +26,8 @@ public:
                                    eng::Node* parent);
     // True for a non-null LHAsset.
     static bool isLHAsset(eng::Node* node);
+    // True when `node` or one of its ancestors is an LHAsset.
+    static bool isWithinAsset(eng::Node* node);
 
     virtual bool initWithDictionary(LHDictionary record, eng::Node* parent);
     virtual bool initWithName(const std::string& name, const std::string& assetFileName, eng::Node* parent);

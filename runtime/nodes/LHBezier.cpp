@@ -1,10 +1,13 @@
 #include "runtime/nodes/LHBezier.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "runtime/data/LHArray.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
+#include "runtime/nodes/LHVisualMessages.h"
 #include "runtime/nodes/LHVisualRecordKeys.h"
 #include "runtime/scene/LHScene.h"
+#include "runtime/util/LHLimits.h"
 
 namespace {
 
@@ -56,10 +59,17 @@ void LHBezier::loadShapeFromDictionary(LHDictionary record)
     const eng::Color4F color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
                              record.floatForKey(LHKey::kAlpha) / 255.0f};
     const LHArray points = record.arrayForKey(LHVisualKey::kPoints);
-    for (std::size_t i = 1; i < points.count(); ++i)
+    // Every point gives a curve of samples, strokes and chain vertices.
+    std::size_t count = points.count();
+    if (count > static_cast<std::size_t>(LHLimits::kMaximumBezierPoints)) {
+        eng::log(LHVisualMessages::kBezierTooManyPoints, getName().c_str(), count,
+                 LHLimits::kMaximumBezierPoints);
+        count = static_cast<std::size_t>(LHLimits::kMaximumBezierPoints);
+    }
+    for (std::size_t i = 1; i < count; ++i)
         sampleCurve(points.dictAtIndex(i - 1), points.dictAtIndex(i), color);
-    if (record.boolForKey(LHVisualKey::kClosed) && points.count() >= 2)
-        sampleCurve(points.dictAtIndex(points.count() - 1), points.dictAtIndex(0), color);
+    if (record.boolForKey(LHVisualKey::kClosed) && count >= 2)
+        sampleCurve(points.dictAtIndex(count - 1), points.dictAtIndex(0), color);
 }
 
 void LHBezier::sampleCurve(LHDictionary from, LHDictionary to, const eng::Color4F& color)

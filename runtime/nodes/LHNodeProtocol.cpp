@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/data/PlistDict.h"
 #include "runtime/data/LHTextForms.h"
+#include "runtime/nodes/LHAsset.h"
 #include "runtime/nodes/LHNodeFactory.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/nodes/LHUserCustomPropertiesManager.h"
 #include "runtime/nodes/LHUserPropertyProtocol.h"
+#include "runtime/nodes/LHUuidRegistry.h"
 #include "runtime/scene/LHDevice.h"
 #include "runtime/scene/LHScene.h"
 #include "runtime/util/LHMessages.h"
@@ -53,7 +55,10 @@ bool isTopLevelParent(eng::Node* parent, LHScene* scene)
 
 LHNodeProtocol::LHNodeProtocol() = default;
 
-LHNodeProtocol::~LHNodeProtocol() = default;
+LHNodeProtocol::~LHNodeProtocol()
+{
+    LHUuidRegistry::remove(uuid_);
+}
 
 std::string LHNodeProtocol::getUuid() const
 {
@@ -62,7 +67,9 @@ std::string LHNodeProtocol::getUuid() const
 
 void LHNodeProtocol::setUuid(const std::string& uuid)
 {
+    LHUuidRegistry::remove(uuid_);
     uuid_ = uuid;
+    LHUuidRegistry::add(uuid_);
 }
 
 std::vector<std::string> LHNodeProtocol::getTags() const
@@ -228,6 +235,7 @@ eng::Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary record, eng::
 {
     const std::string nodeType = record.stringForKey(LHKey::kNodeType);
     LHScene* scene = LHScene::sceneOf(parent);
+    if (scene && LHAsset::isWithinAsset(parent) && !scene->takeAssetNode()) return nullptr;
 
     const std::string subclassType = record.stringForKey(LHKey::kSubclassNodeType);
     if (!subclassType.empty() && scene) {

@@ -21,6 +21,8 @@ inline constexpr const char* kAssetWithoutGameWorld =
     "WARNING: asset %s is built in a scene without a game-world node; its scale and position are left alone";
 inline constexpr const char* kGravityAreaWithoutGameWorld =
     "WARNING: gravity area %s is in a scene without a game-world node; it pushes nothing";
+inline constexpr const char* kBezierTooManyPoints =
+    "WARNING: bezier %s has %zu points; the path ends at point %d";
 inline constexpr const char* kShapeIncompleteTriangle =
     "WARNING: textured shape %s has %zu vertex records, not a multiple of 3; the last %zu are skipped";
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
+#include "runtime/box2d/LHBox2dBounds.h"
 #include "runtime/box2d/LHBox2dGeometry.h"
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
@@ -44,7 +45,7 @@ bool LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record)
     definition.isSensor = Key::boolFor(record, Key::kSensor);
     definition.filter.maskBits = static_cast<std::uint16_t>(Key::intFor(record, Key::kMask) & 0xFFFF);
     definition.filter.categoryBits = static_cast<std::uint16_t>(Key::intFor(record, Key::kCategory) & 0xFFFF);
-    return density > LHBox2dGeometry::kMaximumDensity;
+    return density > 0.0f && definition.density != density;
 }
 
 LHBodyShape* LHBodyShape::createWithValueMap(const eng::ValueMap& record, b2Body* body, eng::Node* node,
@@ -117,6 +118,7 @@ bool LHBodyShape::initWithValueMap(const eng::ValueMap& record, b2Body* body, en
     const float pixelsPerPoint = factor > 0.0f ? factor : 1.0f;
     if (const eng::Value* points = Key::find(record, Key::kPoints)) {
         for (const eng::Value& polygon : points->asValueVector()) {
+            if (full_) break;
             createPolygonFixture(body, record, node, polygon.asValueVector(), sx, sy, pixelsPerPoint);
         }
         return true;
@@ -171,8 +173,10 @@ bool LHBodyShape::initWithDictionary(const eng::ValueMap& record, const eng::Val
                                      b2Body* body, eng::Node* node, LHScene*, float sx, float sy)
 {
     readNameAndID(record);
-    for (const eng::Value& polygon : polygons)
+    for (const eng::Value& polygon : polygons) {
+        if (full_) break;
         createPolygonFixture(body, record, node, polygon.asValueVector(), sx, sy, 1.0f);
+    }
     return true;
 }
 
@@ -181,7 +185,7 @@ bool LHBodyShape::initWithDictionaryAndTriangles(const eng::ValueMap& record,
                                                  eng::Node* node, LHScene*, float sx, float sy)
 {
     readNameAndID(record);
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    for (std::size_t i = 0; i + 2 < triangles.size() && !full_; i += 3) {
         b2Vec2 corners[3];
         for (int k = 0; k < 3; ++k) {
             const eng::Vec2& p = triangles[i + 2 - static_cast<std::size_t>(k)];
@@ -239,13 +243,18 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const eng::ValueMap& record,
 
     // Points beyond the world are left out of the chain, said once.
     reachesBeyondWorld(node, scaled);
-    const std::vector<b2Vec2> kept = LHBox2dGeometry::chainPoints(scaled, closed);
+    bool capped = false;
+    const std::vector<b2Vec2> kept = LHBox2dGeometry::chainPoints(scaled, closed, &capped);
     if (kept.size() < 2 || !body) {
         eng::log(LHPhysicsMessages::kChainTooShort, shapeName_.c_str(), nodeName(node).c_str());
         return true;
     }
+    if (capped) {
+        eng::log(LHPhysicsMessages::kChainTooLong, shapeName_.c_str(), nodeName(node).c_str(),
+                 LHLimits::kMaximumChainVertices);
+    }
     b2FixtureDef definition;
-    LHSetupFixtureDef(definition, record);
+    setupDefinition(definition, body, node, record);
     LHBox2dUserData::setObject(definition, this);
     report(LHBox2dGeometry::createTwoSidedChain(body, definition, kept), body, node);
     return true;
@@ -295,7 +304,7 @@ bool LHBodyShape::reachesBeyondWorld(eng::Node* node, const std::vector<b2Vec2>&
     for (const b2Vec2& p : points) {
         if (LHBox2dGeometry::isBeyondWorld(p)) {
             eng::log(LHPhysicsMessages::kShapeBeyondWorld, shapeName_.c_str(), nodeName(node).c_str(),
-                     LHBox2dGeometry::kMaximumCoordinate);
+                     LHLimits::kMaximumCoordinate);
             return true;
         }
     }
@@ -307,14 +316,26 @@ void LHBodyShape::createFixture(b2Body* body, eng::Node* node, const eng::ValueM
 {
     if (!body) return;
     b2FixtureDef definition;
-    if (LHSetupFixtureDef(definition, record) && !densityReported_) {
-        eng::log(LHPhysicsMessages::kDensityClamped, shapeName_.c_str(), nodeName(node).c_str(),
-                 Key::floatFor(record, Key::kDensity), LHBox2dGeometry::kMaximumDensity);
-        densityReported_ = true;
-    }
+    setupDefinition(definition, body, node, record);
     definition.shape = &shape;
     LHBox2dUserData::setObject(definition, this);
     report(LHBox2dGeometry::createFixture(body, definition), body, node);
+}
+
+void LHBodyShape::setupDefinition(b2FixtureDef& definition, b2Body* body, eng::Node* node,
+                                  const eng::ValueMap& record)
+{
+    if (LHSetupFixtureDef(definition, record) && !densityReported_) {
+        eng::log(LHPhysicsMessages::kDensityBounded, shapeName_.c_str(), nodeName(node).c_str(),
+                 Key::floatFor(record, Key::kDensity), LHLimits::kMinimumDensity, LHLimits::kMaximumDensity,
+                 definition.density);
+        densityReported_ = true;
+    }
+    const std::string owner = nodeName(node);
+    definition.friction =
+        LHBox2dBounds::held(body->GetWorld(), owner, LHLimits::kFriction, definition.friction);
+    definition.restitution =
+        LHBox2dBounds::held(body->GetWorld(), owner, LHLimits::kRestitution, definition.restitution);
 }
 
 void LHBodyShape::report(LHBox2dGeometry::FixtureOutcome outcome, b2Body* body, eng::Node* node)
@@ -326,14 +347,16 @@ void LHBodyShape::report(LHBox2dGeometry::FixtureOutcome outcome, b2Body* body, 
     case Outcome::BodyFull:
         if (!bodyLimitReported_) {
             eng::log(LHPhysicsMessages::kBodyFixtureLimit, nodeName(node).c_str(),
-                     LHBox2dGeometry::kMaximumFixturesPerBody);
+                     LHLimits::kMaximumFixturesPerBody);
         }
         bodyLimitReported_ = true;
+        full_ = true;
         break;
     case Outcome::WorldFull:
-        if (LHBox2dWorld::firstFixtureLimitNotice(body->GetWorld())) {
-            eng::log(LHPhysicsMessages::kWorldFixtureLimit, LHBox2dGeometry::kMaximumFixturesPerWorld);
+        if (LHBox2dWorld::firstNotice(body->GetWorld(), LHPhysicsMessages::kWorldFixtureLimit)) {
+            eng::log(LHPhysicsMessages::kWorldFixtureLimit, LHLimits::kMaximumFixturesPerWorld);
         }
+        full_ = true;
         break;
     case Outcome::NoRotationalInertia:
         eng::log(LHPhysicsMessages::kFixtureWithoutInertia, shapeName_.c_str(), nodeName(node).c_str());

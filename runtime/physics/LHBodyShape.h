@@ -83,8 +83,11 @@ private:
     bool reachesBeyondWorld(eng::Node* node, const std::vector<b2Vec2>& points) const;
     // Makes one fixture of `shape` on `body` from the record's settings, reporting this shape.
     void createFixture(b2Body* body, eng::Node* node, const eng::ValueMap& record, const b2Shape& shape);
-    // The log line of a fixture not made; a full body is said once per shape, as is a clamped
-    // density.
+    // The record's settings with density, friction and restitution held within their bounds.
+    void setupDefinition(b2FixtureDef& definition, b2Body* body, eng::Node* node,
+                         const eng::ValueMap& record);
+    // The log line of a fixture not made; a full body is said once per shape, as is a bounded
+    // density. A full body or world ends this shape's fixtures.
     void report(LHBox2dGeometry::FixtureOutcome outcome, b2Body* body, eng::Node* node);
     // One polygon of point texts (points, y down) scaled, reversed and tested; false when skipped.
     bool createPolygonFixture(b2Body* body, const eng::ValueMap& record, eng::Node* node,
@@ -94,9 +97,10 @@ private:
     int shapeID_ = 0;
     bool bodyLimitReported_ = false;
     bool densityReported_ = false;
+    bool full_ = false;
 };
 
 // Fills a fixture definition from a fixture record: density, friction, restitution, sensor,
 // mask and category bits (low 16 bits); everything else keeps Box2D's defaults. The density is
-// bounded to what Box2D can take; true when the record's was above the largest.
+// bounded to what Box2D can take; true when the record's was positive and had to be bounded.
 bool LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/RetainedSnapshot.h"
+#include "runtime/box2d/LHBox2dBounds.h"
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/physics/LHBox2dCollisionHandling.h"
@@ -211,7 +212,10 @@ eng::Vec2 LHGameWorldNode::getGravity()
 
 void LHGameWorldNode::setGravity(const eng::Vec2& gravity)
 {
-    getBox2dWorld()->SetGravity(b2Vec2(gravity.x, gravity.y));
+    const LHScene* scene = lhScene();
+    b2World* world = getBox2dWorld();
+    world->SetGravity(LHBox2dBounds::held(world, scene ? scene->getName() : getName(), LHLimits::kGravity,
+                                          b2Vec2(gravity.x, gravity.y)));
 }
 
 LHScene* LHGameWorldNode::lhScene() const

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/director/Director.h"
+#include "runtime/box2d/LHBox2dBounds.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
 #include "runtime/nodes/LHVisualMessages.h"
 #include "runtime/nodes/LHVisualRecordKeys.h"
@@ -37,9 +38,16 @@ bool LHGravityArea::initWithDictionary(LHDictionary record, eng::Node* parent)
     const eng::Vec2 scale =
         record.hasKey(LHKey::kScale) ? record.pointForKey(LHKey::kScale) : eng::Vec2(1.0f, 1.0f);
     setContentSize(eng::Size(size.width * scale.x, size.height * scale.y));
-    direction_ =
+    const eng::Vec2 direction =
         record.hasKey(LHVisualKey::kDirection) ? record.pointForKey(LHVisualKey::kDirection) : eng::Vec2();
-    force_ = record.floatForKey(LHVisualKey::kForce);
+    // Held at load so that no impulse of a frame can make a body's speed infinite.
+    LHScene* scene = LHScene::sceneOf(this);
+    b2World* world = scene ? scene->getBox2dWorld() : nullptr;
+    const b2Vec2 heldDirection =
+        LHBox2dBounds::held(world, getName(), LHLimits::kAreaDirection, b2Vec2(direction.x, direction.y));
+    direction_ = eng::Vec2(heldDirection.x, heldDirection.y);
+    force_ =
+        LHBox2dBounds::held(world, getName(), LHLimits::kAreaForce, record.floatForKey(LHVisualKey::kForce));
     radial_ = record.intForKey(LHVisualKey::kType) == kRadialType;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/RetainedSnapshot.h"
 #include "engine/data/PlistObject.h"
 #include "engine/scene/Node.h"
+#include "runtime/box2d/LHBox2dBounds.h"
 #include "runtime/box2d/LHBox2dGeometry.h"
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
@@ -129,23 +130,26 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
     definition.angle = bodyAngleOf(node);
     LHBox2dUserData::setNode(definition, node);
     if (!LHBox2dGeometry::isWithinWorld(definition.position) || !std::isfinite(definition.angle)) {
-        eng::log(LHPhysicsMessages::kBodyPoseInvalid, nameOf(node).c_str(),
-                 LHBox2dGeometry::kMaximumCoordinate);
+        eng::log(LHPhysicsMessages::kBodyPoseInvalid, nameOf(node).c_str(), LHLimits::kMaximumCoordinate);
         return;
     }
 
     body_ = world->CreateBody(&definition);
 
+    const std::string name = nameOf(node);
+    const auto held = [&](const LHLimits::Bound& bound, const char* key) {
+        return LHBox2dBounds::held(world, name, bound, Key::floatFor(physics, key));
+    };
     body_->SetFixedRotation(Key::boolFor(physics, Key::kFixedRotation));
-    body_->SetGravityScale(Key::floatFor(physics, Key::kGravityScale));
+    body_->SetGravityScale(held(LHLimits::kGravityScale, Key::kGravityScale));
     body_->SetSleepingAllowed(Key::boolFor(physics, Key::kAllowSleep));
     body_->SetBullet(Key::boolFor(physics, Key::kBullet));
-    body_->SetAngularDamping(Key::floatFor(physics, Key::kAngularDamping));
-    body_->SetAngularVelocity(Key::floatFor(physics, Key::kAngularVelocity));
-    body_->SetLinearDamping(Key::floatFor(physics, Key::kLinearDamping));
+    body_->SetAngularDamping(held(LHLimits::kAngularDamping, Key::kAngularDamping));
+    body_->SetAngularVelocity(held(LHLimits::kAngularVelocity, Key::kAngularVelocity));
+    body_->SetLinearDamping(held(LHLimits::kLinearDamping, Key::kLinearDamping));
     const eng::Value* velocity = Key::find(physics, Key::kLinearVelocity);
     const eng::Vec2 v = velocity ? LHTextForms::point(velocity->asString()) : eng::Vec2();
-    if (std::isfinite(v.x) && std::isfinite(v.y)) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+    body_->SetLinearVelocity(LHBox2dBounds::held(world, name, LHLimits::kLinearVelocity, b2Vec2(v.x, v.y)));
 
     const eng::Vec2 worldScale =
         LHNodeTransform::convertToWorldScale(node, eng::Vec2(node->getScaleX(), node->getScaleY()));
@@ -191,7 +195,7 @@ void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics
         break;
     case Traced:
         if (eng::PlistObject* traced = tracedFixtures(Key::stringFor(physics, Key::kFixtureUUID), scene)) {
-            const eng::Value polygons = eng::fromPlist(traced);
+            const eng::Value& polygons = scene->tracedFixtureValue(traced);
             addShape(LHBodyShape::createWithDictionary(fixture, polygons.asValueVector(), body_, node, scene,
                                                        sx, sy));
         }
@@ -267,7 +271,13 @@ void LHPhysicsProtocol::updatePhysicsTransform()
     }
     const float angle = bodyAngleOf(node);
     const b2Vec2 position = LHScene::metersFromPoint(p);
-    if (!position.IsValid() || !std::isfinite(angle)) return;
+    if (!LHBox2dGeometry::isWithinWorld(position) || !std::isfinite(angle)) {
+        if (LHBox2dWorld::firstNotice(body_->GetWorld(), LHPhysicsMessages::kBodyMovedBeyondWorld)) {
+            eng::log(LHPhysicsMessages::kBodyMovedBeyondWorld, nameOf(node).c_str(),
+                     LHLimits::kMaximumCoordinate);
+        }
+        return;
+    }
     body_->SetTransform(position, angle);
     body_->SetAwake(true);
 }
@@ -316,15 +326,29 @@ void LHPhysicsProtocol::updatePhysicsScale()
             }
             break;
         }
-        case b2Shape::e_circle:
-            if (!skipX) shape->m_radius = shape->m_radius / std::fabs(previous.x) * std::fabs(s.x);
+        case b2Shape::e_circle: {
+            if (skipX) break;
+            auto* circle = static_cast<b2CircleShape*>(shape);
+            const float radius = circle->m_radius / std::fabs(previous.x) * std::fabs(s.x);
+            const b2Vec2 reach(std::fabs(circle->m_p.x) + radius, std::fabs(circle->m_p.y) + radius);
+            if (LHBox2dGeometry::isWithinWorld(reach)) {
+                circle->m_radius = radius;
+            } else {
+                eng::log(LHPhysicsMessages::kRescaledBeyondWorld, nameOf(node).c_str(),
+                         LHLimits::kMaximumCoordinate);
+            }
             break;
+        }
         case b2Shape::e_edge:
             eng::log("%s", LHPhysicsMessages::kEdgeShape);
             break;
         case b2Shape::e_chain:
-            LHBox2dGeometry::scaleChain(*static_cast<b2ChainShape*>(shape), skipX ? 1.0f : s.x / previous.x,
-                                        skipY ? 1.0f : s.y / previous.y);
+            if (!LHBox2dGeometry::scaleChain(*static_cast<b2ChainShape*>(shape),
+                                             skipX ? 1.0f : s.x / previous.x,
+                                             skipY ? 1.0f : s.y / previous.y)) {
+                eng::log(LHPhysicsMessages::kRescaledBeyondWorld, nameOf(node).c_str(),
+                         LHLimits::kMaximumCoordinate);
+            }
             break;
         default:
             break;

@@ -25,6 +25,7 @@
 #include "runtime/scene/LHDevice.h"
 #include "runtime/scene/LHSceneFileKeys.h"
 #include "runtime/util/LHConfig.h"
+#include "runtime/util/LHLimits.h"
 #include "runtime/util/LHMessages.h"
 #include "runtime/util/LHUtils.h"
 
@@ -40,16 +41,17 @@ bool standsIn(const eng::Node* node, const eng::Node* root)
 }
 
 // A cached layer is alive (its link clears the cache when it goes), so it can be asked
-// whether it still stands in the scene.
-template <class Layer> Layer* firstOfType(LHScene* scene, Layer*& cache)
+// whether it still stands in the scene. A scene without such a layer is not searched again
+// until its node graph has changed: animations ask for every node they move.
+template <class Layer> Layer* firstOfType(LHScene* scene, Layer*& cache, std::uint64_t& missingAt)
 {
     if (cache && !standsIn(cache, scene)) cache = nullptr;
-    if (!cache) {
-        const std::vector<Layer*> found = scene->template getChildrenOfType<Layer>();
-        if (!found.empty()) {
-            cache = found.front();
-            cache->linkToScene(scene);
-        }
+    if (cache || (missingAt != 0 && missingAt == eng::Node::graphRevision())) return cache;
+    const std::vector<Layer*> found = scene->template getChildrenOfType<Layer>();
+    missingAt = found.empty() ? eng::Node::graphRevision() : 0;
+    if (!found.empty()) {
+        cache = found.front();
+        cache->linkToScene(scene);
     }
     return cache;
 }
@@ -249,17 +251,17 @@ void LHScene::createPhysicsBoundarySectionFrom(eng::Vec2 from, eng::Vec2 to, con
 
 LHGameWorldNode* LHScene::getGameWorldNode()
 {
-    return firstOfType(this, cachedGameWorldNode_);
+    return firstOfType(this, cachedGameWorldNode_, gameWorldMissingAt_);
 }
 
 eng::Node* LHScene::getUINode()
 {
-    return firstOfType(this, cachedUINode_);
+    return firstOfType(this, cachedUINode_, uiMissingAt_);
 }
 
 eng::Node* LHScene::getBackUINode()
 {
-    return firstOfType(this, cachedBackUINode_);
+    return firstOfType(this, cachedBackUINode_, backUIMissingAt_);
 }
 
 void LHScene::forgetLayer(LHSceneLayerLink* layer)
@@ -274,6 +276,19 @@ std::string LHScene::getCurrentDeviceSuffix() const
     if (currentDevice_) return currentDevice_->getSuffix();
     const LHDevice* device = LHDevice::currentDeviceFromArray(deviceList());
     return device ? device->getSuffix() : std::string();
+}
+
+bool LHScene::takeAssetNode()
+{
+    if (assetNodes_ < LHLimits::kMaximumAssetNodes) {
+        ++assetNodes_;
+        return true;
+    }
+    if (assetNodes_ == LHLimits::kMaximumAssetNodes) {
+        eng::log(LHMessages::kAssetNodeLimit, getName().c_str(), LHLimits::kMaximumAssetNodes);
+        ++assetNodes_;
+    }
+    return false;
 }
 
 void LHScene::addLateLoadingNode(eng::Node* node)
@@ -293,6 +308,13 @@ void LHScene::performLateLoading()
 eng::PlistObject* LHScene::tracedFixturesWithUUID(const std::string& uuid) const
 {
     return tracedFixturesInfo_ ? tracedFixturesInfo_->objectForKey(uuid) : nullptr;
+}
+
+const eng::Value& LHScene::tracedFixtureValue(eng::PlistObject* entry)
+{
+    const auto found = tracedFixtureValues_.find(entry);
+    if (found != tracedFixtureValues_.end()) return found->second;
+    return tracedFixtureValues_.emplace(entry, eng::fromPlist(entry)).first->second;
 }
 
 bool LHScene::hasEditorBodyInfoForImageFilePath(const std::string& imagePath) const

@@ -10,6 +10,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 
 #include <box2d/b2_math.h>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -114,6 +115,9 @@ public:
 
     // The file's "tracedFixtures" entry for `uuid`, or null.
     eng::PlistObject* tracedFixturesWithUUID(const std::string& uuid) const;
+    // A traced-fixture entry (of this file or of an asset file the scene read) as a value,
+    // converted once: any number of nodes may name one entry.
+    const eng::Value& tracedFixtureValue(eng::PlistObject* entry);
     // Physics bodies traced for sprite-sheet frames, by sheet image path and frame name.
     bool hasEditorBodyInfoForImageFilePath(const std::string& imagePath) const;
     const eng::Value* getEditorBodyInfoForSpriteName(const std::string& frameName,
@@ -124,6 +128,10 @@ public:
     // An asset file beside the scene file ("<folder><assetName>.plist"), read once; null when
     // it cannot be read (the next call tries again).
     eng::PlistDict* assetInfoForFile(const std::string& assetName);
+    // Counts one more node built inside an asset; false, with one line the first time, once the
+    // assets of this scene have built LHLimits::kMaximumAssetNodes (an asset file that holds
+    // instances of itself multiplies its nodes at each level).
+    bool takeAssetNode();
 
     // The game-world node's physics world (made on first use); null without a game-world node.
     b2World* getBox2dWorld();
@@ -164,6 +172,10 @@ private:
     LHBackUINode* cachedBackUINode_ = nullptr;
     LHGameWorldNode* cachedGameWorldNode_ = nullptr;
     LHUINode* cachedUINode_ = nullptr;
+    // The node graph's revision at which a search found no such layer; 0 while none is known.
+    std::uint64_t backUIMissingAt_ = 0;
+    std::uint64_t gameWorldMissingAt_ = 0;
+    std::uint64_t uiMissingAt_ = 0;
     std::vector<std::unique_ptr<LHDevice>> devices_;
     LHDevice* currentDevice_ = nullptr; // one of devices_
     eng::Size designResolutionSize_;
@@ -175,7 +187,10 @@ private:
     eng::RefPtr<eng::PlistDict> tracedFixturesInfo_;
     std::map<std::string, std::map<std::string, eng::Value>> editorBodyInfo_;
     eng::RefPtr<eng::PlistDict> assetInfoCache_;
+    // Keyed by entries the scene holds until it goes.
+    std::map<const eng::PlistObject*, eng::Value> tracedFixtureValues_;
     std::vector<eng::RefPtr<eng::Node>> lateLoadingNodes_;
+    int assetNodes_ = 0;
     bool loading_ = false;
     float lastPinchDistance_ = 0.0f;
     // Where the latest touch sequence began: the start of a rope-cutting swipe.

@@ -19,6 +19,8 @@ inline constexpr const char* kLineEnd = "\n";
 inline constexpr const char* kDeviceRatioInvalid = "WARNING: device %gx%g has no positive \"ratio\"; using 1";
 inline constexpr const char* kDeviceRecordNotDictionary =
     "WARNING: device entry %zu is not a dictionary; skipped";
+inline constexpr const char* kAssetNodeLimit =
+    "WARNING: the assets of scene %s have built %d nodes, the most allowed; further asset nodes skipped";
 inline constexpr const char* kBoundariesWithoutGameWorld =
     "WARNING: scene %s has physics boundaries but no game-world node; boundaries skipped";
 

@@ -9,6 +9,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHWaterBodies.h"
 #include "runtime/scene/LHScene.h"
+#include "runtime/util/LHLimits.h"
 #include "runtime/water/LHWaterMessages.h"
 #include "runtime/water/LHWaterRecordKeys.h"
 
@@ -69,9 +70,9 @@ bool LHWater::initWithDictionary(LHDictionary record, eng::Node* parent)
     height_ = record.floatForKey(LHWaterKey::kHeight);
     numLines_ = record.floatForKey(LHWaterKey::kNumLines);
     // Each line is sampled and drawn every frame: a malformed count must not stall the program.
-    if (numLines_ > static_cast<float>(kMaxLines)) {
-        eng::log(LHWaterMessages::kTooManyLines, getName().c_str(), numLines_, kMaxLines);
-        numLines_ = static_cast<float>(kMaxLines);
+    if (numLines_ > static_cast<float>(LHLimits::kMaximumWaterLines)) {
+        eng::log(LHWaterMessages::kTooManyLines, getName().c_str(), numLines_, LHLimits::kMaximumWaterLines);
+        numLines_ = static_cast<float>(LHLimits::kMaximumWaterLines);
     }
     waterDensity_ = record.floatForKey(LHWaterKey::kWaterDensity);
     // No lines: no surface to sample (the step would divide by zero).

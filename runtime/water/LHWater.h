@@ -23,9 +23,6 @@ class b2Body;
 // points below the top edge (positive values lower the surface).
 class LHWater : public eng::Node, public LHNodeProtocol, public LHNodeAnimationProtocol {
 public:
-    // Most surface lines a water draws; a record asking for more gets these.
-    static constexpr int kMaxLines = 4096;
-
     // The factory's entry for "LHWaves" records; the water adds itself to `parent`.
     static LHWater* nodeWithDictionary(LHDictionary record, eng::Node* parent);
 

@@ -1,4 +1,5 @@
 #include "runtime/box2d/LHBox2dGeometry.h"
+#include "runtime/util/LHLimits.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
 #include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -156,7 +157,7 @@ TEST_P(HugeDensities, areClampedSoThatMassAndInertiaStayFiniteAndPositive)
     b2Body* b = body("subject");
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(fixtures(b).size(), 1u) << c.label;
-    EXPECT_EQ(fixtures(b)[0]->GetDensity(), LHBox2dGeometry::kMaximumDensity) << c.label;
+    EXPECT_EQ(fixtures(b)[0]->GetDensity(), LHLimits::kMaximumDensity) << c.label;
     EXPECT_TRUE(std::isfinite(b->GetMass()) && b->GetMass() > 0.0f) << c.label;
     EXPECT_TRUE(std::isfinite(b->GetInertia()) && b->GetInertia() > 0.0f) << c.label;
     EXPECT_EQ(log_.count("density"), 1) << c.label;
@@ -189,7 +190,7 @@ NodeRecord tracedNode(const std::string& name, sw::Point at)
 
 TEST_F(HostileScenes, aBodyTakesAtMostTheFixtureLimitAndSaysSoOnce)
 {
-    const int limit = LHBox2dGeometry::kMaximumFixturesPerBody;
+    const int limit = LHLimits::kMaximumFixturesPerBody;
     start(tinyWorld()
               .child(NodeRecord::gameWorld().child(tracedNode("subject", {100, 100})))
               .tracedFixtures("many", separateTriangles(limit + 10)));
@@ -203,8 +204,8 @@ TEST_F(HostileScenes, aBodyTakesAtMostTheFixtureLimitAndSaysSoOnce)
 // One traced entry named by many nodes made Box2D's pair buffer wrap.
 TEST_F(HostileScenes, aSceneTakesAtMostTheWorldFixtureLimitAndSaysSoOnce)
 {
-    const int perNode = LHBox2dGeometry::kMaximumFixturesPerBody;
-    const int nodes = LHBox2dGeometry::kMaximumFixturesPerWorld / perNode + 2;
+    const int perNode = LHLimits::kMaximumFixturesPerBody;
+    const int nodes = LHLimits::kMaximumFixturesPerWorld / perNode + 2;
     NodeRecord layer = NodeRecord::gameWorld();
     for (int i = 0; i < nodes; ++i)
         layer.child(tracedNode("n" + std::to_string(i), {100, 100.0 + 10.0 * i}));
@@ -213,7 +214,7 @@ TEST_F(HostileScenes, aSceneTakesAtMostTheWorldFixtureLimitAndSaysSoOnce)
     int total = 0;
     for (b2Body* b = world() ? world()->GetBodyList() : nullptr; b; b = b->GetNext())
         total += static_cast<int>(fixtures(b).size());
-    EXPECT_EQ(total, LHBox2dGeometry::kMaximumFixturesPerWorld);
+    EXPECT_EQ(total, LHLimits::kMaximumFixturesPerWorld);
     EXPECT_EQ(log_.count("the physics world holds"), 1);
     EXPECT_EQ(log_.count(kWarning), 1);
     tick(3);

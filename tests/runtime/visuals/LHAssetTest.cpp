@@ -4,6 +4,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/scene/LHScene.h"
+#include "runtime/util/LHLimits.h"
 #include "tests/runtime/support/SceneTestFixture.h"
 #include "tools/scenewriter/AssetFile.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -145,7 +146,7 @@ TEST_F(LHAssetTest, ASelfNamingAssetStopsAtTheNestingCapWithOneLine)
          node = node->getChildren().empty() ? nullptr : node->getChildren()[0])
         ++depth;
     // The instances that build their children, and the one beyond the cap, left empty.
-    EXPECT_EQ(depth, LHAsset::kMaxNesting + 1);
+    EXPECT_EQ(depth, LHLimits::kMaximumAssetNesting + 1);
 }
 
 TEST_F(LHAssetTest, CreatedInCodeItLeavesTheGameWorldsScaleAndPositionAsTheyWere)
