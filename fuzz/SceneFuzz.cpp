@@ -3,20 +3,32 @@
 #include "engine/director/Director.h"
 #include "fuzz/SceneMutator.h"
 #include "runtime/scene/LHScene.h"
+#include "tools/fuzzseeds/SceneSeeds.h"
 
+#include <box2d/box2d.h>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
 // Loads each input as a scene file, headless, with the demo content as the asset folder (so
-// that sprites, sheets and particle files resolve), and steps it a few frames.
+// that sprites, sheets and particle files resolve) and the seeds' asset file beside it, steps it
+// a few frames, and treats a body left at a non-finite place or angle as a finding.
 namespace {
 
 constexpr int kFrames = 3;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+std::filesystem::path& folder()
+{
+    static std::filesystem::path path;
+    return path;
+}
 
 std::string& scenePath()
 {
@@ -24,15 +36,33 @@ std::string& scenePath()
     return path;
 }
 
+void removeFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder(), ignored);
+}
+
+void abortOnNonFiniteBody(LHScene* scene)
+{
+    b2World* world = scene->getBox2dWorld();
+    for (b2Body* body = world ? world->GetBodyList() : nullptr; body; body = body->GetNext()) {
+        if (body->GetPosition().IsValid() && std::isfinite(body->GetAngle())) continue;
+        std::fprintf(stderr, "fuzz_scene: a body is at (%g, %g), angle %g, after %d frames\n",
+                     body->GetPosition().x, body->GetPosition().y, body->GetAngle(), kFrames);
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     eng::FileUtils::instance().setAssetRoot(BALLNET_DEMO_ASSETS);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ballnet-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    scenePath() = (dir / "scene.lhplist").string();
+    folder() = std::filesystem::temp_directory_path() / ("ballnet-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder());
+    std::atexit(removeFolder);
+    scenePath() = (folder() / "scene.lhplist").string();
+    SceneSeeds::asset().write((folder() / (std::string(SceneSeeds::kAssetName) + ".plist")).string());
     return 0;
 }
 
@@ -48,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         director.runWithScene(scene);
         for (int i = 0; i < kFrames; ++i)
             director.tick(kFrameSeconds);
+        abortOnNonFiniteBody(scene);
     }
     director.reset();
     return 0;

@@ -121,6 +121,62 @@ INSTANTIATE_TEST_SUITE_P(
                    1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RevisionCase {
+    const char* name;
+    // Acts on a root with children "a" and "b" (both drawn once already).
+    std::function<void(const std::function<void()>& visitRoot, Node* root, Node* a, Node* b)> change;
+    bool rises;
+};
+
+class GraphRevisionTest : public NodeTest, public ::testing::WithParamInterface<RevisionCase> {};
+
+// Caches of searches over the tree keep their answer while the revision stands still: every
+// change a search could see must raise it.
+TEST_P(GraphRevisionTest, RisesExactlyWhenASearchOfTheTreeCouldAnswerOtherwise)
+{
+    Node* a = Node::create();
+    Node* b = Node::create();
+    a->setName("a");
+    b->setName("b");
+    root->addChild(a);
+    root->addChild(b);
+    visit(root);
+    const std::uint64_t before = Node::graphRevision();
+
+    GetParam().change([this] { visit(root); }, root, a, b);
+
+    EXPECT_EQ(Node::graphRevision() != before, GetParam().rises);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GraphRevisionTest,
+    ::testing::Values(
+        RevisionCase{"AddingAChild", [](const auto&, Node*, Node* a, Node*) { a->addChild(Node::create()); },
+                     true},
+        RevisionCase{"RemovingAChild", [](const auto&, Node* root, Node*, Node* b) { root->removeChild(b); },
+                     true},
+        RevisionCase{"RenamingANode", [](const auto&, Node*, Node* a, Node*) { a->setName("c"); }, true},
+        RevisionCase{"AVisitThatReordersTheChildren",
+                     [](const std::function<void()>& visitRoot, Node*, Node* a, Node*) {
+                         a->setLocalZOrder(5);
+                         visitRoot();
+                     },
+                     true},
+        RevisionCase{"AVisitThatKeepsTheOrder",
+                     [](const std::function<void()>& visitRoot, Node*, Node*, Node* b) {
+                         b->setLocalZOrder(5);
+                         visitRoot();
+                     },
+                     false},
+        RevisionCase{"ARefusedChild", [](const auto&, Node*, Node* a, Node* b) { a->addChild(b); }, false},
+        RevisionCase{"MovingAndTurningANode",
+                     [](const auto&, Node*, Node* a, Node*) {
+                         a->setPosition(Vec2(3, 4));
+                         a->setRotation(30);
+                     },
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct OrderCase {
     const char* name;
     // Each child: its name, a z set before adding (or none), and the z passed to addChild (or none).

@@ -104,6 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
         DevicesCase{"text then record", arrayOf({PlistValue::string("x"), deviceRecord()}), true}),
     namedBy(&DevicesCase::title));
 
+// A scene without a layer is not searched again while its tree stands still (animations ask for
+// every node they move), and a layer added afterwards is found.
+TEST_F(LHSceneLoading, ALayerAddedAfterASearchFoundNoneIsFound)
+{
+    LHScene* scene = load(plainScene());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getUINode(), nullptr);
+    ASSERT_EQ(scene->getBackUINode(), nullptr);
+
+    sw::NodeRecord layers[] = {sw::NodeRecord::ui(), sw::NodeRecord::backUi()};
+    for (const sw::NodeRecord& layer : layers)
+        LHNodeProtocol::createLHNodeWithDictionary(LHDictionary(parse(layer.value())), scene);
+
+    ASSERT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_EQ(scene->getUINode(), scene->getChildren()[0]);
+    EXPECT_EQ(scene->getBackUINode(), scene->getChildren()[1]);
+}
+
 TEST_F(LHSceneLoading, AnEmptySceneLoadsAtTheOriginNamedAfterItsFile)
 {
     LHScene* scene = load(plainScene(), "LH2-Published/empty.lhplist");

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {"repetition:spin", "repetition:spin", "finished:spin"},
                        false},
         RepetitionCase{
-            "ThreeAreStillRunningAfterTwoPasses", 3, 10, {"repetition:spin", "repetition:spin"}, true}),
+            "ThreeAreStillRunningAfterTwoPasses", 3, 10, {"repetition:spin", "repetition:spin"}, true},
+        // Counting the passes against one more than the largest count overflowed.
+        RepetitionCase{"TheLargestCountPlaysOnWithoutOverflow", 2147483647, 15, threeRepetitions, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimationTimelineTest, ATimeEqualToTheTotalTimeDoesNotEndThePass)

@@ -13,6 +13,7 @@
 #include "tools/scenewriter/BoneRecord.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -256,5 +257,60 @@ TEST_F(BoneTest, ARemovedConnectedNodeReadsAsGone)
     // The other connections go on: the tip swings a quarter turn clockwise about the arm.
     expectNear(worldOf(skinNode("tip")) - pivot, {tipBefore.y, -tipBefore.x});
 }
+
+// The root keeps the container it found and the container its names: both must follow the
+// skeleton's changes.
+TEST_F(BoneTest, TheContainerIsFoundAgainOnceTheSkeletonChanges)
+{
+    ASSERT_NE(loadSkeleton(), nullptr);
+    LHBone* finger = bone("finger");
+    auto* skin = find<LHBoneNodes>(scene_, "skin");
+    ASSERT_EQ(finger->getRootBoneNodes(), skin);
+    const eng::RefPtr<eng::Node> held(skin);
+
+    skin->removeFromParent();
+    EXPECT_EQ(finger->getRootBoneNodes(), nullptr);
+    bone("root")->addChild(skin);
+    EXPECT_EQ(finger->getRootBoneNodes(), skin);
+}
+
+struct LookupCase {
+    const char* name;
+    // Leaves the container without a node named "tip".
+    std::function<void(eng::Node* skin, eng::Node* tip)> hide;
+    // Gives the container a node named "tip" again; answers it.
+    std::function<eng::Node*(eng::Node* skin, eng::Node* tip)> show;
+};
+
+class BoneLookup : public BoneTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(BoneLookup, AConnectionThatFoundNothingFindsTheNodeOnceItIsThere)
+{
+    ASSERT_NE(loadSkeleton(), nullptr);
+    LHBoneConnection* tip = bone("finger")->getConnections().front().get();
+    const eng::RefPtr<eng::Node> held(skinNode("tip"));
+    eng::Node* skin = find<LHBoneNodes>(scene_, "skin");
+
+    GetParam().hide(skin, held.get());
+    EXPECT_EQ(tip->getConnectedNode(), nullptr);
+    eng::Node* shown = GetParam().show(skin, held.get());
+    EXPECT_EQ(tip->getConnectedNode(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BoneLookup,
+    ::testing::Values(LookupCase{"RenamedAwayAndBack",
+                                 [](eng::Node*, eng::Node* tip) { tip->setName("elsewhere"); },
+                                 [](eng::Node*, eng::Node* tip) {
+                                     tip->setName("tip");
+                                     return tip;
+                                 }},
+                      LookupCase{"RemovedAndAddedAgain",
+                                 [](eng::Node*, eng::Node* tip) { tip->removeFromParent(); },
+                                 [](eng::Node* skin, eng::Node* tip) {
+                                     skin->addChild(tip);
+                                     return tip;
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

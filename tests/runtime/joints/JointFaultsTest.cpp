@@ -3,6 +3,7 @@
 #include "runtime/joints/LHGearJointNode.h"
 #include "runtime/joints/LHJointsProtocol.h"
 #include "runtime/joints/LHRopeJointNode.h"
+#include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/scene/LHScene.h"
 #include "tests/runtime/joints/JointSceneTest.h"
 #include "tools/scenewriter/JointKeys.h"
@@ -46,14 +47,15 @@ class JointsBox2dWouldAbortOn : public JointSceneTest, public ::testing::WithPar
 // Box2D's live assertions would end the process; the node makes no joint and says why once.
 TEST_P(JointsBox2dWouldAbortOn, MakeNoJointAndLogOneLine)
 {
-    start(scene({JointRecord::of(Kind::Revolute, "r1", "g1", "a"),
-                 JointRecord::of(Kind::Revolute, "r2", "g2", "b"),
-                 JointRecord::of(Kind::Distance, "d1", "g1", "a"),
-                 JointRecord::of(Kind::Distance, "d2", "g2", "b"), GetParam().record()}));
+    // "r3" ends on a static body, which Box2D's gear cannot move.
+    start(scene(
+        {JointRecord::of(Kind::Revolute, "r1", "g1", "a"), JointRecord::of(Kind::Revolute, "r2", "g2", "b"),
+         JointRecord::of(Kind::Distance, "d1", "g1", "a"), JointRecord::of(Kind::Distance, "d2", "g2", "b"),
+         JointRecord::of(Kind::Revolute, "r3", "a", "g2"), GetParam().record()}));
     tick(3);
     EXPECT_NE(node("j"), nullptr);
     EXPECT_EQ(jointOf("j"), nullptr);
-    EXPECT_EQ(physicsWorld()->GetJointCount(), 4);
+    EXPECT_EQ(physicsWorld()->GetJointCount(), 5);
     EXPECT_EQ(logged(GetParam().logLine), 1);
 }
 
@@ -88,6 +90,10 @@ const RefusedCase kRefusedCases[] = {
      "gear joint \"j\" couples joints that are not all revolute or prismatic"},
     {"AGearOverARevoluteAndADistanceJoint", [] { return JointRecord::gear("j", "a", "b", "r1", "d2", 1); },
      "gear joint \"j\" couples joints that are not all revolute or prismatic"},
+    {"AGearOverAJointWhoseSecondBodyIsStatic", [] { return JointRecord::gear("j", "a", "b", "r1", "r3", 1); },
+     "gear joint \"j\" couples a joint whose second body is not dynamic"},
+    {"AGearWhoseFirstJointEndsOnAStaticBody", [] { return JointRecord::gear("j", "b", "a", "r3", "r2", 1); },
+     "gear joint \"j\" couples a joint whose second body is not dynamic"},
     {"APrismaticJointWithoutAnAxis", [] { return JointRecord::of(Kind::Prismatic, "j", "a", "b"); },
      "joint \"j\" has a zero axis"},
     {"AWheelJointWithAZeroAxis",
@@ -136,6 +142,22 @@ TEST_F(JointSceneTest, AGearGoesBeforeAJointItCouplesWhenThatJointNodeGoes)
     EXPECT_EQ(gear->getJointNodeB(), node("r2"));
     EXPECT_EQ(physicsWorld()->GetJointCount(), 1);
     tick(10);
+}
+
+// Each retry searched the whole scene: thousands of such joints took seconds a frame.
+TEST_F(JointSceneTest, AJointNamingAMissingNodeSearchesOnlyOnceANodeCarriesItsId)
+{
+    start(scene({JointRecord::of(Kind::Distance, "j", "a", "later")}));
+    tick(5);
+    EXPECT_EQ(scene_->uuidSearches, 0);
+    EXPECT_EQ(jointOf("j"), nullptr);
+
+    LHNodeProtocol::createLHNodeWithDictionary(LHDictionary(parse(box("later", {350, 500}).value())),
+                                               scene_->getGameWorldNode());
+    tick(1);
+
+    EXPECT_NE(jointOf("j"), nullptr);
+    EXPECT_EQ(jointOf("j")->GetBodyB(), body("later"));
 }
 
 TEST_F(JointSceneTest, AJointNodeRemovedOnItsOwnTakesItsJointOutOfTheWorld)

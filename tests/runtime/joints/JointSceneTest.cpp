@@ -14,6 +14,12 @@ void JointScene::didCutRopeJoint(LHRopeJointNode* rope)
     cuts.push_back(rope);
 }
 
+eng::Node* JointScene::getChildNodeWithUUID(const std::string& uuid)
+{
+    ++uuidSearches;
+    return LHScene::getChildNodeWithUUID(uuid);
+}
+
 sw::SceneFile JointSceneTest::world(double gravity, const std::string& deviceSuffix)
 {
     sw::SceneFile file;

@@ -13,12 +13,14 @@
 
 class LHRopeJointNode;
 
-// Keeps the ropes it is told were cut.
+// Keeps the ropes it is told were cut and counts the searches of the whole scene by unique id.
 class JointScene : public LHScene {
 public:
     static JointScene* createWithContentOfFile(const std::string& file);
     void didCutRopeJoint(LHRopeJointNode* rope) override;
+    eng::Node* getChildNodeWithUUID(const std::string& uuid) override;
     std::vector<LHRopeJointNode*> cuts;
+    int uuidSearches = 0;
 };
 
 // Small scenes of bodies and the joints between them: a 768 x 1024 design area at ratio 1, a

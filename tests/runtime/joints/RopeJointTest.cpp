@@ -2,6 +2,7 @@
 #include "engine/input/Touch.h"
 #include "runtime/joints/LHRopeJointNode.h"
 #include "runtime/nodes/LHDrawNode.h"
+#include "runtime/util/LHLimits.h"
 #include "tests/runtime/joints/JointSceneTest.h"
 #include "tests/runtime/support/DeviceSuffixCases.h"
 #include "tools/scenewriter/JointKeys.h"
@@ -72,6 +73,18 @@ TEST_F(RopeJoint, TheRopeJointIsADistanceJointThatOnlyLimitsTheLength)
     EXPECT_EQ(joint->GetStiffness(), 0.0f);
 }
 
+// Ten million segments took 3 GB and aborted; each is sampled at every frame.
+TEST_F(RopeJoint, AHugeSegmentCountIsDrawnWithTheMostSegmentsAllowedAndOneLine)
+{
+    LHRopeJointNode* rope = start(taut().integer(key::kSegments, 10000000));
+    ASSERT_NE(rope, nullptr);
+    EXPECT_EQ(rope->getSegments(), LHLimits::kMaximumRopeSegments);
+    EXPECT_EQ(logged("rope \"rope\" asks for 10000000 segments"), 1);
+    tick(2);
+    ASSERT_NE(rope->getRopeShape(), nullptr);
+    EXPECT_GT(rope->getRopeShape()->getVertexCount(), 0);
+}
+
 TEST_F(RopeJoint, AHangingBodyIsHeldAtTheRopesLength)
 {
     sw::SceneFile file = world(10);
@@ -118,6 +131,9 @@ TEST_P(RopeCutting, ASwipeAcrossCutsItIntoTwoHalvesOfTheWalkedLengths)
     ASSERT_NE(rope->getSpanJoint(), nullptr);
     EXPECT_EQ(rope->getSpanJoint()->GetBodyA(), body("a"));
     EXPECT_EQ(rope->getSpanJoint()->GetBodyB(), body("b"));
+    // Anchored at the bodies' origins (it once took whatever the stack held).
+    EXPECT_EQ(rope->getSpanJoint()->GetAnchorA(), body("a")->GetPosition());
+    EXPECT_EQ(rope->getSpanJoint()->GetAnchorB(), body("b")->GetPosition());
     EXPECT_TRUE(rope->getCutBodyA()->GetFixtureList()->IsSensor());
     EXPECT_EQ(physicsWorld()->GetJointCount(), 3);
     EXPECT_EQ(rope->getRopeShape(), nullptr);

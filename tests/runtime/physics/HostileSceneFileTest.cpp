@@ -3,6 +3,7 @@
 #include "tests/runtime/physics/PhysicsSceneTest.h"
 #include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
+#include "tools/scenewriter/ShapeRecord.h"
 
 #include <cmath>
 #include <functional>
@@ -143,10 +144,12 @@ TEST_F(HostileScenes, bulletBodiesBesideASkippedFarCornerStepNormally)
 struct DensityCase {
     const char* label;
     sw::PlistValue density;
+    float held; // kg/m^2
 };
 
 class HugeDensities : public PhysicsSceneTest, public ::testing::WithParamInterface<DensityCase> {};
 
+// A tiny density gives a mass whose inverse no impulse of a file may multiply without overflow.
 TEST_P(HugeDensities, areClampedSoThatMassAndInertiaStayFiniteAndPositive)
 {
     const DensityCase& c = GetParam();
@@ -157,7 +160,7 @@ TEST_P(HugeDensities, areClampedSoThatMassAndInertiaStayFiniteAndPositive)
     b2Body* b = body("subject");
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(fixtures(b).size(), 1u) << c.label;
-    EXPECT_EQ(fixtures(b)[0]->GetDensity(), LHLimits::kMaximumDensity) << c.label;
+    EXPECT_EQ(fixtures(b)[0]->GetDensity(), c.held) << c.label;
     EXPECT_TRUE(std::isfinite(b->GetMass()) && b->GetMass() > 0.0f) << c.label;
     EXPECT_TRUE(std::isfinite(b->GetInertia()) && b->GetInertia() > 0.0f) << c.label;
     EXPECT_EQ(log_.count("density"), 1) << c.label;
@@ -165,10 +168,12 @@ TEST_P(HugeDensities, areClampedSoThatMassAndInertiaStayFiniteAndPositive)
     EXPECT_TRUE(b->GetPosition().IsValid()) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, HugeDensities,
-                         ::testing::Values(DensityCase{"1e39", sw::PlistValue::string("1e39")},
-                                           DensityCase{"inf", sw::PlistValue::string("inf")}),
-                         namedBy(&DensityCase::label));
+INSTANTIATE_TEST_SUITE_P(
+    Values, HugeDensities,
+    ::testing::Values(DensityCase{"1e39", sw::PlistValue::string("1e39"), LHLimits::kMaximumDensity},
+                      DensityCase{"inf", sw::PlistValue::string("inf"), LHLimits::kMaximumDensity},
+                      DensityCase{"1e-30", sw::PlistValue::string("1e-30"), LHLimits::kMinimumDensity}),
+    namedBy(&DensityCase::label));
 
 // `count` triangles, 4 points wide, on a grid 8 points apart: none overlaps another.
 std::vector<sw::Polygon> separateTriangles(int count)
@@ -216,6 +221,57 @@ TEST_F(HostileScenes, aSceneTakesAtMostTheWorldFixtureLimitAndSaysSoOnce)
         total += static_cast<int>(fixtures(b).size());
     EXPECT_EQ(total, LHLimits::kMaximumFixturesPerWorld);
     EXPECT_EQ(log_.count("the physics world holds"), 1);
+    EXPECT_EQ(log_.count(kWarning), 1);
+    tick(3);
+}
+
+// Overlapping fixtures of bullets made the first step's time-of-impact pass run for minutes.
+TEST_F(HostileScenes, ThirtyThreeBulletsNamingOneEntryOfOverlappingPolygonsStep)
+{
+    const std::vector<sw::Polygon> overlapping(200, sw::Polygon{{0, 0}, {16, 0}, {16, 16}, {0, 16}});
+    NodeRecord layer = NodeRecord::gameWorld();
+    for (int i = 0; i < 33; ++i) {
+        layer.child(NodeRecord::node("n" + std::to_string(i))
+                        .size({32, 32})
+                        .at({384.0 + i % 3, 512.0 + i % 2})
+                        .physics(BodyRecord::dynamic(Shape::Traced).fixtureUuid("many").bullet(true)));
+    }
+    start(tinyWorld().child(layer).tracedFixtures("many", overlapping));
+
+    tick(2);
+
+    int total = 0;
+    for (b2Body* b = world()->GetBodyList(); b; b = b->GetNext()) {
+        EXPECT_LE(static_cast<int>(fixtures(b).size()), LHLimits::kMaximumFixturesPerBody);
+        EXPECT_TRUE(b->GetPosition().IsValid());
+        total += static_cast<int>(fixtures(b).size());
+    }
+    EXPECT_EQ(total, LHLimits::kMaximumFixturesPerWorld);
+}
+
+// `count` points on a circle of 300 points, each farther than the linear slop from the next.
+sw::Polygon circleOf(int count)
+{
+    sw::Polygon points;
+    for (int i = 0; i < count; ++i) {
+        const double a = 6.283185307179586 * i / count;
+        points.push_back({300.0 * std::cos(a), 300.0 * std::sin(a)});
+    }
+    return points;
+}
+
+TEST_F(HostileScenes, AChainTakesAtMostTheVertexLimitAndSaysSoOnce)
+{
+    sw::ShapeRecord outline("subject");
+    outline.outline(circleOf(LHLimits::kMaximumChainVertices + 500));
+    start(tinyWorld().child(NodeRecord::gameWorld().child(
+        outline.node().at({384, 512}).physics(BodyRecord::fixed(Shape::Chain)))));
+
+    const std::vector<b2Fixture*> chains = fixtures(body("subject"));
+    ASSERT_EQ(chains.size(), 2u) << "two-sided";
+    for (b2Fixture* f : chains)
+        EXPECT_EQ(static_cast<const b2ChainShape*>(f->GetShape())->m_count, LHLimits::kMaximumChainVertices);
+    EXPECT_EQ(log_.count("vertices; the rest are left out"), 1);
     EXPECT_EQ(log_.count(kWarning), 1);
     tick(3);
 }

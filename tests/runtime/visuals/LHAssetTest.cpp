@@ -149,6 +149,31 @@ TEST_F(LHAssetTest, ASelfNamingAssetStopsAtTheNestingCapWithOneLine)
     EXPECT_EQ(depth, LHLimits::kMaximumAssetNesting + 1);
 }
 
+int descendants(const eng::Node* node)
+{
+    int count = 0;
+    for (const eng::Node* child : node->getChildren())
+        count += 1 + descendants(child);
+    return count;
+}
+
+// Three instances at each of sixteen levels built 3^16 nodes and ran out of memory.
+TEST_F(LHAssetTest, AnAssetHoldingThreeInstancesOfItselfBuildsAtMostTheNodeLimitWithOneLine)
+{
+    writeAsset("tree", AssetFile()
+                           .child(AssetFile::instance("left", "tree"))
+                           .child(AssetFile::instance("middle", "tree"))
+                           .child(AssetFile::instance("right", "tree")));
+    LHScene* scene = loadWorld({AssetFile::instance("first", "tree").at({300, 300}),
+                                AssetFile::instance("second", "tree").at({400, 300})});
+    ASSERT_NE(scene, nullptr);
+
+    EXPECT_EQ(descendants(asset(scene, "first")), LHLimits::kMaximumAssetNodes);
+    EXPECT_EQ(descendants(asset(scene, "second")), 0) << "the scene's assets share the limit";
+    EXPECT_EQ(log_.count("have built"), 1);
+    tick(1);
+}
+
 TEST_F(LHAssetTest, CreatedInCodeItLeavesTheGameWorldsScaleAndPositionAsTheyWere)
 {
     writeCrate();

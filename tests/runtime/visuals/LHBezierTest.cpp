@@ -1,6 +1,7 @@
 #include "runtime/nodes/LHBezier.h"
 
 #include "runtime/scene/LHScene.h"
+#include "runtime/util/LHLimits.h"
 #include "tests/runtime/support/SceneTestFixture.h"
 #include "tools/scenewriter/BezierRecord.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -146,6 +147,44 @@ INSTANTIATE_TEST_SUITE_P(Paths, LHBezierChain,
                                            ChainCase{"TinyCurve", {{{0, 0}}, {{0.05, 0}}}, false, 0},
                                            ChainCase{"OneRecord", {kThree[0]}, false, 0},
                                            ChainCase{"NoRecords", {}, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// `count` main points along a zigzag 10 points apart.
+std::vector<BezierPoint> zigzag(int count)
+{
+    std::vector<BezierPoint> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({{10.0 * i, i % 2 ? 10.0 : 0.0}});
+    return points;
+}
+
+struct LimitCase {
+    const char* name;
+    bool closed;
+    std::size_t curves; // at the limit of main points
+};
+
+class LHBezierPointLimit : public LHBezierTest, public ::testing::WithParamInterface<LimitCase> {};
+
+// A static path of 10,000 points made 240,000 chain vertices twice over: seconds and gigabytes.
+TEST_P(LHBezierPointLimit, APathOfMorePointsEndsAtTheLimitWithOneLine)
+{
+    const std::size_t limit = LHLimits::kMaximumBezierPoints;
+    LHBezier* bezier = loadPath(path(zigzag(static_cast<int>(limit) + 40), GetParam().closed)
+                                    .node()
+                                    .at({100, 500})
+                                    .physics(BodyRecord::fixed(BodyRecord::Shape::Chain)));
+    ASSERT_NE(bezier, nullptr);
+    EXPECT_EQ(bezier->linePoints().size(), 25 * GetParam().curves);
+    EXPECT_EQ(log_.count("has " + std::to_string(limit + 40) + " points"), 1);
+    EXPECT_EQ(log_.count("WARNING"), 1);
+    EXPECT_NE(bezier->getBox2dBody()->GetFixtureList(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LHBezierPointLimit,
+                         ::testing::Values(LimitCase{"Open", false, LHLimits::kMaximumBezierPoints - 1},
+                                           LimitCase{"ClosedBackToTheFirst", true,
+                                                     LHLimits::kMaximumBezierPoints}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
