@@ -4,10 +4,8 @@
 #include "runtime/box2d/LHBox2dBounds.h"
 #include "runtime/box2d/LHBox2dGeometry.h"
 #include "runtime/joints/LHJointMessages.h"
-#include "runtime/physics/LHPhysicsSettings.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <initializer_list>
 
 namespace {
@@ -62,7 +60,10 @@ void heldLimits(b2World* world, const std::string& jointName, const LHLimits::Bo
 
 float LHBox2dJoints::unlimitedLength()
 {
-    return FLT_MAX / LHPhysicsSettings::kPointsPerMeter;
+    // Far beyond any two points of the world. The largest float would do as well, but Box2D divides
+    // the slack to the limit by the time step, and an infinite bias times the zero mass of a joint
+    // whose bodies cannot move (a static one and a dynamic one without fixtures) is NaN.
+    return 1.0e6f * LHLimits::kMaximumCoordinate;
 }
 
 float LHBox2dJoints::shortestRopeLength()

@@ -60,7 +60,7 @@ public:
         float maxLength = 0;
     };
 
-    // The rope length that the span joint of a cut rope gets: no practical limit.
+    // The length of a spring's and of a cut rope's span joint, metres: no practical limit.
     static float unlimitedLength();
     // The shortest rope length kept: shorter ones would make Box2D hold the anchors rigidly.
     static float shortestRopeLength();

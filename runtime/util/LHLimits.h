@@ -58,6 +58,11 @@ inline constexpr Bound kGravity{"gravity", -1000.0f, 1000.0f};
 inline constexpr Bound kAreaForce{"gravity-area force", -1.0e4f, 1.0e4f};
 inline constexpr Bound kAreaDirection{"gravity-area direction", -100.0f, 100.0f};
 
+// A water's density (kg per square metre) and the speed of its current (metres per second): the
+// buoyancy and drag forces are made of them at every step.
+inline constexpr Bound kWaterDensity{"water density", -1000.0f, 1000.0f};
+inline constexpr Bound kWaterCurrent{"water current", -1000.0f, 1000.0f};
+
 // Numbers of joints.
 // Hertz, and the ratio to critical damping, of springs.
 inline constexpr Bound kFrequency{"spring frequency", 0.0f, 1000.0f};

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/director/Director.h"
+#include "runtime/box2d/LHBox2dBounds.h"
 #include "runtime/data/LHTextForms.h"
 #include "runtime/nodes/LHDrawNode.h"
 #include "runtime/nodes/LHNodeRecordKeys.h"
@@ -74,14 +75,19 @@ bool LHWater::initWithDictionary(LHDictionary record, eng::Node* parent)
         eng::log(LHWaterMessages::kTooManyLines, getName().c_str(), numLines_, LHLimits::kMaximumWaterLines);
         numLines_ = static_cast<float>(LHLimits::kMaximumWaterLines);
     }
-    waterDensity_ = record.floatForKey(LHWaterKey::kWaterDensity);
+    // Held at load: the buoyancy makes a force of them at every step.
+    LHScene* scene = LHScene::sceneOf(this);
+    b2World* world = scene ? scene->getBox2dWorld() : nullptr;
+    waterDensity_ = LHBox2dBounds::held(world, getName(), LHLimits::kWaterDensity,
+                                        record.floatForKey(LHWaterKey::kWaterDensity));
     // No lines: no surface to sample (the step would divide by zero).
     lineStep_ = numLines_ > 0.0f ? width_ / numLines_ : 0.0f;
     turbulence_ = record.boolForKey(LHWaterKey::kTurbulence);
     turbulenceL_ = record.floatForKey(LHWaterKey::kTurbulenceL);
     turbulenceH_ = record.floatForKey(LHWaterKey::kTurbulenceH);
     turbulenceV_ = record.floatForKey(LHWaterKey::kTurbulenceV);
-    turbulenceVelocity_ = record.floatForKey(LHWaterKey::kTurbulenceVelocity);
+    turbulenceVelocity_ = LHBox2dBounds::held(world, getName(), LHLimits::kWaterCurrent,
+                                              record.floatForKey(LHWaterKey::kTurbulenceVelocity));
     splash_ = record.boolForKey(LHWaterKey::kSplash);
     splashH_ = record.floatForKey(LHWaterKey::kSplashH);
     splashW_ = record.floatForKey(LHWaterKey::kSplashW);

@@ -10,6 +10,7 @@
 #include "tools/scenewriter/SceneKeys.h"
 
 #include <box2d/box2d.h>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -21,14 +22,17 @@ using sw::NodeRecord;
 using Kind = JointRecord::Kind;
 namespace key = sw::jointkey;
 
-// Boxes "a" and "b" (dynamic), grounds "g1" and "g2" (static), and the given joints, in order.
-sw::SceneFile scene(std::initializer_list<JointRecord> joints)
+// Boxes "a" and "b" (dynamic), grounds "g1" and "g2" (static), the nodes given, and the given
+// joints, in order.
+sw::SceneFile scene(std::initializer_list<JointRecord> joints, std::initializer_list<NodeRecord> nodes = {})
 {
     NodeRecord layer = NodeRecord::gameWorld()
                            .child(JointSceneTest::box("g1", {300, 600}, sw::BodyRecord::Type::Static))
                            .child(JointSceneTest::box("g2", {400, 600}, sw::BodyRecord::Type::Static))
                            .child(JointSceneTest::box("a", {300, 500}))
                            .child(JointSceneTest::box("b", {400, 500}));
+    for (const NodeRecord& node : nodes)
+        layer.child(node);
     for (JointRecord joint : joints)
         layer.child(joint.node());
     sw::SceneFile file = JointSceneTest::world(10);
@@ -158,6 +162,20 @@ TEST_F(JointSceneTest, AJointNamingAMissingNodeSearchesOnlyOnceANodeCarriesItsId
 
     EXPECT_NE(jointOf("j"), nullptr);
     EXPECT_EQ(jointOf("j")->GetBodyB(), body("later"));
+}
+
+// Box2D 2.4 gives a dynamic body without fixtures no mass: with a static one, nothing can move
+// under the joint, and the spring's unlimited length made the solver's bias infinite, then NaN.
+TEST_F(JointSceneTest, ASpringBetweenBodiesThatCannotMoveLeavesThemFinite)
+{
+    start(scene({JointRecord::of(Kind::Distance, "j", "g1", "hollow").real(key::kFrequency, 4)},
+                {JointSceneTest::box("hollow", {300, 400}).size({0, 0})}));
+    ASSERT_NE(jointOf("j"), nullptr);
+    tick(3);
+    for (const char* name : {"g1", "hollow"}) {
+        EXPECT_TRUE(body(name)->GetPosition().IsValid()) << name;
+        EXPECT_TRUE(std::isfinite(body(name)->GetAngle())) << name;
+    }
 }
 
 TEST_F(JointSceneTest, AJointNodeRemovedOnItsOwnTakesItsJointOutOfTheWorld)

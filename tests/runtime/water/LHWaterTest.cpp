@@ -350,10 +350,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"turbulenceL", NAN}, HostileCase{"turbulenceV", 1e30},
                       HostileCase{"height", NAN}, HostileCase{"width", 1e30}, HostileCase{"numLines", NAN},
                       HostileCase{"splashH", NAN}, HostileCase{"splashT", 1e30},
-                      HostileCase{"splashW", -1e30}),
-    [](const auto& info) {
-        return caseName(std::string(info.param.key) + " " + std::to_string(info.param.value));
-    });
+                      HostileCase{"splashW", -1e30}, HostileCase{"waterDensity", 3.4e38},
+                      HostileCase{"waterDensity", -3.4e38}, HostileCase{"turbulenceVelocity", 3.4e38}),
+    [](const auto& info) { return caseName(info.param.key) + caseName(info.param.value); });
 
 TEST_F(LHWaterTest, AHugeLineCountIsDrawnWithTheMostLinesAllowed)
 {
