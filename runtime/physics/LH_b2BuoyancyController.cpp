@@ -54,8 +54,12 @@ bool LH_b2BuoyancyController::ApplyToFixture(b2Fixture* fixture)
     body->ApplyForce((-density * area) * gravity, massCentroid, true);
     const b2Vec2 dragForce = (-linearDrag * area) * (body->GetLinearVelocityFromWorldPoint(c) - velocity);
     body->ApplyForce(dragForce, c, true);
-    body->ApplyTorque(
-        (-body->GetInertia() / body->GetMass()) * area * body->GetAngularVelocity() * angularDrag, true);
+    // Box2D 2.4 leaves a dynamic body whose fixtures weigh nothing without mass: no force moves it,
+    // and the angular drag's inertia over that mass would be NaN.
+    if (body->GetMass() > 0.0f) {
+        body->ApplyTorque(
+            (-body->GetInertia() / body->GetMass()) * area * body->GetAngularVelocity() * angularDrag, true);
+    }
     return true;
 }
 

@@ -354,6 +354,23 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"waterDensity", -3.4e38}, HostileCase{"turbulenceVelocity", 3.4e38}),
     [](const auto& info) { return caseName(info.param.key) + caseName(info.param.value); });
 
+// Box2D 2.4 gives a body whose fixture weighs nothing no mass; the drag's inertia over mass was NaN.
+TEST_F(LHWaterTest, ABodyWithoutMassInTurbulentWaterStaysFinite)
+{
+    WaterRecord record = stillWater();
+    record.turbulence(10, 5, 0.1, 1);
+    sw::FixtureRecord weightless;
+    weightless.density = 0;
+    NodeRecord light = NodeRecord::node("light").at(kWaterAt).size({32, 32}).physics(
+        BodyRecord(BodyRecord::Type::Dynamic, BodyRecord::Shape::Rectangle).fixture(weightless));
+    ASSERT_NE(start(record.node().at(kWaterAt), {light}), nullptr);
+    ASSERT_EQ(body("light")->GetMass(), 0.0f);
+    tick(3);
+    EXPECT_TRUE(body("light")->GetPosition().IsValid());
+    EXPECT_TRUE(std::isfinite(body("light")->GetAngle()));
+    EXPECT_TRUE(std::isfinite(body("light")->GetAngularVelocity()));
+}
+
 TEST_F(LHWaterTest, AHugeLineCountIsDrawnWithTheMostLinesAllowed)
 {
     ASSERT_NE(start(WaterRecord("water", {100, 50}, 1.0e9).node().at(kWaterAt)), nullptr);
