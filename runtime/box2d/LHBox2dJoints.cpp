@@ -6,6 +6,7 @@
 #include "runtime/joints/LHJointMessages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -14,13 +15,20 @@ constexpr float kRopeEndDensity = 1.0f;
 constexpr float kRopeEndFriction = 0.2f;
 constexpr float kRopeEndRestitution = 0.2f;
 
-// A prismatic or wheel joint slides along its axis; Box2D normalises it, so a zero one aborts
-// and one too short to normalise would leave the joint without a direction.
-bool axisUsable(const b2Vec2& axis, const std::string& jointName)
+// A prismatic or wheel joint slides along its axis, which Box2D takes as a unit vector: the
+// prismatic joint normalises it (and aborts on a zero one), the wheel joint does not, and a long
+// axis scales its constraints until they overflow. Scaled by its larger component first, any
+// finite axis but zero normalises. False, with one line, for a zero axis.
+bool unitAxis(const b2Vec2& axis, const std::string& jointName, b2Vec2& unit)
 {
-    if (axis.Length() >= b2_epsilon) return true;
-    eng::log(LHJointMessages::kZeroAxis, jointName.c_str());
-    return false;
+    const float larger = std::max(std::fabs(axis.x), std::fabs(axis.y));
+    if (!(larger > 0.0f) || !std::isfinite(larger)) {
+        eng::log(LHJointMessages::kZeroAxis, jointName.c_str());
+        return false;
+    }
+    unit = b2Vec2(axis.x / larger, axis.y / larger);
+    unit.Normalize();
+    return true;
 }
 
 bool canBeGeared(const b2Joint* joint)
@@ -132,9 +140,10 @@ b2Joint* LHBox2dJoints::createRevolute(const Ends& ends, const Revolute& d)
 
 b2Joint* LHBox2dJoints::createPrismatic(const Ends& ends, const Prismatic& d)
 {
-    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {d.worldAnchor})) return nullptr;
-    const b2Vec2 axis = LHBox2dBounds::held(worldOf(ends), ends.name, LHLimits::kAxis, d.axis);
-    if (!axisUsable(axis, ends.name)) return nullptr;
+    b2Vec2 axis;
+    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {d.worldAnchor}) ||
+        !unitAxis(d.axis, ends.name, axis))
+        return nullptr;
     b2PrismaticJointDef definition;
     definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, axis);
     definition.enableLimit = d.enableLimit;
@@ -150,9 +159,10 @@ b2Joint* LHBox2dJoints::createPrismatic(const Ends& ends, const Prismatic& d)
 
 b2Joint* LHBox2dJoints::createWheel(const Ends& ends, const Wheel& d)
 {
-    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {d.worldAnchor})) return nullptr;
-    const b2Vec2 axis = LHBox2dBounds::held(worldOf(ends), ends.name, LHLimits::kAxis, d.axis);
-    if (!axisUsable(axis, ends.name)) return nullptr;
+    b2Vec2 axis;
+    if (!bodiesUsable(ends) || !anchorsWithinWorld(ends.name, {d.worldAnchor}) ||
+        !unitAxis(d.axis, ends.name, axis))
+        return nullptr;
     b2WheelJointDef definition;
     definition.Initialize(ends.bodyA, ends.bodyB, d.worldAnchor, axis);
     definition.enableMotor = d.enableMotor;

@@ -11,7 +11,8 @@
 // over joints that are neither revolute nor prismatic or whose second body is not dynamic, a
 // zero axis) or could not simulate (an anchor beyond the world), and then makes no joint and
 // logs one line naming `name`. The numbers of the definition are held within their bounds
-// (LHLimits.h). Anchors in metres, angles in radians counter-clockwise.
+// (LHLimits.h), and axes go to Box2D as unit vectors. Anchors in metres, angles in radians
+// counter-clockwise.
 class LHBox2dJoints {
 public:
     // What every joint has: its two bodies, whether they collide, the owning node's name.

@@ -76,8 +76,6 @@ inline constexpr Bound kMotorSpeed{"motor speed", -1000.0f, 1000.0f};
 inline constexpr Bound kLimitAngle{"limit angle", -1000.0f, 1000.0f};
 // Metres.
 inline constexpr Bound kLimitTranslation{"limit translation", -kMaximumCoordinate, kMaximumCoordinate};
-// Each component of a prismatic or wheel axis, which Box2D normalises.
-inline constexpr Bound kAxis{"axis", -1.0e4f, 1.0e4f};
 inline constexpr Bound kPulleyRatio{"pulley ratio", 0.0f, 1000.0f};
 inline constexpr Bound kGearRatio{"gear ratio", -1000.0f, 1000.0f};
 // Metres: the sensor circle at the free end of a cut rope.

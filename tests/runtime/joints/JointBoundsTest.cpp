@@ -129,16 +129,6 @@ const JointBoundCase kJointBoundCases[] = {
      [](b2Joint* j) {
          EXPECT_EQ(static_cast<b2PrismaticJoint*>(j)->GetUpperLimit(), LHLimits::kLimitTranslation.highest);
      }},
-    // Box2D could not normalise the axis: its length overflows.
-    {"AxisOfTheLargestFloats",
-     [] {
-         return joint(Kind::Prismatic).point(key::kAxis, {3.4e38, 3.4e38});
-     },
-     "axis",
-     [](b2Joint* j) {
-         const b2Vec2 axis = static_cast<b2PrismaticJoint*>(j)->GetLocalAxisA();
-         EXPECT_NEAR(axis.Length(), 1.0f, 1e-5f);
-     }},
     {"HugePulleyRatio", [] { return joint(Kind::Pulley).real(sw::key::kRatio, 1e30); }, "pulley ratio",
      [](b2Joint* j) {
          EXPECT_EQ(static_cast<b2PulleyJoint*>(j)->GetRatio(), LHLimits::kPulleyRatio.highest);
@@ -149,6 +139,44 @@ const JointBoundCase kJointBoundCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Records, BoundedJointNumbers, ::testing::ValuesIn(kJointBoundCases),
                          namedBy(&JointBoundCase::label));
+
+struct AxisCase {
+    const char* label;
+    Kind kind;
+    sw::Point axis; // as the record gives it
+    b2Vec2 unit;    // what the joint slides along, in Box2D's frame (x mirrored)
+};
+
+class JointAxes : public JointSceneTest, public ::testing::WithParamInterface<AxisCase> {};
+
+// Box2D's wheel joint takes its axis as it stands: a long one scaled its constraints until the
+// bodies became NaN. Both kinds get a unit vector of the record's direction, with no line.
+TEST_P(JointAxes, GoToBox2dAsUnitVectors)
+{
+    const AxisCase& c = GetParam();
+    start(scene(joint(c.kind).point(key::kAxis, c.axis)));
+    b2Joint* made = jointOf("j");
+    ASSERT_NE(made, nullptr);
+    const b2Vec2 axis = c.kind == Kind::Wheel ? static_cast<b2WheelJoint*>(made)->GetLocalAxisA()
+                                              : static_cast<b2PrismaticJoint*>(made)->GetLocalAxisA();
+    EXPECT_NEAR(axis.x, c.unit.x, 1e-6f);
+    EXPECT_NEAR(axis.y, c.unit.y, 1e-6f);
+    EXPECT_EQ(logged("WARNING"), 0);
+    tick(120);
+    for (const char* name : {"a", "b"})
+        EXPECT_TRUE(body(name)->GetPosition().IsValid()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, JointAxes,
+    ::testing::Values(
+        AxisCase{"WheelOfTheLargestFloats", Kind::Wheel, {-3.4e38, 3.4e38}, {0.70710678f, 0.70710678f}},
+        AxisCase{"WheelMostlyAcross", Kind::Wheel, {-1e30, 1}, {1, 0}},
+        AxisCase{"WheelLong", Kind::Wheel, {0, 300}, {0, 1}},
+        AxisCase{"WheelShort", Kind::Wheel, {0.001, 0}, {-1, 0}},
+        AxisCase{
+            "PrismaticOfTheLargestFloats", Kind::Prismatic, {3.4e38, 3.4e38}, {-0.70710678f, 0.70710678f}}),
+    namedBy(&AxisCase::label));
 
 // An anchor far outside the world would make Box2D's solver overflow: no joint is made.
 TEST_F(JointSceneTest, AJointAnchoredBeyondTheWorldIsNotMadeAndSaysSoOnce)
