@@ -6,6 +6,7 @@
 #include "tools/fuzzseeds/SceneSeeds.h"
 
 #include <box2d/box2d.h>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <signal.h>
 #include <string>
 #include <unistd.h>
 
@@ -36,10 +38,30 @@ std::string& scenePath()
     return path;
 }
 
+constexpr const char* kFolderPrefix = "ballnet-fuzz-";
+
 void removeFolder()
 {
     std::error_code ignored;
     std::filesystem::remove_all(folder(), ignored);
+}
+
+// A run that ends in a finding exits without its exit handlers: its folder is left behind, and
+// the next run removes the folders of processes that are gone.
+void removeFoldersOfEndedRuns()
+{
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kFolderPrefix)) continue;
+        const std::string digits = name.substr(std::string(kFolderPrefix).size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
 }
 
 void abortOnNonFiniteBody(LHScene* scene)
@@ -58,7 +80,8 @@ void abortOnNonFiniteBody(LHScene* scene)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     eng::FileUtils::instance().setAssetRoot(BALLNET_DEMO_ASSETS);
-    folder() = std::filesystem::temp_directory_path() / ("ballnet-fuzz-" + std::to_string(::getpid()));
+    removeFoldersOfEndedRuns();
+    folder() = std::filesystem::temp_directory_path() / (kFolderPrefix + std::to_string(::getpid()));
     std::filesystem::create_directories(folder());
     std::atexit(removeFolder);
     scenePath() = (folder() / "scene.lhplist").string();

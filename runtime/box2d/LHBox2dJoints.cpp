@@ -87,6 +87,11 @@ bool LHBox2dJoints::bodiesUsable(const Ends& ends)
         eng::log(LHJointMessages::kSameBody, ends.name.c_str());
         return false;
     }
+    // A scene may hold more than one game world; a joint across two corrupts both.
+    if (ends.bodyA->GetWorld() != ends.bodyB->GetWorld()) {
+        eng::log(LHJointMessages::kTwoWorlds, ends.name.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -206,6 +211,11 @@ b2Joint* LHBox2dJoints::createGear(const Ends& ends, const Gear& d)
     if (!bodiesUsable(ends)) return nullptr;
     if (!canBeGeared(d.joint1) || !canBeGeared(d.joint2)) {
         eng::log(LHJointMessages::kGearOverOtherKind, ends.name.c_str());
+        return nullptr;
+    }
+    if (LHBox2dJoints::worldOf(d.joint1) != worldOf(ends) ||
+        LHBox2dJoints::worldOf(d.joint2) != worldOf(ends)) {
+        eng::log(LHJointMessages::kTwoWorlds, ends.name.c_str());
         return nullptr;
     }
     if (!movesGearedBody(d.joint1) || !movesGearedBody(d.joint2)) {

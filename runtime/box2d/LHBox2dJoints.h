@@ -7,12 +7,12 @@
 
 // Makes the joints of the joint and rope nodes in Box2D 2.4 terms: springs from frequency and
 // damping ratio, ropes as distance joints with a free minimum. Each maker first checks what
-// Box2D would abort on (a body joined to itself, a pulley ratio not above b2_epsilon, a gear
-// over joints that are neither revolute nor prismatic or whose second body is not dynamic, a
-// zero axis) or could not simulate (an anchor beyond the world), and then makes no joint and
-// logs one line naming `name`. The numbers of the definition are held within their bounds
-// (LHLimits.h), and axes go to Box2D as unit vectors. Anchors in metres, angles in radians
-// counter-clockwise.
+// Box2D would abort on or corrupt (a body joined to itself, bodies or joints of two worlds, a
+// pulley ratio not above b2_epsilon, a gear over joints that are neither revolute nor prismatic
+// or whose second body is not dynamic, a zero axis) or could not simulate (an anchor beyond the
+// world), and then makes no joint and logs one line naming `name`. The numbers of the definition
+// are held within their bounds (LHLimits.h), and axes go to Box2D as unit vectors. Anchors in
+// metres, angles in radians counter-clockwise.
 class LHBox2dJoints {
 public:
     // What every joint has: its two bodies, whether they collide, the owning node's name.

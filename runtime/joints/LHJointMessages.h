@@ -7,6 +7,8 @@ inline constexpr const char* kNotConnected = "WARNING: Joint %s is not connected
 
 // Our own guards: Box2D aborts on such joints, so none is made.
 inline constexpr const char* kSameBody = "WARNING: joint \"%s\" joins a body to itself; no joint";
+inline constexpr const char* kTwoWorlds =
+    "WARNING: joint \"%s\" joins bodies or joints of two physics worlds; no joint";
 inline constexpr const char* kPulleyRatio =
     "WARNING: pulley joint \"%s\" has ratio %g, not above %g; no joint";
 inline constexpr const char* kGearOverOtherKind =

@@ -164,6 +164,25 @@ TEST_F(JointSceneTest, AJointNamingAMissingNodeSearchesOnlyOnceANodeCarriesItsId
     EXPECT_EQ(jointOf("j")->GetBodyB(), body("later"));
 }
 
+// Each game-world node has a physics world of its own; a joint across two was kept in one world
+// and listed by the other's body, and Box2D's island then overflowed.
+TEST_F(JointSceneTest, AJointBetweenBodiesOfTwoGameWorldsIsNotMadeAndSaysSoOnce)
+{
+    sw::SceneFile file = JointSceneTest::world(10);
+    file.child(NodeRecord::gameWorld()
+                   .child(JointSceneTest::box("a", {300, 500}))
+                   .child(JointRecord::of(Kind::Revolute, "j", "a", "elsewhere").node()));
+    file.child(NodeRecord::gameWorld().child(JointSceneTest::box("elsewhere", {400, 500})));
+    start(file);
+
+    EXPECT_NE(node("j"), nullptr);
+    EXPECT_EQ(jointOf("j"), nullptr);
+    EXPECT_EQ(logged("joint \"j\" joins bodies or joints of two physics worlds"), 1);
+    tick(3);
+    EXPECT_EQ(body("a")->GetWorld()->GetJointCount(), 0);
+    EXPECT_EQ(body("elsewhere")->GetWorld()->GetJointCount(), 0);
+}
+
 // Box2D 2.4 gives a dynamic body without fixtures no mass: with a static one, nothing can move
 // under the joint, and the spring's unlimited length made the solver's bias infinite, then NaN.
 TEST_F(JointSceneTest, ASpringBetweenBodiesThatCannotMoveLeavesThemFinite)
