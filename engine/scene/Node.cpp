@@ -58,6 +58,7 @@ Node::~Node()
         weak->node_ = nullptr;
     for (Node* child : children_) {
         child->parent_ = nullptr;
+        ++graphRevision_;
         child->release();
     }
     children_.clear();

@@ -193,7 +193,7 @@ private:
     // Cleared when the node goes.
     std::vector<WeakNode*> weakNodes_;
 
-    inline static std::uint64_t graphRevision_ = 0;
+    inline static std::uint64_t graphRevision_ = 1; // one thread: the engine's
 };
 
 } // namespace eng

@@ -1,6 +1,5 @@
 #include "runtime/box2d/LHBox2dUserData.h"
 
-#include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>
@@ -34,19 +33,19 @@ void LHBox2dUserData::setNode(b2BodyDef& definition, eng::Node* node)
     definition.userData.pointer = toPointer(node);
 }
 
-eng::Ref* LHBox2dUserData::object(b2Fixture* fixture)
+LHBodyShape* LHBox2dUserData::shape(b2Fixture* fixture)
 {
-    return fixture ? fromPointer<eng::Ref>(fixture->GetUserData().pointer) : nullptr;
+    return fixture ? fromPointer<LHBodyShape>(fixture->GetUserData().pointer) : nullptr;
 }
 
-void LHBox2dUserData::setObject(b2Fixture* fixture, eng::Ref* object)
+void LHBox2dUserData::setShape(b2Fixture* fixture, LHBodyShape* shape)
 {
-    if (fixture) fixture->GetUserData().pointer = toPointer(object);
+    if (fixture) fixture->GetUserData().pointer = toPointer(shape);
 }
 
-void LHBox2dUserData::setObject(b2FixtureDef& definition, eng::Ref* object)
+void LHBox2dUserData::setShape(b2FixtureDef& definition, LHBodyShape* shape)
 {
-    definition.userData.pointer = toPointer(object);
+    definition.userData.pointer = toPointer(shape);
 }
 
 eng::Node* LHBox2dUserData::node(b2Joint* joint)

@@ -2,9 +2,9 @@
 
 #include <box2d/box2d.h>
 
+class LHBodyShape;
 namespace eng {
 class Node;
-class Ref;
 } // namespace eng
 
 // Box2D 2.4 keeps user data in a struct whose `pointer` field is the only part the library
@@ -16,10 +16,11 @@ public:
     static void setNode(b2Body* body, eng::Node* node);
     static void setNode(b2BodyDef& definition, eng::Node* node);
 
-    // The object a fixture reports in contacts (its body shape), or null.
-    static eng::Ref* object(b2Fixture* fixture);
-    static void setObject(b2Fixture* fixture, eng::Ref* object);
-    static void setObject(b2FixtureDef& definition, eng::Ref* object);
+    // The body shape a fixture reports in contacts, or null. Only these calls write a
+    // fixture's user data, so what they read is always a shape.
+    static LHBodyShape* shape(b2Fixture* fixture);
+    static void setShape(b2Fixture* fixture, LHBodyShape* shape);
+    static void setShape(b2FixtureDef& definition, LHBodyShape* shape);
 
     // The joint node that owns a joint, or null.
     static eng::Node* node(b2Joint* joint);

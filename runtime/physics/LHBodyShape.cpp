@@ -223,7 +223,7 @@ bool LHBodyShape::initWithName(const std::string& name, const eng::Vec2& from, c
     b2FixtureDef fixture;
     fixture.shape = &edge;
     fixture.density = 0.0f;
-    LHBox2dUserData::setObject(fixture, this);
+    LHBox2dUserData::setShape(fixture, this);
     body->CreateFixture(&fixture);
     // The edge belongs to its holder, which removes it when it goes.
     if (auto* owner = dynamic_cast<LHPhysicsProtocol*>(holder)) owner->adoptBody(body, this);
@@ -255,14 +255,14 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const eng::ValueMap& record,
     }
     b2FixtureDef definition;
     setupDefinition(definition, body, node, record);
-    LHBox2dUserData::setObject(definition, this);
+    LHBox2dUserData::setShape(definition, this);
     report(LHBox2dGeometry::createTwoSidedChain(body, definition, kept), body, node);
     return true;
 }
 
 LHBodyShape* LHBodyShape::shapeForb2Fixture(b2Fixture* fixture)
 {
-    return dynamic_cast<LHBodyShape*>(LHBox2dUserData::object(fixture));
+    return LHBox2dUserData::shape(fixture);
 }
 
 bool LHBodyShape::isLHBodyShape(eng::Ref* object)
@@ -318,7 +318,7 @@ void LHBodyShape::createFixture(b2Body* body, eng::Node* node, const eng::ValueM
     b2FixtureDef definition;
     setupDefinition(definition, body, node, record);
     definition.shape = &shape;
-    LHBox2dUserData::setObject(definition, this);
+    LHBox2dUserData::setShape(definition, this);
     report(LHBox2dGeometry::createFixture(body, definition), body, node);
 }
 

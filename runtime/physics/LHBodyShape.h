@@ -69,7 +69,7 @@ public:
     const std::string& getShapeName() const { return shapeName_; }
     int getShapeID() const { return shapeID_; }
 
-    // The fixture's body shape; null for a null fixture or other user data.
+    // The fixture's body shape; null for a null fixture or one made outside the runtime.
     static LHBodyShape* shapeForb2Fixture(b2Fixture* fixture);
     static bool isLHBodyShape(eng::Ref* object);
     // The polygon test: 3 to 8 points, counter-clockwise with an area of at least the float

@@ -8,6 +8,8 @@
 #include "runtime/physics/LHPhysicsMessages.h"
 #include "runtime/scene/LHScene.h"
 
+#include <utility>
+
 namespace {
 
 bool bothInTree(const LHContactInfo& record)
@@ -35,14 +37,14 @@ void LHBox2dCollisionHandling::beginContact(b2Contact* contact)
     LHContactInfo record = getContactInfoForb2Contact(contact);
     if (!bothInTree(record)) return;
     record.impulse = 0.0f;
-    gameWorld_->scheduleDidBeginContact(record);
+    gameWorld_->scheduleDidBeginContact(std::move(record));
 }
 
 void LHBox2dCollisionHandling::endContact(b2Contact* contact)
 {
     LHContactInfo record = getContactInfoForb2Contact(contact);
     if (!bothInTree(record)) return;
-    gameWorld_->scheduleDidEndContact(record);
+    gameWorld_->scheduleDidEndContact(std::move(record));
 }
 
 void LHBox2dCollisionHandling::preSolve(b2Contact* contact, const b2Manifold*)
@@ -51,7 +53,7 @@ void LHBox2dCollisionHandling::preSolve(b2Contact* contact, const b2Manifold*)
     eng::Node* nodeB = getNodeBFromContact(contact);
     if (!nodeA || !nodeB) return;
     // Asked at each solve: the layer may have changed scenes since the world was made.
-    LHScene* scene = LHScene::sceneOf(gameWorld_);
+    LHScene* scene = gameWorld_->lhScene();
     if (scene && scene->shouldDisableContactBetweenNodes(nodeA, nodeB)) contact->SetEnabled(false);
 }
 
@@ -60,7 +62,7 @@ void LHBox2dCollisionHandling::postSolve(b2Contact* contact, const b2ContactImpu
     LHContactInfo record = getContactInfoForb2Contact(contact);
     if (!bothInTree(record)) return;
     record.impulse = impulse && impulse->count > 0 ? impulse->normalImpulses[0] : 0.0f;
-    gameWorld_->scheduleDidBeginContact(record);
+    gameWorld_->scheduleDidBeginContact(std::move(record));
 }
 
 LHContactInfo LHBox2dCollisionHandling::getContactInfoForb2Contact(b2Contact* contact)
@@ -72,15 +74,17 @@ LHContactInfo LHBox2dCollisionHandling::getContactInfoForb2Contact(b2Contact* co
 
     record.nodeA = nodeA;
     record.nodeB = nodeB;
-    record.nodeAShapeName = LHPhysicsMessages::kUserShapeA;
-    record.nodeBShapeName = LHPhysicsMessages::kUserShapeB;
     if (LHBodyShape* shape = LHBodyShape::shapeForb2Fixture(getFixtureAFromContact(contact))) {
         record.nodeAShapeName = shape->getShapeName();
         record.nodeAShapeID = shape->getShapeID();
+    } else {
+        record.nodeAShapeName = LHPhysicsMessages::kUserShapeA;
     }
     if (LHBodyShape* shape = LHBodyShape::shapeForb2Fixture(getFixtureBFromContact(contact))) {
         record.nodeBShapeName = shape->getShapeName();
         record.nodeBShapeID = shape->getShapeID();
+    } else {
+        record.nodeBShapeName = LHPhysicsMessages::kUserShapeB;
     }
     record.contactPoint = getPointFromContact(contact);
     record.box2dContact = contact;

@@ -1,7 +1,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 
 #include "engine/core/Ref.h"
-#include "engine/core/RetainedSnapshot.h"
+#include "engine/core/RefPtr.h"
 #include "runtime/box2d/LHBox2dBounds.h"
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
@@ -11,6 +11,7 @@
 #include "runtime/scene/LHScene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -162,20 +163,17 @@ void LHGameWorldNode::afterStep(float)
 void LHGameWorldNode::deliver(std::vector<LHContactInfo>& queue, bool begin)
 {
     // By index, re-reading the length: a callback that destroys a node erases its records.
-    eng::Scene* engineScene = nullptr;
-    LHScene* scene = nullptr;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const LHContactInfo record = queue[i];
         if (!record.nodeA || !record.nodeB || !record.nodeA->getParent() || !record.nodeB->getParent())
             continue;
-        // A callback may take this layer out of its scene: look again, cast only on a change.
-        if (eng::Scene* current = getScene(); current != engineScene || !scene) {
-            engineScene = current;
-            scene = dynamic_cast<LHScene*>(current);
-        }
+        // A callback may take this layer out of its scene: asked again for each record.
+        LHScene* scene = lhScene();
         if (!scene) continue;
-        // The callbacks each see both nodes alive, even after one of them removed a node.
-        const eng::RetainedSnapshot<eng::Node> alive({record.nodeA, record.nodeB});
+        // The callbacks each see both nodes alive, even after one of them removed a node; A is
+        // let go first.
+        const eng::RefPtr<eng::Node> aliveB(record.nodeB);
+        const eng::RefPtr<eng::Node> aliveA(record.nodeA);
         if (begin) {
             scene->didBeginContact(record);
             scene->didBeginContactBetweenNodes(record.nodeA, record.nodeB, record.contactPoint,
@@ -188,14 +186,14 @@ void LHGameWorldNode::deliver(std::vector<LHContactInfo>& queue, bool begin)
     queue.clear();
 }
 
-void LHGameWorldNode::scheduleDidBeginContact(const LHContactInfo& record)
+void LHGameWorldNode::scheduleDidBeginContact(LHContactInfo record)
 {
-    scheduledBeginContacts_.push_back(record);
+    scheduledBeginContacts_.push_back(std::move(record));
 }
 
-void LHGameWorldNode::scheduleDidEndContact(const LHContactInfo& record)
+void LHGameWorldNode::scheduleDidEndContact(LHContactInfo record)
 {
-    scheduledEndContacts_.push_back(record);
+    scheduledEndContacts_.push_back(std::move(record));
 }
 
 void LHGameWorldNode::removeScheduledContactsWithNode(eng::Node* node)
@@ -220,7 +218,7 @@ void LHGameWorldNode::setGravity(const eng::Vec2& gravity)
 
 LHScene* LHGameWorldNode::lhScene() const
 {
-    return dynamic_cast<LHScene*>(getScene());
+    return scene_.get([this] { return dynamic_cast<LHScene*>(getScene()); });
 }
 
 bool LHGameWorldNode::sceneIsLoading() const

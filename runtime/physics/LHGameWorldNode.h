@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/scene/TreeLookup.h"
 #include "runtime/data/LHDictionary.h"
 #include "runtime/nodes/LHNodeProtocol.h"
 #include "runtime/physics/LHContactInfo.h"
@@ -59,9 +60,9 @@ public:
     // nodes are gone or have no parent; empties both queues. `dt` is not read.
     void afterStep(float dt);
 
-    // Queue a copy; only the collision handling calls these, from inside a sub-step.
-    void scheduleDidBeginContact(const LHContactInfo& record);
-    void scheduleDidEndContact(const LHContactInfo& record);
+    // Queue the record; only the collision handling calls these, from inside a sub-step.
+    void scheduleDidBeginContact(LHContactInfo record);
+    void scheduleDidEndContact(LHContactInfo record);
     // Erases every queued record naming `node`; the others keep their order.
     void removeScheduledContactsWithNode(eng::Node* node);
 
@@ -79,8 +80,11 @@ public:
     const std::vector<LHContactInfo>& scheduledBeginContacts() const { return scheduledBeginContacts_; }
     const std::vector<LHContactInfo>& scheduledEndContacts() const { return scheduledEndContacts_; }
 
-private:
+    // The runtime scene at the root of this layer's tree, or null. Asked for every contact, so
+    // the answer is held until the tree changes.
     LHScene* lhScene() const;
+
+private:
     bool sceneIsLoading() const;
     void deliver(std::vector<LHContactInfo>& queue, bool begin);
 
@@ -94,4 +98,5 @@ private:
     int maxSteps_;
     std::vector<LHContactInfo> scheduledBeginContacts_;
     std::vector<LHContactInfo> scheduledEndContacts_;
+    mutable eng::TreeLookup<LHScene*> scene_;
 };

@@ -38,11 +38,28 @@ bool isSmallScale(float s)
     return s > -kSmallestScale && s < kSmallestScale;
 }
 
-// One cast per node: this runs for every ancestor of every body on each drawing traversal.
+// One cast per node.
 bool isLayer(eng::Node* node)
 {
     const LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(node);
     return p && (p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
+}
+
+// The first layer among `node` and its ancestors; null when none.
+eng::Node* layerFrom(eng::Node* node)
+{
+    while (node && !isLayer(node))
+        node = node->getParent();
+    return node;
+}
+
+// `node`'s coordinates to those of `end`, one of its ancestors; a null `end` takes in the root too.
+eng::AffineTransform transformUpTo(eng::Node* node, const eng::Node* end)
+{
+    eng::AffineTransform transform = eng::AffineTransform::identity();
+    for (eng::Node* current = node; current != end; current = current->getParent())
+        transform = transform.then(current->getNodeToParentTransform());
+    return transform;
 }
 
 b2BodyType bodyType(int type)
@@ -362,10 +379,15 @@ void LHPhysicsProtocol::visitPhysicsProtocol()
     eng::Node* node = ownNode();
     if (!body_ || !node) return;
 
-    const eng::AffineTransform toParent = LHBodyTransformInParent(node, this);
+    const SyncEnds& ends = syncEnds_.get([node] {
+        return SyncEnds{layerFrom(node->getParent()), LHNodeTransform::walkEnd(node)};
+    });
+    // The body's place in the layer's space, brought into the parent's.
+    const eng::AffineTransform toParent =
+        absoluteTransform().then(transformUpTo(node->getParent(), ends.layer).inverted());
     const eng::Vec2 position = toParent.apply(node->getAnchorPointInPoints());
-    const float angle =
-        LHNodeTransform::localAngleFromGlobalAngle(node, -body_->GetAngle() * LHConfig::kRadiansToDegrees);
+    const float angle = LHNodeTransform::localAngleFromGlobalAngle(
+        node, -body_->GetAngle() * LHConfig::kRadiansToDegrees, ends.scene);
     updatePosition(position);
     updateRotation(angle);
 }
@@ -411,7 +433,7 @@ void LHPhysicsProtocol::removeBody()
 
     // Fixtures may stay in a locked world for a while: they must not name freed shapes.
     for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        LHBox2dUserData::setObject(fixture, nullptr);
+        LHBox2dUserData::setShape(fixture, nullptr);
     }
     releaseShapes();
     LHBox2dUserData::setNode(body_, nullptr);
@@ -462,7 +484,7 @@ void LHPhysicsProtocol::forgetBodyOfDeletedWorld()
 {
     if (body_) {
         for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            LHBox2dUserData::setObject(fixture, nullptr);
+            LHBox2dUserData::setShape(fixture, nullptr);
         }
     }
     releaseShapes();
@@ -472,17 +494,5 @@ void LHPhysicsProtocol::forgetBodyOfDeletedWorld()
 
 eng::AffineTransform LHNodeToWorldNodeTransform(eng::Node* node)
 {
-    eng::AffineTransform transform = eng::AffineTransform::identity();
-    for (eng::Node* current = node; current && !isLayer(current); current = current->getParent()) {
-        transform = transform.then(current->getNodeToParentTransform());
-    }
-    return transform;
-}
-
-eng::AffineTransform LHBodyTransformInParent(eng::Node* node, LHPhysicsProtocol* protocol)
-{
-    eng::AffineTransform transform =
-        protocol ? protocol->absoluteTransform() : eng::AffineTransform::identity();
-    eng::Node* parent = node ? node->getParent() : nullptr;
-    return transform.then(LHNodeToWorldNodeTransform(parent).inverted());
+    return transformUpTo(node, layerFrom(node));
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/data/Value.h"
+#include "engine/scene/TreeLookup.h"
 #include "runtime/data/LHDictionary.h"
 
 #include <string>
@@ -121,7 +122,16 @@ private:
     void addShape(LHBodyShape* shape);
     void releaseShapes();
 
+    // Where the body-to-node sync's walks up from the node end: the first layer at or above
+    // the parent, and the first runtime scene above the node (null: the root's parent).
+    struct SyncEnds {
+        eng::Node* layer = nullptr;
+        eng::Node* scene = nullptr;
+    };
+
     eng::Node* node_ = nullptr;
+    // Found again only after the tree has changed: the sync runs for every body at every visit.
+    eng::TreeLookup<SyncEnds> syncEnds_;
     bool scheduledForRemoval_ = false;
     eng::Vec2 previousScale_;
     b2Body* body_ = nullptr;
@@ -131,5 +141,3 @@ private:
 
 // `node`'s coordinates to those of the game-world, UI or back-UI layer above it.
 eng::AffineTransform LHNodeToWorldNodeTransform(eng::Node* node);
-// `node`'s content coordinates to its parent's, as its body places it.
-eng::AffineTransform LHBodyTransformInParent(eng::Node* node, LHPhysicsProtocol* protocol);

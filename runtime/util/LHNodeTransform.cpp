@@ -8,11 +8,16 @@
 
 namespace {
 
-// The ancestors whose transforms count: from the parent up to, not including, the runtime scene.
+// The ancestors whose transforms count: from the parent up to, not including, `end`.
+template <class Visit> void forEachAncestorBelow(eng::Node* node, const eng::Node* end, Visit visit)
+{
+    for (eng::Node* n = node ? node->getParent() : nullptr; n != end; n = n->getParent())
+        visit(n);
+}
+
 template <class Visit> void forEachAncestor(eng::Node* node, Visit visit)
 {
-    for (eng::Node* n = node ? node->getParent() : nullptr; n && !LHScene::isLHScene(n); n = n->getParent())
-        visit(n);
+    forEachAncestorBelow(node, LHNodeTransform::walkEnd(node), visit);
 }
 
 } // namespace
@@ -43,8 +48,21 @@ float LHNodeTransform::globalAngleFromLocalAngle(eng::Node* node, float degrees)
 
 float LHNodeTransform::localAngleFromGlobalAngle(eng::Node* node, float degrees)
 {
-    forEachAncestor(node, [&](eng::Node* n) { degrees -= n->getRotation(); });
+    return localAngleFromGlobalAngle(node, degrees, walkEnd(node));
+}
+
+float LHNodeTransform::localAngleFromGlobalAngle(eng::Node* node, float degrees, const eng::Node* end)
+{
+    forEachAncestorBelow(node, end, [&](eng::Node* n) { degrees -= n->getRotation(); });
     return degrees;
+}
+
+eng::Node* LHNodeTransform::walkEnd(eng::Node* node)
+{
+    eng::Node* n = node ? node->getParent() : nullptr;
+    while (n && !LHScene::isLHScene(n))
+        n = n->getParent();
+    return n;
 }
 
 float LHNodeTransform::convertToWorldAngle(eng::Node* node, float degrees)

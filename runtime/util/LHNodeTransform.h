@@ -13,6 +13,10 @@ public:
     // Angle plus (minus) every ancestor's rotation.
     static float globalAngleFromLocalAngle(eng::Node* node, float degrees);
     static float localAngleFromGlobalAngle(eng::Node* node, float degrees);
+    // The same walk, ending at `end`, which must be walkEnd(node).
+    static float localAngleFromGlobalAngle(eng::Node* node, float degrees, const eng::Node* end);
+    // Where the walks above `node` end: its first ancestor that is a runtime scene; null when none.
+    static eng::Node* walkEnd(eng::Node* node);
     // A direction in the node's space to world space through the whole transform chain
     // (mirroring included), in [0, 360); and back.
     static float convertToWorldAngle(eng::Node* node, float degrees);

@@ -101,7 +101,7 @@ TEST_F(PhysicsFaults, removingABodyWhileTheWorldIsLockedClearsTheFixturesUserDat
         protocol->removeBody();
         fixturesCleared = true;
         for (b2Fixture* f = crateBody->GetFixtureList(); f; f = f->GetNext()) {
-            fixturesCleared = fixturesCleared && LHBox2dUserData::object(f) == nullptr;
+            fixturesCleared = fixturesCleared && LHBox2dUserData::shape(f) == nullptr;
         }
         return false;
     };
