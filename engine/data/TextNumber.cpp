@@ -32,6 +32,38 @@ locale_t cLocale()
     return locale;
 }
 
+// A plain decimal, the whole text: optional sign, then digits with at most one point among
+// them, fifteen digits at most. Its digits then make an integer below 2^53 and its fraction a
+// power of ten below 10^23, both exact in a double, so one division rounds as strtod does.
+bool plainDecimal(std::string_view text, double& value)
+{
+    constexpr int kMostDigits = 15;
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+    long long digits = 0;
+    int count = 0;
+    int fraction = -1; // digits after the point; -1 before any point
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > kMostDigits) return false;
+            digits = digits * 10 + (c - '0');
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    const double magnitude = static_cast<double>(digits) / kTens[fraction > 0 ? fraction : 0];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 } // namespace
 
 bool textToBool(std::string_view text)
@@ -58,6 +90,8 @@ int textToInt(std::string_view text)
 
 double textToDouble(std::string_view text)
 {
+    // Most texts are plain decimals, read exactly without strtod.
+    if (double plain = 0.0; plainDecimal(text, plain)) return plain;
     // strtod needs a terminated string; leaves are short, so copying is cheap.
     const std::string copy(text);
     const double value = strtod_l(copy.c_str(), nullptr, cLocale());

@@ -230,10 +230,10 @@ void Node::removeAllChildren()
 
 Scene* Node::getScene() const
 {
-    const Node* root = this;
+    Node* root = const_cast<Node*>(this);
     while (root->parent_)
         root = root->parent_;
-    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+    return root->asScene();
 }
 
 AffineTransform Node::getNodeToParentTransform() const

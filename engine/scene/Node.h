@@ -103,6 +103,8 @@ public:
     void removeAllChildren();
     // The scene at the root of this node's tree, or null.
     Scene* getScene() const;
+    // This node as a scene, or null when it is none; answered without a cast.
+    virtual Scene* asScene() { return nullptr; }
     // Rises whenever any node anywhere gains or loses a child, has its children reordered or is
     // renamed: a search over a tree answers the same while it stands still, so a cache of one
     // keeps its answer until then.

@@ -13,6 +13,7 @@ public:
     static Scene* createWithPhysics();
     bool init() override;
     virtual bool initWithPhysics();
+    Scene* asScene() override { return this; }
 
     bool hasPhysics() const { return physics_; }
     // Points per second squared.

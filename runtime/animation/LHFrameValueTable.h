@@ -4,12 +4,13 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 // The values of one key frame by node uuid, as the frame kinds read them from their record
 // key. A uuid the frame does not list reads as the zero value.
 template <class Value> class LHFrameValueTable {
 public:
-    using Reader = Value (LHDictionary::*)(const std::string&) const;
+    using Reader = Value (LHDictionary::*)(std::string_view) const;
 
     void read(LHDictionary table, Reader reader)
     {

@@ -7,7 +7,7 @@
 #include "runtime/data/LHArray.h"
 #include "runtime/data/LHTextForms.h"
 
-eng::PlistObject* LHDictionary::objectForKey(const std::string& key) const
+eng::PlistObject* LHDictionary::objectForKey(std::string_view key) const
 {
     return dict_ ? dict_->objectForKey(key) : nullptr;
 }
@@ -18,66 +18,66 @@ const std::vector<std::string>& LHDictionary::allKeys() const
     return dict_ ? dict_->keys() : none;
 }
 
-const std::string* LHDictionary::textForKey(const std::string& key) const
+const std::string* LHDictionary::textForKey(std::string_view key) const
 {
     const eng::PlistText* text = dict_ ? dict_->textForKey(key) : nullptr;
     return text ? &text->text() : nullptr;
 }
 
-bool LHDictionary::boolForKey(const std::string& key) const
+bool LHDictionary::boolForKey(std::string_view key) const
 {
     const std::string* text = textForKey(key);
     return text && LHTextForms::boolean(*text);
 }
 
-int LHDictionary::intForKey(const std::string& key) const
+int LHDictionary::intForKey(std::string_view key) const
 {
     const std::string* text = textForKey(key);
     return text ? LHTextForms::integer(*text) : 0;
 }
 
-float LHDictionary::floatForKey(const std::string& key) const
+float LHDictionary::floatForKey(std::string_view key) const
 {
     const std::string* text = textForKey(key);
     return text ? eng::finiteFloat(LHTextForms::real(*text)) : 0.0f;
 }
 
-std::string LHDictionary::stringForKey(const std::string& key) const
+std::string LHDictionary::stringForKey(std::string_view key) const
 {
     const std::string* text = textForKey(key);
     return text ? *text : std::string();
 }
 
-eng::Size LHDictionary::sizeForKey(const std::string& key) const
+eng::Size LHDictionary::sizeForKey(std::string_view key) const
 {
     const std::string* text = textForKey(key);
     return text ? LHTextForms::size(*text) : eng::Size();
 }
 
-eng::Rect LHDictionary::rectForKey(const std::string& key) const
+eng::Rect LHDictionary::rectForKey(std::string_view key) const
 {
     const std::string* text = textForKey(key);
     return text ? LHTextForms::rect(*text) : eng::Rect();
 }
 
-eng::Color3B LHDictionary::colorForKey(const std::string& key) const
+eng::Color3B LHDictionary::colorForKey(std::string_view key) const
 {
     const std::string* text = textForKey(key);
     return text ? LHTextForms::color(*text) : eng::Color3B::BLACK;
 }
 
-eng::Vec2 LHDictionary::pointForKey(const std::string& key) const
+eng::Vec2 LHDictionary::pointForKey(std::string_view key) const
 {
     const std::string* text = textForKey(key);
     return text ? LHTextForms::point(*text) : eng::Vec2();
 }
 
-LHDictionary LHDictionary::dictForKey(const std::string& key) const
+LHDictionary LHDictionary::dictForKey(std::string_view key) const
 {
     return dict_ ? LHDictionary(dict_->dictForKey(key)) : LHDictionary();
 }
 
-LHArray LHDictionary::arrayForKey(const std::string& key) const
+LHArray LHDictionary::arrayForKey(std::string_view key) const
 {
     return dict_ ? LHArray(dict_->arrayForKey(key)) : LHArray();
 }

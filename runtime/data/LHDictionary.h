@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -26,28 +27,28 @@ public:
     eng::PlistDict* plist() const { return dict_; }
 
     // The plain lookup, for readers whose behaviour depends on a key's presence.
-    eng::PlistObject* objectForKey(const std::string& key) const;
-    bool hasKey(const std::string& key) const { return objectForKey(key) != nullptr; }
+    eng::PlistObject* objectForKey(std::string_view key) const;
+    bool hasKey(std::string_view key) const { return objectForKey(key) != nullptr; }
     // The keys in file order (empty for a null view).
     const std::vector<std::string>& allKeys() const;
 
     // Missing keys, and values that are not text, read as false, 0, 0, "", (0,0), zero, black.
-    bool boolForKey(const std::string& key) const;
-    int intForKey(const std::string& key) const;
-    float floatForKey(const std::string& key) const;
-    std::string stringForKey(const std::string& key) const;
-    eng::Size sizeForKey(const std::string& key) const;
-    eng::Rect rectForKey(const std::string& key) const;
-    eng::Color3B colorForKey(const std::string& key) const;
+    bool boolForKey(std::string_view key) const;
+    int intForKey(std::string_view key) const;
+    float floatForKey(std::string_view key) const;
+    std::string stringForKey(std::string_view key) const;
+    eng::Size sizeForKey(std::string_view key) const;
+    eng::Rect rectForKey(std::string_view key) const;
+    eng::Color3B colorForKey(std::string_view key) const;
     // Readers that may meet a record without the key test for it first; missing reads (0, 0).
-    eng::Vec2 pointForKey(const std::string& key) const;
+    eng::Vec2 pointForKey(std::string_view key) const;
     // The stored container itself; a null view when missing or of another kind.
-    LHDictionary dictForKey(const std::string& key) const;
-    LHArray arrayForKey(const std::string& key) const;
+    LHDictionary dictForKey(std::string_view key) const;
+    LHArray arrayForKey(std::string_view key) const;
 
 private:
     // The text leaf under `key`, or null.
-    const std::string* textForKey(const std::string& key) const;
+    const std::string* textForKey(std::string_view key) const;
 
     eng::PlistDict* dict_ = nullptr;
 };

@@ -116,7 +116,7 @@ eng::Node* LHNodeProtocol::getChildNodeWithUUID(const std::string& uuid)
 std::vector<eng::Node*> LHNodeProtocol::getChildrenWithTags(const std::vector<std::string>& tags, bool any)
 {
     std::vector<eng::Node*> found;
-    eng::Node* node = LHGetNode(this);
+    eng::Node* node = ownNode();
     if (!node) return found;
     for (eng::Node* child : node->getChildren()) {
         LHNodeProtocol* p = LHGetNodeProtocol(child);
@@ -142,10 +142,16 @@ LHNodeProtocol* LHNodeProtocol::LHGetNodeProtocol(eng::Node* n)
     return dynamic_cast<LHNodeProtocol*>(n);
 }
 
+eng::Node* LHNodeProtocol::ownNode()
+{
+    if (!node_) node_ = LHGetNode(this);
+    return node_;
+}
+
 void LHNodeProtocol::markAsB2WorldDirty()
 {
     b2WorldDirty_ = true;
-    eng::Node* node = LHGetNode(this);
+    eng::Node* node = ownNode();
     if (!node) return;
     for (eng::Node* child : node->getChildren()) {
         if (LHNodeProtocol* p = LHGetNodeProtocol(child)) p->markAsB2WorldDirty();
@@ -154,7 +160,7 @@ void LHNodeProtocol::markAsB2WorldDirty()
 
 void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary record)
 {
-    eng::Node* node = LHGetNode(this);
+    eng::Node* node = ownNode();
     const LHDictionary info = record.dictForKey(LHKey::kUserPropertyInfo);
     if (!node || !info) return;
     std::unique_ptr<LHUserPropertyProtocol> property =
@@ -167,7 +173,7 @@ void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary record)
 
 void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary record)
 {
-    eng::Node* node = LHGetNode(this);
+    eng::Node* node = ownNode();
     const LHArray children = record.arrayForKey(LHKey::kChildren);
     if (!node || !children) return;
     for (std::size_t i = 0; i < children.count(); ++i)
@@ -176,7 +182,7 @@ void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary record)
 
 void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary record)
 {
-    eng::Node* node = LHGetNode(this);
+    eng::Node* node = ownNode();
     if (!node) return;
     if (record.hasKey(LHKey::kName)) node->setName(record.stringForKey(LHKey::kName));
     setUuid(record.stringForKey(LHKey::kUuid));
@@ -197,7 +203,7 @@ void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary record)
 
 void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary record)
 {
-    eng::Node* node = LHGetNode(this);
+    eng::Node* node = ownNode();
     if (!node) return;
     if (record.hasKey(LHKey::kAnchor)) {
         const eng::Vec2 anchor = record.pointForKey(LHKey::kAnchor);

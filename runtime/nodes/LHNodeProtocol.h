@@ -99,8 +99,13 @@ public:
     static eng::Node* createLHNodeWithDictionary(LHDictionary record, eng::Node* parent);
 
 private:
+    // The engine node this protocol is part of (LHGetNode(this)), found once: it stays the same
+    // while the protocol lives.
+    eng::Node* ownNode();
+
     template <class K> void collectChildrenOfType(std::vector<K*>& out);
 
+    eng::Node* node_ = nullptr;
     std::string uuid_;
     std::vector<std::string> tags_;
     std::unique_ptr<LHUserPropertyProtocol> userProperty_;
@@ -116,7 +121,7 @@ template <class K> std::vector<K*> LHNodeProtocol::getChildrenOfType()
 
 template <class K> void LHNodeProtocol::collectChildrenOfType(std::vector<K*>& out)
 {
-    eng::Node* node = LHGetNode(this);
+    eng::Node* node = ownNode();
     if (!node) return;
     for (eng::Node* child : node->getChildren()) {
         if (K* match = dynamic_cast<K*>(child)) out.push_back(match);

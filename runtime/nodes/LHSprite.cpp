@@ -56,7 +56,7 @@ bool LHSprite::initWithDictionary(LHDictionary record, eng::Node* parent)
         spriteFrameName_ = record.stringForKey(LHKey::kSpriteName);
         ready = initEngineSpriteFromFrame(spriteFrameName_, scene, false);
     } else {
-        ready = eng::Sprite::initWithFile(imageFilePath_);
+        ready = eng::Sprite::initWithFile(scene ? scene->imageFileOnDisk(imageFilePath_) : imageFilePath_);
     }
     if (!ready) return false;
 

@@ -62,6 +62,15 @@ eng::AffineTransform transformUpTo(eng::Node* node, const eng::Node* end)
     return transform;
 }
 
+// LHBodyTransformInParent with the layer above the parent known.
+eng::AffineTransform bodyTransformInParent(LHPhysicsProtocol* protocol, eng::Node* parent,
+                                           const eng::Node* layer)
+{
+    const eng::AffineTransform transform =
+        protocol ? protocol->absoluteTransform() : eng::AffineTransform::identity();
+    return transform.then(transformUpTo(parent, layer).inverted());
+}
+
 b2BodyType bodyType(int type)
 {
     if (type == 1) return b2_kinematicBody;
@@ -177,8 +186,9 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
 void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics, eng::Node* node,
                                      LHScene* scene, float sx, float sy)
 {
+    static const eng::ValueMap noFixture;
     const eng::Value* fixtureValue = Key::find(physics, Key::kGenericFixture);
-    const eng::ValueMap fixture = fixtureValue ? fixtureValue->asValueMap() : eng::ValueMap();
+    const eng::ValueMap& fixture = fixtureValue ? fixtureValue->asValueMap() : noFixture;
     const eng::Size content = node->getContentSize();
     const eng::Size bodySize(LHScene::metersFromValue(content.width) * sx,
                              LHScene::metersFromValue(content.height) * sy);
@@ -382,9 +392,7 @@ void LHPhysicsProtocol::visitPhysicsProtocol()
     const SyncEnds& ends = syncEnds_.get([node] {
         return SyncEnds{layerFrom(node->getParent()), LHNodeTransform::walkEnd(node)};
     });
-    // The body's place in the layer's space, brought into the parent's.
-    const eng::AffineTransform toParent =
-        absoluteTransform().then(transformUpTo(node->getParent(), ends.layer).inverted());
+    const eng::AffineTransform toParent = bodyTransformInParent(this, node->getParent(), ends.layer);
     const eng::Vec2 position = toParent.apply(node->getAnchorPointInPoints());
     const float angle = LHNodeTransform::localAngleFromGlobalAngle(
         node, -body_->GetAngle() * LHConfig::kRadiansToDegrees, ends.scene);
@@ -495,4 +503,10 @@ void LHPhysicsProtocol::forgetBodyOfDeletedWorld()
 eng::AffineTransform LHNodeToWorldNodeTransform(eng::Node* node)
 {
     return transformUpTo(node, layerFrom(node));
+}
+
+eng::AffineTransform LHBodyTransformInParent(eng::Node* node, LHPhysicsProtocol* protocol)
+{
+    eng::Node* parent = node ? node->getParent() : nullptr;
+    return bodyTransformInParent(protocol, parent, layerFrom(parent));
 }

@@ -141,3 +141,5 @@ private:
 
 // `node`'s coordinates to those of the game-world, UI or back-UI layer above it.
 eng::AffineTransform LHNodeToWorldNodeTransform(eng::Node* node);
+// `node`'s content coordinates to its parent's, as its body places it.
+eng::AffineTransform LHBodyTransformInParent(eng::Node* node, LHPhysicsProtocol* protocol);

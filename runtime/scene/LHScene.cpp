@@ -81,13 +81,15 @@ LHScene* LHScene::createWithContentOfFile(const std::string& file)
 
 bool LHScene::isLHScene(eng::Node* node)
 {
-    return dynamic_cast<LHScene*>(node) != nullptr;
+    // Only a scene can be one: most nodes are told apart without a cast.
+    eng::Scene* scene = node ? node->asScene() : nullptr;
+    return dynamic_cast<LHScene*>(scene) != nullptr;
 }
 
 LHScene* LHScene::sceneOf(eng::Node* node)
 {
     if (!node) return nullptr;
-    if (auto* scene = dynamic_cast<LHScene*>(node)) return scene;
+    if (auto* scene = dynamic_cast<LHScene*>(node->asScene())) return scene;
     return dynamic_cast<LHScene*>(node->getScene());
 }
 
@@ -139,6 +141,7 @@ bool LHScene::initWithContentOfFile(const std::string& file)
     loadPhysicsBoundariesFromDictionary(dict);
     performLateLoading();
     loading_ = false;
+    imagesOnDisk_.clear();
     return true;
 }
 
@@ -269,6 +272,15 @@ void LHScene::forgetLayer(LHSceneLayerLink* layer)
     forgetIf(cachedBackUINode_, layer);
     forgetIf(cachedGameWorldNode_, layer);
     forgetIf(cachedUINode_, layer);
+}
+
+std::string LHScene::imageFileOnDisk(const std::string& imagePath)
+{
+    if (const auto known = imagesOnDisk_.find(imagePath); known != imagesOnDisk_.end()) return known->second;
+    const std::string found = eng::FileUtils::instance().fullPathForFilename(imagePath);
+    if (found.empty()) return imagePath;
+    if (loading_) imagesOnDisk_.emplace(imagePath, found);
+    return found;
 }
 
 std::string LHScene::getCurrentDeviceSuffix() const

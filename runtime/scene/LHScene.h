@@ -108,6 +108,11 @@ public:
     std::string getCurrentDeviceSuffix() const;
     // True while initWithContentOfFile builds the tree.
     bool isLoading() const { return loading_; }
+    // The file an image name resolves to in the asset folders. While the scene loads, each name
+    // is looked up once: the folders do not change under a load, and many records share an
+    // image. A name that resolves to nothing is answered as it is, so that whoever opens it
+    // reports it.
+    std::string imageFileOnDisk(const std::string& imagePath);
 
     // Joint and rope nodes waiting for the second loading pass (retained until it ran).
     void addLateLoadingNode(eng::Node* node);
@@ -192,6 +197,7 @@ private:
     std::vector<eng::RefPtr<eng::Node>> lateLoadingNodes_;
     int assetNodes_ = 0;
     bool loading_ = false;
+    std::map<std::string, std::string, std::less<>> imagesOnDisk_; // filled while loading
     float lastPinchDistance_ = 0.0f;
     // Where the latest touch sequence began: the start of a rope-cutting swipe.
     eng::Vec2 ropeCutStart_;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sys/time.h>
+#include <utility>
 
 namespace {
 
@@ -128,10 +129,11 @@ eng::ValueMap LHUtils::Dictionary_To_ValueMap(const eng::PlistDict* dictionary)
 {
     eng::ValueMap values;
     if (!dictionary) return values;
+    values.reserve(dictionary->size());
     for (std::size_t i = 0; i < dictionary->size(); ++i) {
         eng::Value value = toValue(dictionary->objectAt(i));
         const std::string& key = dictionary->keys()[i];
-        if (!key.empty()) values[key] = std::move(value);
+        if (!key.empty()) values.insert_or_assign(key, std::move(value));
     }
     return values;
 }
