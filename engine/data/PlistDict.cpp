@@ -8,12 +8,21 @@
 namespace eng {
 namespace {
 
-// Up to this many keys a scan in order beats hashing.
-constexpr std::size_t kLinearLimit = 8;
+// Up to this many keys a scan in order beats hashing: comparing lengths first rules out nearly
+// every other key before a character is read.
+constexpr std::size_t kLinearLimit = 32;
 
 std::size_t hashOf(std::string_view key)
 {
     return std::hash<std::string_view>{}(key);
+}
+
+std::uint64_t keyClass(std::string_view key)
+{
+    const std::size_t mix = key.empty() ? 0
+                                        : key.size() * 5 + static_cast<unsigned char>(key.front()) * 3 +
+                                              static_cast<unsigned char>(key.back());
+    return std::uint64_t{1} << (mix & 63);
 }
 
 // A power of two that keeps the table at most half full, so that probes stay short.
@@ -39,8 +48,22 @@ PlistDict* PlistDict::make()
 
 PlistDict::~PlistDict()
 {
-    for (PlistObject* value : values_)
-        value->release();
+    for (const Entry& entry : entries_)
+        entry.value->release();
+}
+
+std::string_view PlistDict::keyAt(std::size_t index) const
+{
+    return index < entries_.size() ? keyOf(entries_[index]) : std::string_view();
+}
+
+std::vector<std::string> PlistDict::keys() const
+{
+    std::vector<std::string> all;
+    all.reserve(entries_.size());
+    for (const Entry& entry : entries_)
+        all.emplace_back(keyOf(entry));
+    return all;
 }
 
 std::size_t PlistDict::find(std::string_view key) const
@@ -50,8 +73,9 @@ std::size_t PlistDict::find(std::string_view key) const
 
 std::size_t PlistDict::scan(std::string_view key) const
 {
-    for (std::size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == key) return i;
+    if ((keyClasses_ & keyClass(key)) == 0) return kNotFound;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].keyLength == key.size() && keyOf(entries_[i]) == key) return i;
     return kNotFound;
 }
 
@@ -61,14 +85,14 @@ std::size_t PlistDict::probe(std::string_view key, std::size_t hash) const
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t entry = index_[slot];
         if (entry == 0) return kNotFound;
-        if (keys_[entry - 1] == key) return entry - 1;
+        if (keyOf(entries_[entry - 1]) == key) return entry - 1;
     }
 }
 
 PlistObject* PlistDict::objectForKey(std::string_view key) const
 {
     const std::size_t i = find(key);
-    return i == kNotFound ? nullptr : values_[i];
+    return i == kNotFound ? nullptr : entries_[i].value;
 }
 
 PlistDict* PlistDict::dictForKey(std::string_view key) const
@@ -88,7 +112,7 @@ PlistText* PlistDict::textForKey(std::string_view key) const
 
 PlistObject* PlistDict::objectAt(std::size_t index) const
 {
-    return index < values_.size() ? values_[index] : nullptr;
+    return index < entries_.size() ? entries_[index].value : nullptr;
 }
 
 void PlistDict::set(std::string_view key, PlistObject* object)
@@ -105,13 +129,15 @@ void PlistDict::adopt(std::string_view key, PlistObject* object)
     const std::size_t hash = indexed ? hashOf(key) : 0;
     const std::size_t existing = indexed ? probe(key, hash) : scan(key);
     if (existing != kNotFound) {
-        values_[existing]->release();
-        values_[existing] = object;
+        entries_[existing].value->release();
+        entries_[existing].value = object;
         return;
     }
-    keys_.emplace_back(key);
-    values_.push_back(object);
-    const std::size_t n = keys_.size();
+    entries_.push_back(
+        {static_cast<std::uint32_t>(keyText_.size()), static_cast<std::uint32_t>(key.size()), object});
+    keyText_.append(key);
+    keyClasses_ |= keyClass(key);
+    const std::size_t n = entries_.size();
     if (indexed && index_.size() >= 2 * n) {
         insertIndex(n - 1, hash);
     } else if (n > kLinearLimit) {
@@ -119,10 +145,10 @@ void PlistDict::adopt(std::string_view key, PlistObject* object)
     }
 }
 
-void PlistDict::reserve(std::size_t n)
+void PlistDict::reserve(std::size_t n, std::size_t keyBytes)
 {
-    keys_.reserve(n);
-    values_.reserve(n);
+    entries_.reserve(n);
+    keyText_.reserve(keyBytes);
     // Sizing the index once spares the rehashing while a reader fills the dictionary.
     if (n > kLinearLimit && index_.size() < 2 * n) rebuildIndex(slotsFor(n));
 }
@@ -139,8 +165,8 @@ void PlistDict::insertIndex(std::size_t position, std::size_t hash)
 void PlistDict::rebuildIndex(std::size_t slots)
 {
     index_.assign(slots, 0);
-    for (std::size_t i = 0; i < keys_.size(); ++i)
-        insertIndex(i, hashOf(keys_[i]));
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        insertIndex(i, hashOf(keyOf(entries_[i])));
 }
 
 } // namespace eng

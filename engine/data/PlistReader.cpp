@@ -68,9 +68,14 @@ Tag classify(const char* name)
     }
 }
 
+bool isText(pugi::xml_node_type type)
+{
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
+}
+
 bool isText(const pugi::xml_node& node)
 {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+    return isText(node.type());
 }
 
 bool isBlank(const char* text)
@@ -124,9 +129,12 @@ private:
         const std::size_t base = items_.size();
         const std::size_t keyBase = keys_.size();
         bool keyPending = false;
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element) {
-                if (isText(child) && !isBlank(child.value())) {
+        for (pugi::xml_node child = node.first_child();; child = child.next_sibling()) {
+            // One call tells the end of the list, an element and a text piece apart.
+            const pugi::xml_node_type type = child.type();
+            if (type == pugi::node_null) break;
+            if (type != pugi::node_element) {
+                if (isText(type) && !isBlank(child.value())) {
                     fail(child, "stray text inside <dict>");
                     break;
                 }
@@ -158,7 +166,10 @@ private:
         PlistDict* out = nullptr;
         if (problem_.empty()) {
             out = PlistDict::make();
-            out->reserve(items_.size() - base);
+            std::size_t keyBytes = 0;
+            for (std::size_t k = keyBase; k < keys_.size(); ++k)
+                keyBytes += keys_[k].size();
+            out->reserve(items_.size() - base, keyBytes);
             for (std::size_t i = base; i < items_.size(); ++i)
                 out->adopt(keys_[keyBase + i - base], items_[i]);
         } else {
@@ -174,9 +185,12 @@ private:
         if (depth > PlistReader::kMaxDepth) return fail(node, "nested deeper than 64 containers");
         if (!isBlank(node.value())) return fail(node, "stray text inside <array>");
         const std::size_t base = items_.size();
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element) {
-                if (isText(child) && !isBlank(child.value())) {
+        for (pugi::xml_node child = node.first_child();; child = child.next_sibling()) {
+            // One call tells the end of the list, an element and a text piece apart.
+            const pugi::xml_node_type type = child.type();
+            if (type == pugi::node_null) break;
+            if (type != pugi::node_element) {
+                if (isText(type) && !isBlank(child.value())) {
                     fail(child, "stray text inside <array>");
                     break;
                 }

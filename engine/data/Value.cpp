@@ -166,7 +166,7 @@ Value fromPlist(const PlistObject* object)
         ValueMap map;
         map.reserve(dict->size());
         for (std::size_t i = 0; i < dict->size(); ++i)
-            map.emplace(dict->keys()[i], fromPlist(dict->objectAt(i)));
+            map.emplace(dict->keyAt(i), fromPlist(dict->objectAt(i)));
         return Value(std::move(map));
     }
     case PlistObject::Kind::Array: {

@@ -114,7 +114,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const PlistDict* sheet, Tex
     const PlistDict* frames = sheet->dictForKey(kFramesKey);
     if (!frames) return;
     for (std::size_t i = 0; i < frames->size(); ++i) {
-        const std::string& name = frames->keys()[i];
+        const std::string name(frames->keyAt(i));
         const PlistDict* record = frames->dictForKey(name);
         if (!record || frames_.count(name)) continue;
 

@@ -12,10 +12,9 @@ eng::PlistObject* LHDictionary::objectForKey(std::string_view key) const
     return dict_ ? dict_->objectForKey(key) : nullptr;
 }
 
-const std::vector<std::string>& LHDictionary::allKeys() const
+std::vector<std::string> LHDictionary::allKeys() const
 {
-    static const std::vector<std::string> none;
-    return dict_ ? dict_->keys() : none;
+    return dict_ ? dict_->keys() : std::vector<std::string>();
 }
 
 const std::string* LHDictionary::textForKey(std::string_view key) const

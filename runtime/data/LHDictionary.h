@@ -30,7 +30,7 @@ public:
     eng::PlistObject* objectForKey(std::string_view key) const;
     bool hasKey(std::string_view key) const { return objectForKey(key) != nullptr; }
     // The keys in file order (empty for a null view).
-    const std::vector<std::string>& allKeys() const;
+    std::vector<std::string> allKeys() const;
 
     // Missing keys, and values that are not text, read as false, 0, 0, "", (0,0), zero, black.
     bool boolForKey(std::string_view key) const;

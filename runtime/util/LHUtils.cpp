@@ -132,8 +132,8 @@ eng::ValueMap LHUtils::Dictionary_To_ValueMap(const eng::PlistDict* dictionary)
     values.reserve(dictionary->size());
     for (std::size_t i = 0; i < dictionary->size(); ++i) {
         eng::Value value = toValue(dictionary->objectAt(i));
-        const std::string& key = dictionary->keys()[i];
-        if (!key.empty()) values.insert_or_assign(key, std::move(value));
+        const std::string_view key = dictionary->keyAt(i);
+        if (!key.empty()) values.insert_or_assign(std::string(key), std::move(value));
     }
     return values;
 }
