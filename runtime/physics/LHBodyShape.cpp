@@ -36,15 +36,15 @@ std::string nodeName(eng::Node* node)
 
 } // namespace
 
-bool LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record)
+bool LHSetupFixtureDef(b2FixtureDef& definition, const LHPhysicsRecord::Record& record)
 {
-    const float density = Key::floatFor(record, Key::kDensity);
+    const float density = record.floatFor(Key::kDensity);
     definition.density = LHBox2dGeometry::boundedDensity(density);
-    definition.friction = Key::floatFor(record, Key::kFriction);
-    definition.restitution = Key::floatFor(record, Key::kRestitution);
-    definition.isSensor = Key::boolFor(record, Key::kSensor);
-    definition.filter.maskBits = static_cast<std::uint16_t>(Key::intFor(record, Key::kMask) & 0xFFFF);
-    definition.filter.categoryBits = static_cast<std::uint16_t>(Key::intFor(record, Key::kCategory) & 0xFFFF);
+    definition.friction = record.floatFor(Key::kFriction);
+    definition.restitution = record.floatFor(Key::kRestitution);
+    definition.isSensor = record.boolFor(Key::kSensor);
+    definition.filter.maskBits = static_cast<std::uint16_t>(record.intFor(Key::kMask) & 0xFFFF);
+    definition.filter.categoryBits = static_cast<std::uint16_t>(record.intFor(Key::kCategory) & 0xFFFF);
     return density > 0.0f && definition.density != density;
 }
 
@@ -55,7 +55,7 @@ LHBodyShape* LHBodyShape::createWithValueMap(const eng::ValueMap& record, b2Body
         [&](LHBodyShape* shape) { return shape->initWithValueMap(record, body, node, scene, sx, sy); });
 }
 
-LHBodyShape* LHBodyShape::createCircleWithDictionary(const eng::ValueMap& record, b2Body* body,
+LHBodyShape* LHBodyShape::createCircleWithDictionary(const LHPhysicsRecord::Record& record, b2Body* body,
                                                      eng::Node* node, LHScene* scene,
                                                      const eng::Size& bodySize)
 {
@@ -64,7 +64,7 @@ LHBodyShape* LHBodyShape::createCircleWithDictionary(const eng::ValueMap& record
     });
 }
 
-LHBodyShape* LHBodyShape::createRectangleWithDictionary(const eng::ValueMap& record, b2Body* body,
+LHBodyShape* LHBodyShape::createRectangleWithDictionary(const LHPhysicsRecord::Record& record, b2Body* body,
                                                         eng::Node* node, LHScene* scene,
                                                         const eng::Size& bodySize)
 {
@@ -73,16 +73,16 @@ LHBodyShape* LHBodyShape::createRectangleWithDictionary(const eng::ValueMap& rec
     });
 }
 
-LHBodyShape* LHBodyShape::createWithDictionary(const eng::ValueMap& record, const eng::ValueVector& polygons,
-                                               b2Body* body, eng::Node* node, LHScene* scene, float sx,
-                                               float sy)
+LHBodyShape* LHBodyShape::createWithDictionary(const LHPhysicsRecord::Record& record,
+                                               const eng::ValueVector& polygons, b2Body* body,
+                                               eng::Node* node, LHScene* scene, float sx, float sy)
 {
     return eng::create<LHBodyShape>([&](LHBodyShape* shape) {
         return shape->initWithDictionary(record, polygons, body, node, scene, sx, sy);
     });
 }
 
-LHBodyShape* LHBodyShape::createWithDictionaryAndTriangles(const eng::ValueMap& record,
+LHBodyShape* LHBodyShape::createWithDictionaryAndTriangles(const LHPhysicsRecord::Record& record,
                                                            const std::vector<eng::Vec2>& triangles,
                                                            b2Body* body, eng::Node* node, LHScene* scene,
                                                            float sx, float sy)
@@ -99,7 +99,7 @@ LHBodyShape* LHBodyShape::createWithName(const std::string& name, const eng::Vec
         [&](LHBodyShape* shape) { return shape->initWithName(name, from, to, holder, scene); });
 }
 
-LHBodyShape* LHBodyShape::createChainWithDictionaryAndPoints(const eng::ValueMap& record,
+LHBodyShape* LHBodyShape::createChainWithDictionaryAndPoints(const LHPhysicsRecord::Record& record,
                                                              const std::vector<eng::Vec2>& points,
                                                              bool closed, b2Body* body, eng::Node* node,
                                                              LHScene* scene, float sx, float sy)
@@ -139,8 +139,8 @@ bool LHBodyShape::initWithValueMap(const eng::ValueMap& record, b2Body* body, en
     return true;
 }
 
-bool LHBodyShape::initCircleWithDictionary(const eng::ValueMap& record, b2Body* body, eng::Node* node,
-                                           LHScene*, const eng::Size& bodySize)
+bool LHBodyShape::initCircleWithDictionary(const LHPhysicsRecord::Record& record, b2Body* body,
+                                           eng::Node* node, LHScene*, const eng::Size& bodySize)
 {
     readNameAndID(record);
     const float radius = bodySize.width / 2.0f;
@@ -154,8 +154,8 @@ bool LHBodyShape::initCircleWithDictionary(const eng::ValueMap& record, b2Body* 
     return true;
 }
 
-bool LHBodyShape::initRectangleWithDictionary(const eng::ValueMap& record, b2Body* body, eng::Node* node,
-                                              LHScene*, const eng::Size& bodySize)
+bool LHBodyShape::initRectangleWithDictionary(const LHPhysicsRecord::Record& record, b2Body* body,
+                                              eng::Node* node, LHScene*, const eng::Size& bodySize)
 {
     readNameAndID(record);
     b2PolygonShape box;
@@ -169,7 +169,7 @@ bool LHBodyShape::initRectangleWithDictionary(const eng::ValueMap& record, b2Bod
     return true;
 }
 
-bool LHBodyShape::initWithDictionary(const eng::ValueMap& record, const eng::ValueVector& polygons,
+bool LHBodyShape::initWithDictionary(const LHPhysicsRecord::Record& record, const eng::ValueVector& polygons,
                                      b2Body* body, eng::Node* node, LHScene*, float sx, float sy)
 {
     readNameAndID(record);
@@ -180,7 +180,7 @@ bool LHBodyShape::initWithDictionary(const eng::ValueMap& record, const eng::Val
     return true;
 }
 
-bool LHBodyShape::initWithDictionaryAndTriangles(const eng::ValueMap& record,
+bool LHBodyShape::initWithDictionaryAndTriangles(const LHPhysicsRecord::Record& record,
                                                  const std::vector<eng::Vec2>& triangles, b2Body* body,
                                                  eng::Node* node, LHScene*, float sx, float sy)
 {
@@ -230,7 +230,7 @@ bool LHBodyShape::initWithName(const std::string& name, const eng::Vec2& from, c
     return true;
 }
 
-bool LHBodyShape::initChainWithDictionaryAndPoints(const eng::ValueMap& record,
+bool LHBodyShape::initChainWithDictionaryAndPoints(const LHPhysicsRecord::Record& record,
                                                    const std::vector<eng::Vec2>& points, bool closed,
                                                    b2Body* body, eng::Node* node, LHScene*, float sx,
                                                    float sy)
@@ -293,10 +293,10 @@ bool LHBodyShape::LHValidateCentroid(const b2Vec2* points, int count)
     return unique > 2;
 }
 
-void LHBodyShape::readNameAndID(const eng::ValueMap& record)
+void LHBodyShape::readNameAndID(const LHPhysicsRecord::Record& record)
 {
-    shapeName_ = Key::stringFor(record, Key::kShapeName);
-    shapeID_ = Key::intFor(record, Key::kShapeID);
+    shapeName_ = record.stringFor(Key::kShapeName);
+    shapeID_ = record.intFor(Key::kShapeID);
 }
 
 bool LHBodyShape::reachesBeyondWorld(eng::Node* node, const std::vector<b2Vec2>& points) const
@@ -311,7 +311,7 @@ bool LHBodyShape::reachesBeyondWorld(eng::Node* node, const std::vector<b2Vec2>&
     return false;
 }
 
-void LHBodyShape::createFixture(b2Body* body, eng::Node* node, const eng::ValueMap& record,
+void LHBodyShape::createFixture(b2Body* body, eng::Node* node, const LHPhysicsRecord::Record& record,
                                 const b2Shape& shape)
 {
     if (!body) return;
@@ -323,11 +323,11 @@ void LHBodyShape::createFixture(b2Body* body, eng::Node* node, const eng::ValueM
 }
 
 void LHBodyShape::setupDefinition(b2FixtureDef& definition, b2Body* body, eng::Node* node,
-                                  const eng::ValueMap& record)
+                                  const LHPhysicsRecord::Record& record)
 {
     if (LHSetupFixtureDef(definition, record) && !densityReported_) {
         eng::log(LHPhysicsMessages::kDensityBounded, shapeName_.c_str(), nodeName(node).c_str(),
-                 Key::floatFor(record, Key::kDensity), LHLimits::kMinimumDensity, LHLimits::kMaximumDensity,
+                 record.floatFor(Key::kDensity), LHLimits::kMinimumDensity, LHLimits::kMaximumDensity,
                  definition.density);
         densityReported_ = true;
     }
@@ -364,7 +364,7 @@ void LHBodyShape::report(LHBox2dGeometry::FixtureOutcome outcome, b2Body* body, 
     }
 }
 
-bool LHBodyShape::createPolygonFixture(b2Body* body, const eng::ValueMap& record, eng::Node* node,
+bool LHBodyShape::createPolygonFixture(b2Body* body, const LHPhysicsRecord::Record& record, eng::Node* node,
                                        const eng::ValueVector& polygon, float sx, float sy,
                                        float pixelsPerPoint)
 {

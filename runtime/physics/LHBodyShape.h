@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/Value.h"
 #include "runtime/box2d/LHBox2dGeometry.h"
+#include "runtime/physics/LHPhysicsRecord.h"
 
 #include <box2d/box2d.h>
 #include <string>
@@ -24,18 +25,19 @@ public:
     static LHBodyShape* createWithValueMap(const eng::ValueMap& record, b2Body* body, eng::Node* node,
                                            LHScene* scene, float sx, float sy);
     // A circle at the body origin, radius bodySize.width / 2 (metres, absolute).
-    static LHBodyShape* createCircleWithDictionary(const eng::ValueMap& record, b2Body* body, eng::Node* node,
-                                                   LHScene* scene, const eng::Size& bodySize);
+    static LHBodyShape* createCircleWithDictionary(const LHPhysicsRecord::Record& record, b2Body* body,
+                                                   eng::Node* node, LHScene* scene,
+                                                   const eng::Size& bodySize);
     // A box centred on the body origin, bodySize in metres (absolute).
-    static LHBodyShape* createRectangleWithDictionary(const eng::ValueMap& record, b2Body* body,
+    static LHBodyShape* createRectangleWithDictionary(const LHPhysicsRecord::Record& record, b2Body* body,
                                                       eng::Node* node, LHScene* scene,
                                                       const eng::Size& bodySize);
     // Oval and traced shapes: a list of polygons of point texts, points relative to the node, y down.
-    static LHBodyShape* createWithDictionary(const eng::ValueMap& record, const eng::ValueVector& polygons,
-                                             b2Body* body, eng::Node* node, LHScene* scene, float sx,
-                                             float sy);
+    static LHBodyShape* createWithDictionary(const LHPhysicsRecord::Record& record,
+                                             const eng::ValueVector& polygons, b2Body* body, eng::Node* node,
+                                             LHScene* scene, float sx, float sy);
     // One triangle fixture per three points (node points, y up).
-    static LHBodyShape* createWithDictionaryAndTriangles(const eng::ValueMap& record,
+    static LHBodyShape* createWithDictionaryAndTriangles(const LHPhysicsRecord::Record& record,
                                                          const std::vector<eng::Vec2>& triangles,
                                                          b2Body* body, eng::Node* node, LHScene* scene,
                                                          float sx, float sy);
@@ -45,26 +47,27 @@ public:
     static LHBodyShape* createWithName(const std::string& name, const eng::Vec2& from, const eng::Vec2& to,
                                        eng::Node* holder, LHScene* scene);
     // A two-sided chain through the points (node points, y up), closed back to the first one.
-    static LHBodyShape* createChainWithDictionaryAndPoints(const eng::ValueMap& record,
+    static LHBodyShape* createChainWithDictionaryAndPoints(const LHPhysicsRecord::Record& record,
                                                            const std::vector<eng::Vec2>& points, bool closed,
                                                            b2Body* body, eng::Node* node, LHScene* scene,
                                                            float sx, float sy);
 
     bool initWithValueMap(const eng::ValueMap& record, b2Body* body, eng::Node* node, LHScene* scene,
                           float sx, float sy);
-    bool initCircleWithDictionary(const eng::ValueMap& record, b2Body* body, eng::Node* node, LHScene* scene,
-                                  const eng::Size& bodySize);
-    bool initRectangleWithDictionary(const eng::ValueMap& record, b2Body* body, eng::Node* node,
+    bool initCircleWithDictionary(const LHPhysicsRecord::Record& record, b2Body* body, eng::Node* node,
+                                  LHScene* scene, const eng::Size& bodySize);
+    bool initRectangleWithDictionary(const LHPhysicsRecord::Record& record, b2Body* body, eng::Node* node,
                                      LHScene* scene, const eng::Size& bodySize);
-    bool initWithDictionary(const eng::ValueMap& record, const eng::ValueVector& polygons, b2Body* body,
-                            eng::Node* node, LHScene* scene, float sx, float sy);
-    bool initWithDictionaryAndTriangles(const eng::ValueMap& record, const std::vector<eng::Vec2>& triangles,
-                                        b2Body* body, eng::Node* node, LHScene* scene, float sx, float sy);
+    bool initWithDictionary(const LHPhysicsRecord::Record& record, const eng::ValueVector& polygons,
+                            b2Body* body, eng::Node* node, LHScene* scene, float sx, float sy);
+    bool initWithDictionaryAndTriangles(const LHPhysicsRecord::Record& record,
+                                        const std::vector<eng::Vec2>& triangles, b2Body* body,
+                                        eng::Node* node, LHScene* scene, float sx, float sy);
     bool initWithName(const std::string& name, const eng::Vec2& from, const eng::Vec2& to, eng::Node* holder,
                       LHScene* scene);
-    bool initChainWithDictionaryAndPoints(const eng::ValueMap& record, const std::vector<eng::Vec2>& points,
-                                          bool closed, b2Body* body, eng::Node* node, LHScene* scene,
-                                          float sx, float sy);
+    bool initChainWithDictionaryAndPoints(const LHPhysicsRecord::Record& record,
+                                          const std::vector<eng::Vec2>& points, bool closed, b2Body* body,
+                                          eng::Node* node, LHScene* scene, float sx, float sy);
 
     const std::string& getShapeName() const { return shapeName_; }
     int getShapeID() const { return shapeID_; }
@@ -77,20 +80,21 @@ public:
     static bool LHValidateCentroid(const b2Vec2* points, int count);
 
 private:
-    void readNameAndID(const eng::ValueMap& record);
+    void readNameAndID(const LHPhysicsRecord::Record& record);
     // True, with a log line, when a point lies beyond the world Box2D can simulate (NaN is not
     // beyond: the shape's own test refuses it).
     bool reachesBeyondWorld(eng::Node* node, const std::vector<b2Vec2>& points) const;
     // Makes one fixture of `shape` on `body` from the record's settings, reporting this shape.
-    void createFixture(b2Body* body, eng::Node* node, const eng::ValueMap& record, const b2Shape& shape);
+    void createFixture(b2Body* body, eng::Node* node, const LHPhysicsRecord::Record& record,
+                       const b2Shape& shape);
     // The record's settings with density, friction and restitution held within their bounds.
     void setupDefinition(b2FixtureDef& definition, b2Body* body, eng::Node* node,
-                         const eng::ValueMap& record);
+                         const LHPhysicsRecord::Record& record);
     // The log line of a fixture not made; a full body is said once per shape, as is a bounded
     // density. A full body or world ends this shape's fixtures.
     void report(LHBox2dGeometry::FixtureOutcome outcome, b2Body* body, eng::Node* node);
     // One polygon of point texts (points, y down) scaled, reversed and tested; false when skipped.
-    bool createPolygonFixture(b2Body* body, const eng::ValueMap& record, eng::Node* node,
+    bool createPolygonFixture(b2Body* body, const LHPhysicsRecord::Record& record, eng::Node* node,
                               const eng::ValueVector& polygon, float sx, float sy, float pixelsPerPoint);
 
     std::string shapeName_;
@@ -103,4 +107,4 @@ private:
 // Fills a fixture definition from a fixture record: density, friction, restitution, sensor,
 // mask and category bits (low 16 bits); everything else keeps Box2D's defaults. The density is
 // bounded to what Box2D can take; true when the record's was positive and had to be bounded.
-bool LHSetupFixtureDef(b2FixtureDef& definition, const eng::ValueMap& record);
+bool LHSetupFixtureDef(b2FixtureDef& definition, const LHPhysicsRecord::Record& record);

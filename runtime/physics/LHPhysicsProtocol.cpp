@@ -18,7 +18,6 @@
 #include "runtime/scene/LHScene.h"
 #include "runtime/util/LHConfig.h"
 #include "runtime/util/LHNodeTransform.h"
-#include "runtime/util/LHUtils.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
@@ -122,8 +121,8 @@ eng::Node* LHPhysicsProtocol::ownNode()
 
 void LHPhysicsProtocol::loadPhysicsFromDictionary(LHDictionary physics, LHScene* scene)
 {
-    if (!physics) return;
-    loadPhysicsFromValueMap(LHUtils::Dictionary_To_ValueMap(physics.plist()), scene);
+    // Read where it lies: a value-map copy of the record would read the same.
+    if (physics) loadPhysics(physics.plist(), scene);
 }
 
 b2World* LHPhysicsProtocol::worldForBodyOf(eng::Node* node, LHScene* scene)
@@ -134,6 +133,11 @@ b2World* LHPhysicsProtocol::worldForBodyOf(eng::Node* node, LHScene* scene)
 
 void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LHScene* scene)
 {
+    loadPhysics(physics, scene);
+}
+
+void LHPhysicsProtocol::loadPhysics(const LHPhysicsRecord::Record& physics, LHScene* scene)
+{
     eng::Node* node = ownNode();
     if (!node || !scene || body_) return;
     b2World* world = worldForBodyOf(node, scene);
@@ -143,15 +147,14 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
         return;
     }
 
-    const eng::Value* shapeValue = Key::find(physics, Key::kShape);
-    const int shapeKind = shapeValue ? shapeValue->asInt() : EditorBody;
+    const int shapeKind = physics.has(Key::kShape) ? physics.intFor(Key::kShape) : EditorBody;
 
     // Created where the node stands in world space, which is the game world's space while the
     // game-world node sits at the origin unscaled, as it does during loading.
     eng::Vec2 position = node->getPosition();
     if (eng::Node* parent = node->getParent()) position = parent->convertToWorldSpace(position);
     b2BodyDef definition;
-    definition.type = bodyType(Key::intFor(physics, Key::kType));
+    definition.type = bodyType(physics.intFor(Key::kType));
     definition.position = LHScene::metersFromPoint(position);
     definition.angle = bodyAngleOf(node);
     LHBox2dUserData::setNode(definition, node);
@@ -164,17 +167,17 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
 
     const std::string name = nameOf(node);
     const auto held = [&](const LHLimits::Bound& bound, const char* key) {
-        return LHBox2dBounds::held(world, name, bound, Key::floatFor(physics, key));
+        return LHBox2dBounds::held(world, name, bound, physics.floatFor(key));
     };
-    body_->SetFixedRotation(Key::boolFor(physics, Key::kFixedRotation));
+    body_->SetFixedRotation(physics.boolFor(Key::kFixedRotation));
     body_->SetGravityScale(held(LHLimits::kGravityScale, Key::kGravityScale));
-    body_->SetSleepingAllowed(Key::boolFor(physics, Key::kAllowSleep));
-    body_->SetBullet(Key::boolFor(physics, Key::kBullet));
+    body_->SetSleepingAllowed(physics.boolFor(Key::kAllowSleep));
+    body_->SetBullet(physics.boolFor(Key::kBullet));
     body_->SetAngularDamping(held(LHLimits::kAngularDamping, Key::kAngularDamping));
     body_->SetAngularVelocity(held(LHLimits::kAngularVelocity, Key::kAngularVelocity));
     body_->SetLinearDamping(held(LHLimits::kLinearDamping, Key::kLinearDamping));
-    const eng::Value* velocity = Key::find(physics, Key::kLinearVelocity);
-    const eng::Vec2 v = velocity ? LHTextForms::point(velocity->asString()) : eng::Vec2();
+    // A missing velocity reads as "", which is no point: (0, 0).
+    const eng::Vec2 v = LHTextForms::point(physics.stringFor(Key::kLinearVelocity));
     body_->SetLinearVelocity(LHBox2dBounds::held(world, name, LHLimits::kLinearVelocity, b2Vec2(v.x, v.y)));
 
     const eng::Vec2 worldScale =
@@ -183,12 +186,10 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const eng::ValueMap& physics, LH
     createShapes(shapeKind, physics, node, scene, worldScale.x, worldScale.y);
 }
 
-void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics, eng::Node* node,
+void LHPhysicsProtocol::createShapes(int shapeKind, const LHPhysicsRecord::Record& physics, eng::Node* node,
                                      LHScene* scene, float sx, float sy)
 {
-    static const eng::ValueMap noFixture;
-    const eng::Value* fixtureValue = Key::find(physics, Key::kGenericFixture);
-    const eng::ValueMap& fixture = fixtureValue ? fixtureValue->asValueMap() : noFixture;
+    const LHPhysicsRecord::Record fixture = physics.recordFor(Key::kGenericFixture);
     const eng::Size content = node->getContentSize();
     const eng::Size bodySize(LHScene::metersFromValue(content.width) * sx,
                              LHScene::metersFromValue(content.height) * sy);
@@ -215,13 +216,13 @@ void LHPhysicsProtocol::createShapes(int shapeKind, const eng::ValueMap& physics
         break;
     }
     case Oval:
-        if (const eng::Value* oval = Key::find(physics, Key::kOvalShape)) {
-            addShape(LHBodyShape::createWithDictionary(fixture, oval->asValueVector(), body_, node, scene, sx,
-                                                       sy));
+        if (physics.has(Key::kOvalShape)) {
+            addShape(LHBodyShape::createWithDictionary(fixture, physics.listFor(Key::kOvalShape), body_, node,
+                                                       scene, sx, sy));
         }
         break;
     case Traced:
-        if (eng::PlistObject* traced = tracedFixtures(Key::stringFor(physics, Key::kFixtureUUID), scene)) {
+        if (eng::PlistObject* traced = tracedFixtures(physics.stringFor(Key::kFixtureUUID), scene)) {
             const eng::Value& polygons = scene->tracedFixtureValue(traced);
             addShape(LHBodyShape::createWithDictionary(fixture, polygons.asValueVector(), body_, node, scene,
                                                        sx, sy));

@@ -6,6 +6,7 @@
 #include "engine/data/Value.h"
 #include "engine/scene/TreeLookup.h"
 #include "runtime/data/LHDictionary.h"
+#include "runtime/physics/LHPhysicsRecord.h"
 
 #include <string>
 #include <vector>
@@ -113,8 +114,10 @@ protected:
 private:
     // The node this protocol is part of; found once, after construction.
     eng::Node* ownNode();
-    void createShapes(int shapeKind, const eng::ValueMap& physics, eng::Node* node, LHScene* scene, float sx,
-                      float sy);
+    // Both loaders: builds the body from a record in either form.
+    void loadPhysics(const LHPhysicsRecord::Record& physics, LHScene* scene);
+    void createShapes(int shapeKind, const LHPhysicsRecord::Record& physics, eng::Node* node, LHScene* scene,
+                      float sx, float sy);
     // Shape kind 5's polygons: the scene's traced fixtures, else those of the asset holding the node.
     eng::PlistObject* tracedFixtures(const std::string& uuid, LHScene* scene);
     // Shape kind 6: the shapes the scene's editor-body data gives the sprite's image.

@@ -5,6 +5,11 @@
 
 #include <string>
 
+namespace eng {
+class PlistDict;
+class PlistObject;
+} // namespace eng
+
 // The keys of a node record's "nodePhysics" dictionary and of its fixture records, and the
 // typed reads the physics loaders make of them: a missing key reads as 0, false or empty.
 namespace LHPhysicsRecord {
@@ -70,5 +75,32 @@ inline std::string stringFor(const eng::ValueMap& record, const char* key)
     const eng::Value* v = find(record, key);
     return v ? v->asString() : std::string();
 }
+
+// A "nodePhysics" or fixture record read where it lies: a value map (an editor body) or the
+// scene file's own dictionary, so that loading a node copies nothing. Both read alike: a text
+// by the engine's number rules, a container as 0, false or empty, a missing key likewise.
+class Record {
+public:
+    // Not owned: the map or dictionary must outlive the view. A null dictionary reads as empty.
+    Record(const eng::ValueMap& map) : map_(&map) {}
+    Record(const eng::PlistDict* dict) : dict_(dict) {}
+
+    // Whether the key holds a value of any kind.
+    bool has(const char* key) const;
+    bool boolFor(const char* key) const;
+    int intFor(const char* key) const;
+    float floatFor(const char* key) const;
+    std::string stringFor(const char* key) const;
+    // The nested record under `key`; an empty one when it is missing or no dictionary.
+    Record recordFor(const char* key) const;
+    // The list under `key` as values; empty when it is missing or no list.
+    eng::ValueVector listFor(const char* key) const;
+
+private:
+    Record() = default;
+
+    const eng::ValueMap* map_ = nullptr;
+    const eng::PlistDict* dict_ = nullptr;
+};
 
 } // namespace LHPhysicsRecord
