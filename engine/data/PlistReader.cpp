@@ -73,9 +73,11 @@ bool isText(pugi::xml_node_type type)
     return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
-bool isText(const pugi::xml_node& node)
+// With the parse options above the tree holds elements, text and CDATA only, and an element
+// is the one node with a name: a node's name tells its kind without asking for its type.
+bool isElement(const char* name)
 {
-    return isText(node.type());
+    return *name != '\0';
 }
 
 bool isBlank(const char* text)
@@ -85,156 +87,164 @@ bool isBlank(const char* text)
     return true;
 }
 
-// Turns the element tree into containers; remembers the first problem met. Children are
-// collected on scratch stacks shared by all levels, so that each container is built once at
-// its final size.
-class Builder {
+// Turns the element tree into containers in one pass of pugixml's own traversal, which walks
+// the tree far faster than a loop of node calls. Remembers the first problem met and stops
+// there. Containers stay open on a stack until the traversal leaves them; a leaf or key is
+// made as soon as its element is met, from the text embedded in it, and only extended when
+// further pieces of text follow inside it. Children are collected on scratch stacks shared by
+// all levels, so that each container is built once at its final size.
+class Builder : private pugi::xml_tree_walker {
 public:
-    PlistObject* value(const pugi::xml_node& node, int depth)
-    {
-        switch (classify(node.name())) {
-        case Tag::Dict:
-            return dict(node, depth + 1);
-        case Tag::Array:
-            return array(node, depth + 1);
-        case Tag::True:
-            return blankInside(node) ? PlistText::make("true") : nullptr;
-        case Tag::False:
-            return blankInside(node) ? PlistText::make("false") : nullptr;
-        case Tag::Leaf: {
-            if (!node.first_child()) return PlistText::make(node.value()); // the usual leaf
-            std::string content;
-            return text(node, content) ? PlistText::make(content) : nullptr;
-        }
-        default:
-            return fail(node, std::string("unknown element <") + node.name() + ">");
-        }
-    }
-
     // The single value of the document (inside <plist> or bare).
     PlistObject* document(const pugi::xml_node& doc)
     {
         pugi::xml_node root = onlyElement(doc);
         if (root && classify(root.name()) == Tag::Plist) root = onlyElement(root);
-        return root ? value(root, 0) : nullptr;
+        if (!root || !openValue(root, root.name(), kRootDepth) || !root.traverse(*this)) return abandon();
+        while (!frames_.empty())
+            if (!close()) return abandon();
+        PlistObject* result = items_.back();
+        items_.clear();
+        return result;
     }
 
     const std::string& problem() const { return problem_; }
 
 private:
-    PlistObject* dict(const pugi::xml_node& node, int depth)
+    // The traversal gives the root's children depth 0.
+    static constexpr int kRootDepth = -1;
+
+    struct Container {
+        bool dict;
+        bool keyPending;
+        int depth;
+        std::size_t itemBase;
+        std::size_t keyBase;
+        pugi::xml_node node;
+    };
+
+    enum class Scalar { None, Leaf, Key, Bool };
+
+    bool for_each(pugi::xml_node& node) override
     {
-        if (depth > PlistReader::kMaxDepth) return fail(node, "nested deeper than 64 containers");
-        if (!isBlank(node.value())) return fail(node, "stray text inside <dict>");
-        const std::size_t base = items_.size();
-        const std::size_t keyBase = keys_.size();
-        bool keyPending = false;
-        for (pugi::xml_node child = node.first_child();; child = child.next_sibling()) {
-            // One call tells the end of the list, an element and a text piece apart.
-            const pugi::xml_node_type type = child.type();
-            if (type == pugi::node_null) break;
-            if (type != pugi::node_element) {
-                if (isText(type) && !isBlank(child.value())) {
-                    fail(child, "stray text inside <dict>");
-                    break;
-                }
-                continue;
-            }
-            if (keyPending) {
-                PlistObject* item = value(child, depth);
-                if (!item) break;
-                items_.push_back(item);
-                keyPending = false;
-                continue;
-            }
-            if (classify(child.name()) != Tag::Key) {
-                fail(child, std::string("<") + child.name() + "> where a <key> was expected");
-                break;
-            }
-            if (child.first_child()) {
-                // Keys made of several pieces are rare; they live until the build ends.
-                joinedKeys_.emplace_back();
-                if (!text(child, joinedKeys_.back())) break;
-                keys_.push_back(joinedKeys_.back());
-            } else {
-                keys_.push_back(child.value());
-            }
-            keyPending = true;
+        const int at = depth();
+        if (scalar_ != Scalar::None) {
+            if (at > scalarDepth_) return scalarPiece(node);
+            scalar_ = Scalar::None;
         }
-        if (problem_.empty() && keyPending)
-            fail(node, "<key>" + std::string(keys_.back()) + "</key> has no value");
-        PlistDict* out = nullptr;
-        if (problem_.empty()) {
-            out = PlistDict::make();
-            std::size_t keyBytes = 0;
-            for (std::size_t k = keyBase; k < keys_.size(); ++k)
-                keyBytes += keys_[k].size();
-            out->reserve(items_.size() - base, keyBytes);
-            for (std::size_t i = base; i < items_.size(); ++i)
-                out->adopt(keys_[keyBase + i - base], items_[i]);
-        } else {
-            releaseFrom(base);
+        while (frames_.back().depth >= at)
+            if (!close()) return false;
+        Container& parent = frames_.back();
+        const char* name = node.name();
+        if (!isElement(name)) {
+            if (!isBlank(node.value()))
+                return fail(node, parent.dict ? "stray text inside <dict>" : "stray text inside <array>");
+            return true;
         }
-        items_.resize(base);
-        keys_.resize(keyBase);
-        return out;
+        if (parent.dict && !parent.keyPending) {
+            if (classify(name) != Tag::Key)
+                return fail(node, std::string("<") + name + "> where a <key> was expected");
+            keys_.push_back(node.value());
+            parent.keyPending = true;
+            openScalar(Scalar::Key, node, at);
+            return true;
+        }
+        parent.keyPending = false;
+        return openValue(node, name, at);
     }
 
-    PlistObject* array(const pugi::xml_node& node, int depth)
+    // A value element: a container opens, a leaf is made at once.
+    bool openValue(const pugi::xml_node& node, const char* name, int at)
     {
-        if (depth > PlistReader::kMaxDepth) return fail(node, "nested deeper than 64 containers");
-        if (!isBlank(node.value())) return fail(node, "stray text inside <array>");
-        const std::size_t base = items_.size();
-        for (pugi::xml_node child = node.first_child();; child = child.next_sibling()) {
-            // One call tells the end of the list, an element and a text piece apart.
-            const pugi::xml_node_type type = child.type();
-            if (type == pugi::node_null) break;
-            if (type != pugi::node_element) {
-                if (isText(type) && !isBlank(child.value())) {
-                    fail(child, "stray text inside <array>");
-                    break;
-                }
-                continue;
-            }
-            PlistObject* item = value(child, depth);
-            if (!item) break;
-            items_.push_back(item);
+        const Tag tag = classify(name);
+        switch (tag) {
+        case Tag::Dict:
+        case Tag::Array:
+            if (frames_.size() + 1 > PlistReader::kMaxDepth)
+                return fail(node, "nested deeper than 64 containers");
+            if (!isBlank(node.value()))
+                return fail(node,
+                            tag == Tag::Dict ? "stray text inside <dict>" : "stray text inside <array>");
+            frames_.push_back({tag == Tag::Dict, false, at, items_.size(), keys_.size(), node});
+            return true;
+        case Tag::True:
+        case Tag::False:
+            if (!isBlank(node.value())) return mustBeEmpty(node);
+            items_.push_back(PlistText::make(tag == Tag::True ? "true" : "false"));
+            openScalar(Scalar::Bool, node, at);
+            return true;
+        case Tag::Leaf:
+            items_.push_back(PlistText::make(node.value()));
+            openScalar(Scalar::Leaf, node, at);
+            return true;
+        default:
+            return fail(node, std::string("unknown element <") + name + ">");
         }
-        PlistArray* out = nullptr;
-        if (problem_.empty()) {
-            out = PlistArray::make();
-            out->reserve(items_.size() - base);
-            for (std::size_t i = base; i < items_.size(); ++i)
-                out->adopt(items_[i]);
-        } else {
-            releaseFrom(base);
-        }
-        items_.resize(base);
-        return out;
     }
 
-    // The text of a leaf or key: its embedded text, then any further text and CDATA pieces;
-    // an element inside is an error.
-    bool text(const pugi::xml_node& node, std::string& out)
+    void openScalar(Scalar kind, const pugi::xml_node& node, int at)
     {
-        out.assign(node.value());
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            if (!isText(child)) {
-                fail(child, std::string("<") + child.name() + "> inside <" + node.name() + ">");
-                return false;
-            }
-            out += child.value();
+        scalar_ = kind;
+        scalarNode_ = node;
+        scalarDepth_ = at;
+        joined_ = false;
+    }
+
+    // A node inside the last leaf, key or boolean: a further piece of its text, or a problem.
+    bool scalarPiece(const pugi::xml_node& node)
+    {
+        const char* name = node.name();
+        const bool text = !isElement(name);
+        if (scalar_ == Scalar::Bool) return text && isBlank(node.value()) ? true : mustBeEmpty(scalarNode_);
+        if (!text) return fail(node, std::string("<") + name + "> inside <" + scalarNode_.name() + ">");
+        if (scalar_ == Scalar::Key) {
+            // Keys made of several pieces are rare; they live until the build ends.
+            if (!joined_) joinedKeys_.emplace_back(keys_.back());
+            joinedKeys_.back() += node.value();
+            keys_.back() = joinedKeys_.back();
+        } else {
+            if (!joined_) pieces_.assign(static_cast<PlistText*>(items_.back())->text());
+            pieces_ += node.value();
+            items_.back()->release();
+            items_.back() = PlistText::make(pieces_);
         }
+        joined_ = true;
         return true;
     }
 
-    bool blankInside(const pugi::xml_node& node)
+    // Ends the innermost open container and hands it to its parent; false on a problem.
+    bool close()
     {
-        bool blank = isBlank(node.value());
-        for (pugi::xml_node child = node.first_child(); child && blank; child = child.next_sibling())
-            blank = isText(child) && isBlank(child.value());
-        if (!blank) fail(node, std::string("<") + node.name() + "/> must be empty");
-        return blank;
+        const Container frame = frames_.back();
+        if (frame.dict && frame.keyPending)
+            return fail(frame.node, "<key>" + std::string(keys_.back()) + "</key> has no value");
+        PlistObject* made = frame.dict ? static_cast<PlistObject*>(dict(frame)) : array(frame);
+        items_.resize(frame.itemBase);
+        keys_.resize(frame.keyBase);
+        frames_.pop_back();
+        items_.push_back(made);
+        return true;
+    }
+
+    PlistDict* dict(const Container& frame)
+    {
+        PlistDict* out = PlistDict::make();
+        std::size_t keyBytes = 0;
+        for (std::size_t k = frame.keyBase; k < keys_.size(); ++k)
+            keyBytes += keys_[k].size();
+        out->reserve(items_.size() - frame.itemBase, keyBytes);
+        for (std::size_t i = frame.itemBase; i < items_.size(); ++i)
+            out->adopt(keys_[frame.keyBase + i - frame.itemBase], items_[i]);
+        return out;
+    }
+
+    PlistArray* array(const Container& frame)
+    {
+        PlistArray* out = PlistArray::make();
+        out->reserve(items_.size() - frame.itemBase);
+        for (std::size_t i = frame.itemBase; i < items_.size(); ++i)
+            out->adopt(items_[i]);
+        return out;
     }
 
     // The one element inside `parent`; null (with a problem) for none, several or stray text.
@@ -248,7 +258,7 @@ private:
                     return {};
                 }
                 found = child;
-            } else if (isText(child) && !isBlank(child.value())) {
+            } else if (isText(child.type()) && !isBlank(child.value())) {
                 fail(child, "stray text outside the top-level value");
                 return {};
             }
@@ -257,22 +267,36 @@ private:
         return found;
     }
 
-    void releaseFrom(std::size_t base)
+    bool mustBeEmpty(const pugi::xml_node& node)
     {
-        for (std::size_t i = base; i < items_.size(); ++i)
-            items_[i]->release();
+        return fail(node, std::string("<") + node.name() + "/> must be empty");
     }
 
-    PlistObject* fail(const pugi::xml_node& node, std::string what)
+    // Every value made so far goes; null.
+    PlistObject* abandon()
+    {
+        for (PlistObject* item : items_)
+            item->release();
+        items_.clear();
+        return nullptr;
+    }
+
+    bool fail(const pugi::xml_node& node, std::string what)
     {
         if (problem_.empty()) {
             const std::ptrdiff_t offset = node.offset_debug();
             problem_ = offset >= 0 ? what + " at offset " + std::to_string(offset) : what;
         }
-        return nullptr;
+        return false;
     }
 
     std::string problem_;
+    std::vector<Container> frames_;
+    Scalar scalar_ = Scalar::None;
+    pugi::xml_node scalarNode_;
+    int scalarDepth_ = 0;
+    bool joined_ = false;
+    std::string pieces_;
     std::vector<PlistObject*> items_;
     // Keys point into the parsed document or into joinedKeys_, both alive while building.
     std::vector<std::string_view> keys_;
