@@ -98,6 +98,10 @@ public:
     // node attaches itself to). Null for unknown types, failed initialisers and queued joints.
     static eng::Node* createLHNodeWithDictionary(LHDictionary record, eng::Node* parent);
 
+protected:
+    // A node kind that knows its engine node at construction names it, sparing the cast.
+    void setOwnNode(eng::Node* node) { node_ = node; }
+
 private:
     // The engine node this protocol is part of (LHGetNode(this)), found once: it stays the same
     // while the protocol lives.

@@ -78,7 +78,11 @@ public:
     }
 
 protected:
-    LHVisualNode() = default;
+    LHVisualNode()
+    {
+        LHNodeProtocol::setOwnNode(this);
+        LHPhysicsProtocol::setOwnNode(this);
+    }
     // The body goes first, with the node's queued contacts, unless the whole world is going.
     ~LHVisualNode() override { shouldRemoveBody(); }
 

@@ -104,6 +104,8 @@ public:
     const std::vector<eng::RefPtr<LHBodyShape>>& getSubShapes() const { return subShapes_; }
 
 protected:
+    // A node kind that knows its engine node at construction names it, sparing the cast.
+    void setOwnNode(eng::Node* node) { node_ = node; }
     // Geometry that some node kinds give their bodies, in node points with y up: the triangle
     // list of shape kind 2 and the line of shape kind 3. None by default.
     virtual const std::vector<eng::Vec2>* bodyTrianglePoints() const { return nullptr; }
