@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,8 +54,27 @@ TEST_P(PlistDictSizes, SetOnAnExistingKeyReplacesInPlace)
     EXPECT_EQ(dict->objectForKey(middle), replacement);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PlistDictSizes, ::testing::Values(1, 8, 9, 16, 17, 33, 500),
+INSTANTIATE_TEST_SUITE_P(Sizes, PlistDictSizes, ::testing::Values(1, 8, 9, 16, 17, 32, 33, 500),
                          [](const auto& info) { return std::to_string(info.param) + "Keys"; });
+
+// Keys of one length with the same first and last characters share the quick test that rules
+// a key out, so only their middles tell them apart.
+TEST_F(PlistContainerTest, KeysAlikeAtBothEndsAreStillToldApart)
+{
+    PlistDict* dict = PlistDict::create();
+    for (const char* key : {"a1b", "a2b", "a3b", "ab", "a11b"})
+        dict->set(key, PlistText::create(key));
+    dict->set("a2b", PlistText::create("again"));
+    EXPECT_EQ(dict->size(), 5u);
+    EXPECT_EQ(dict->keys(), (std::vector<std::string>{"a1b", "a2b", "a3b", "ab", "a11b"}));
+    EXPECT_EQ(dict->textForKey("a1b")->text(), "a1b");
+    EXPECT_EQ(dict->textForKey("a2b")->text(), "again");
+    EXPECT_EQ(dict->textForKey("a11b")->text(), "a11b");
+    EXPECT_FALSE(dict->hasKey("a9b"));
+    EXPECT_FALSE(dict->hasKey("a1"));
+    EXPECT_EQ(dict->keyAt(3), "ab");
+    EXPECT_EQ(dict->keyAt(5), "");
+}
 
 TEST_F(PlistContainerTest, TypedLookupsAnswerNullForAnotherKind)
 {

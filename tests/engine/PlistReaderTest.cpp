@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -231,6 +232,78 @@ TEST_F(PlistReaderTest, BadInputGivesNullAndOneErrorLineNamingTheSource)
         EXPECT_EQ(capture.entries()[0].text.find('\n'), std::string::npos) << c.what;
     }
     eng::AutoreleasePool::current().drain();
+}
+
+struct ProblemCase {
+    const char* what;
+    std::string xml;
+    const char* problem;
+};
+
+// The line names the first problem met, where it was met; later problems are not reached.
+TEST_F(PlistReaderTest, BadInputNamesItsFirstProblem)
+{
+    std::string deepArrays;
+    for (int i = 0; i < PlistReader::kMaxDepth; ++i)
+        deepArrays = "<array>" + deepArrays + "</array>";
+    const ProblemCase cases[] = {
+        {"key without value", plist("<dict><key>a</key><string>x</string><key>b</key></dict>"),
+         "<key>b</key> has no value"},
+        {"key where a value belongs", plist("<dict><key>a</key><key>b</key><string>x</string></dict>"),
+         "unknown element <key>"},
+        {"key without value after a nested dictionary",
+         plist("<dict><key>a</key><dict><key>x</key><true/></dict><key>b</key></dict>"),
+         "<key>b</key> has no value"},
+        {"value without key", plist("<dict><string>x</string></dict>"),
+         "<string> where a <key> was expected"},
+        {"unknown element", plist("<dict><key>a</key><float>1</float><key>b</key></dict>"),
+         "unknown element <float>"},
+        {"element inside a string", plist("<dict><key>a</key><string>x<b/>y</string></dict>"),
+         "<b> inside <string>"},
+        {"element inside a key", plist("<dict><key>a<b/></key><string>x</string></dict>"),
+         "<b> inside <key>"},
+        {"text inside true", plist("<dict><key>a</key><true>yes</true></dict>"), "<true/> must be empty"},
+        {"element inside false", plist("<dict><key>a</key><false><b/></false></dict>"),
+         "<false/> must be empty"},
+        {"stray text in dict", plist("<dict><key>a</key><string>x</string>oops</dict>"),
+         "stray text inside <dict>"},
+        {"stray text in array", plist("<dict><key>a</key><array><true/>oops</array></dict>"),
+         "stray text inside <array>"},
+        {"too deep arrays", plist("<dict><key>a</key>" + deepArrays + "</dict>"),
+         "nested deeper than 64 containers"},
+        {"two values in plist", plist("<dict/><dict/>"), "expected exactly one top-level value"},
+        {"text after the root", plist("<dict/>") + "junk", "stray text outside the top-level value"},
+    };
+    for (const ProblemCase& c : cases) {
+        eng::LogCapture capture;
+        EXPECT_EQ(PlistReader::readText(c.xml, "bad"), nullptr) << c.what;
+        ASSERT_EQ(capture.entries().size(), 1u) << c.what;
+        const std::string& line = capture.entries()[0].text;
+        EXPECT_NE(line.find(std::string(c.problem) + " at offset "), std::string::npos)
+            << c.what << ": " << line;
+    }
+}
+
+// A key or leaf broken up by comments or CDATA is read whole and found under its whole name.
+TEST_F(PlistReaderTest, KeysAndLeavesInSeveralPiecesAreJoined)
+{
+    eng::LogCapture capture;
+    const PlistDict* dict = PlistReader::readText(
+        plist("<dict><key>na<!-- x -->me</key><string>le<!-- y -->v<![CDATA[e]]>l</string>"
+              "<key><![CDATA[li]]>st</key><array><string>a<!-- z "
+              "-->b</string><integer>1<!---->2</integer></array>"
+              "<key>flag</key><true><!-- empty --> </true></dict>"),
+        "pieces");
+    ASSERT_NE(dict, nullptr);
+    EXPECT_TRUE(capture.entries().empty());
+    EXPECT_EQ(dict->keys(), (std::vector<std::string>{"name", "list", "flag"}));
+    EXPECT_EQ(dict->textForKey("name")->text(), "level");
+    const PlistArray* list = dict->arrayForKey("list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ(list->textAt(0)->text(), "ab");
+    EXPECT_EQ(list->textAt(1)->text(), "12");
+    EXPECT_EQ(dict->textForKey("flag")->text(), "true");
 }
 
 TEST_F(PlistReaderTest, AnyTextReaderAnswersATopLevelArray)

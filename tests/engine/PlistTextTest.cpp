@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -66,6 +67,39 @@ TEST_F(PlistTextTest, FloatAndDoubleReadTheLeadingNumber)
             EXPECT_FLOAT_EQ(text->floatValue(), static_cast<float>(c.expected)) << c.text;
         }
     }
+}
+
+// Plain decimals are read without strtod: each must still be the nearest double to the text,
+// bit for bit (EXPECT_EQ, no tolerance), on both sides of the fifteen digits read that way.
+TEST_F(PlistTextTest, DecimalsReadAsTheNearestDouble)
+{
+    const FloatCase cases[] = {
+        {"0", 0.0},
+        {"+5", 5.0},
+        {"007.50", 7.5},
+        {"5.", 5.0},
+        {"+.25", 0.25},
+        {"0.1", 0.1},
+        {"0.3", 0.3},
+        {"2.675", 2.675},
+        {"-12.125", -12.125},
+        {"768.4", 768.4},
+        {"0.000000000000001", 1e-15},
+        {"999999999999999", 999999999999999.0},
+        {"123456789012.345", 123456789012.345},
+        {"1234567890123456", 1234567890123456.0},
+        {"0.12345678901234567", 0.12345678901234567},
+        {"1.7976931348623157", 1.7976931348623157},
+        {"9007199254740993", 9007199254740992.0},
+        {"1.5.5", 1.5},
+        {"2.5}", 2.5},
+        {" 4.5", 4.5},
+    };
+    for (const FloatCase& c : cases)
+        EXPECT_EQ(PlistText::create(c.text)->doubleValue(), c.expected) << c.text;
+    const double negativeZero = PlistText::create("-0.0")->doubleValue();
+    EXPECT_EQ(negativeZero, 0.0);
+    EXPECT_TRUE(std::signbit(negativeZero)) << "-0.0 keeps its sign, as strtod reads it";
 }
 
 TEST_F(PlistTextTest, FloatValueStaysFiniteBeyondFloatRange)

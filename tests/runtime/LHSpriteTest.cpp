@@ -101,6 +101,42 @@ TEST_F(LHSpriteTest, AMissingImageBuildsNoNodeAndTheSiblingsStillLoad)
     EXPECT_NE(scene->getChildNodeWithName("ball"), nullptr);
 }
 
+TEST_F(LHSpriteTest, SpritesOfOneImageShareItsTextureAndEachMissingOneIsReported)
+{
+    writePng("images/ball.png", 40, 20);
+    LHScene* scene = load(sceneOf({NodeRecord::sprite("ball one", "images", "ball.png"),
+                                   NodeRecord::sprite("ghost one", "images", "none.png"),
+                                   NodeRecord::sprite("ball two", "images", "ball.png"),
+                                   NodeRecord::sprite("ghost two", "images", "none.png")}));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(sprite(scene, "ball one"), nullptr);
+    ASSERT_NE(sprite(scene, "ball two"), nullptr);
+    EXPECT_EQ(sprite(scene, "ball one")->getTexture(), sprite(scene, "ball two")->getTexture());
+    EXPECT_EQ(log_.count("cannot find image images/none.png"), 2);
+}
+
+// Many records share an image, so a load looks each one up once: the asset folders are taken as
+// they were when the image was first met.
+TEST_F(LHSpriteTest, AnImageFoundOnceInALoadServesTheLaterSpritesOfThatLoad)
+{
+    writePng("images/ball.png", 40, 20);
+    const std::filesystem::path image = root_ / "images/ball.png";
+    LHNodeFactory::instance().registerType("LHTestRemoveImage",
+                                           [image](LHDictionary, eng::Node*) -> eng::Node* {
+                                               std::filesystem::remove(image);
+                                               return nullptr;
+                                           });
+    LHScene* scene = load(
+        sceneOf({NodeRecord::sprite("before", "images", "ball.png"), NodeRecord::ofType("LHTestRemoveImage"),
+                 NodeRecord::sprite("after", "images", "ball.png")}));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(sprite(scene, "after"), nullptr);
+    // Outside a load every question goes to the folders.
+    EXPECT_EQ(scene->imageFileOnDisk("images/ball.png"), "images/ball.png");
+    writePng("images/ball.png", 40, 20);
+    EXPECT_EQ(scene->imageFileOnDisk("images/ball.png"), image.string());
+}
+
 TEST_F(LHSpriteTest, WithoutASceneTheImagePathHasNoSuffix)
 {
     writePng("images/ball.png", 40, 20);

@@ -150,6 +150,28 @@ TEST_F(GameWorldLifetimeTest, ANodeRemovedByAContactCallbackStaysReadableUntilIt
     EXPECT_EQ(node("high"), nullptr);
 }
 
+// The layer's scene is held from contact to contact: once the layer is in another scene, that
+// scene is asked about contacts and told of them.
+TEST_F(GameWorldLifetimeTest, ContactsOfAGameWorldMovedToAnotherSceneGoToThatScene)
+{
+    startWithTouchingBoxes();
+    ASSERT_FALSE(scene_->begins.empty());
+    RecordingScene* other = RecordingScene::createWithContentOfFile("LH2-Published/physics.lhplist");
+    ASSERT_NE(other, nullptr);
+    const eng::RefPtr<LHGameWorldNode> layer(gameWorld());
+    layer->removeFromParent();
+    other->addChild(layer);
+    scene_->begins.clear();
+    scene_->disableQuestions.clear();
+
+    layer->step(1.0f / 60.0f);
+
+    EXPECT_TRUE(scene_->begins.empty());
+    EXPECT_TRUE(scene_->disableQuestions.empty());
+    EXPECT_FALSE(other->begins.empty());
+    EXPECT_FALSE(other->disableQuestions.empty());
+}
+
 TEST_F(GameWorldLifetimeTest, ABoundaryBelongsToItsHolder)
 {
     start(sw::SceneFile::standard().child(NodeRecord::gameWorld()));

@@ -1,3 +1,4 @@
+#include "engine/core/RefPtr.h"
 #include "runtime/box2d/LHBox2dDestructionListener.h"
 #include "runtime/box2d/LHBox2dUserData.h"
 #include "runtime/box2d/LHBox2dWorld.h"
@@ -162,6 +163,57 @@ INSTANTIATE_TEST_SUITE_P(
         // Turned 90 clockwise, the parent's y axis points right: 32 right of the centre is 32 up.
         FollowCase{"parent turned 90", 90, 1, {11, 10}, -kPi / 2, {32, 64}, 0}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The walks of the body-to-node sync are held from frame to frame: a node moved under another
+// parent follows its body in that parent's space on the next visit.
+TEST_F(PhysicsProtocol, aNodeMovedUnderAnotherParentFollowsItsBodyInThatParentsSpace)
+{
+    start(tinyWorld().child(NodeRecord::gameWorld()
+                                .child(centred("holder", {64, 64}).at({320, 320}).rotation(90))
+                                .child(centred("child", {20, 20}).at({100, 100}).physics(floating()))));
+    tick(1);
+    const eng::RefPtr<eng::Node> child(node("child"));
+    child->removeFromParent();
+    node("holder")->addChild(child);
+    body("child")->SetTransform(b2Vec2(11, 10), -kPi / 2);
+
+    gameWorld()->step(0.0f);
+    tick(1);
+
+    // As "parent turned 90" above: 32 right of the holder's centre is 32 up in its space.
+    EXPECT_NEAR(child->getPositionX(), 32.0f, 1e-3f);
+    EXPECT_NEAR(child->getPositionY(), 64.0f, 1e-3f);
+    EXPECT_NEAR(child->getRotation(), 0.0f, 1e-3f);
+}
+
+// The walk stops at the first layer above the node: moved into the UI layer, the node takes its
+// body's game-world place in that layer's own space, however the layer itself was moved.
+TEST_F(PhysicsProtocol, aNodeMovedIntoAnotherLayerStandsWhereItsBodyIsInThatLayer)
+{
+    sw::SceneFile file = tinyWorld();
+    file.child(NodeRecord::gameWorld().child(centred("child", {20, 20}).at({100, 100}).physics(floating())))
+        .child(NodeRecord::ui());
+    start(file);
+    tick(1);
+    eng::Node* ui = scene_->getUINode();
+    ASSERT_NE(ui, nullptr);
+    ui->setPosition(eng::Vec2(100, 40));
+    const eng::RefPtr<eng::Node> child(node("child"));
+    child->removeFromParent();
+    ui->addChild(child);
+    body("child")->SetTransform(b2Vec2(11, 10), 0.0f);
+
+    gameWorld()->step(0.0f);
+    tick(1);
+
+    EXPECT_NEAR(child->getPositionX(), 352.0f, 1e-3f);
+    EXPECT_NEAR(child->getPositionY(), 320.0f, 1e-3f);
+    const eng::Vec2 anchor = child->getAnchorPointInPoints();
+    const eng::Vec2 expected =
+        LHBodyTransformInParent(child, dynamic_cast<LHPhysicsProtocol*>(child.get())).apply(anchor);
+    EXPECT_NEAR(child->getPositionX(), expected.x, 1e-3f) << "the held walk agrees with a fresh one";
+    EXPECT_NEAR(child->getPositionY(), expected.y, 1e-3f);
+}
 
 // Kept as the scene files expect: the body's origin is the content centre, so a node anchored
 // elsewhere moves on the first sync.
