@@ -5,6 +5,7 @@
 LHBox2dWorld::LHBox2dWorld(const b2Vec2& gravity, LHGameWorldNode* owner) : b2World(gravity), owner_(owner)
 {
     SetDestructionListener(&destructionListener_);
+    SetContactFilter(&contactFilter_);
 }
 
 LHBox2dWorld::~LHBox2dWorld()

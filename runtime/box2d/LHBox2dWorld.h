@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/box2d/LHBox2dContactFilter.h"
 #include "runtime/box2d/LHBox2dDestructionListener.h"
 
 #include <box2d/box2d.h>
@@ -10,7 +11,7 @@
 class LHGameWorldNode;
 
 // A game-world node's physics world. b2World has no virtual destructor, so the world is always
-// deleted through this class. Each world carries its own destruction listener.
+// deleted through this class. Each world carries its own destruction listener and contact filter.
 class LHBox2dWorld : public b2World {
 public:
     // Gravity in metres per second squared; `owner` is the game-world node that owns the world
@@ -44,4 +45,5 @@ private:
     LHGameWorldNode* owner_;
     std::set<std::string> noticed_;
     LHBox2dDestructionListener destructionListener_;
+    LHBox2dContactFilter contactFilter_;
 };

@@ -31,6 +31,8 @@ inline constexpr const char* kBodyFixtureLimit =
     "WARNING: node \"%s\": its body holds %d fixtures, the most allowed; further fixtures skipped";
 inline constexpr const char* kWorldFixtureLimit =
     "WARNING: the physics world holds %d fixtures, the most allowed; further fixtures skipped";
+inline constexpr const char* kWorldContactLimit =
+    "WARNING: the physics world holds %d contacts, the most allowed; no new contact until one ends";
 inline constexpr const char* kChainTooLong =
     "WARNING: shape \"%s\" of node \"%s\": chain of more than %d vertices; the rest are left out";
 inline constexpr const char* kEdgeTooShort =

@@ -21,10 +21,15 @@ inline constexpr float kMaximumCoordinate = 1.0e4f;
 inline constexpr float kMaximumDensity = 1.0e6f;
 inline constexpr float kMinimumDensity = 1.0e-3f;
 
-// Fixtures on one body and in one world. Box2D's time-of-impact pass is quadratic in the contacts
-// of overlapping fixtures, so these bound the cost of a frame.
+// Fixtures on one body and in one world. Box2D walks the contacts of a body for each new pair: a
+// few bodies of many overlapping fixtures each would make that walk long even with the contacts
+// bounded.
 inline constexpr int kMaximumFixturesPerBody = 32;
-inline constexpr int kMaximumFixturesPerWorld = 128;
+inline constexpr int kMaximumFixturesPerWorld = 1024;
+// Contacts in one world at once (a pair of fixtures whose boxes overlap is one). Box2D walks a
+// body's contacts for each new pair, and its time-of-impact pass is quadratic in the contacts of
+// bullets: this bounds the cost of fixtures overlapping by the hundred.
+inline constexpr int kMaximumContactsPerWorld = 4096;
 // Vertices of one chain fixture (a bezier's or a shape's outline), after near points are dropped.
 inline constexpr int kMaximumChainVertices = 4096;
 

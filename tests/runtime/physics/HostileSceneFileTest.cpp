@@ -249,6 +249,51 @@ TEST_F(HostileScenes, ThirtyThreeBulletsNamingOneEntryOfOverlappingPolygonsStep)
     EXPECT_EQ(total, LHLimits::kMaximumFixturesPerWorld);
 }
 
+// Fixtures overlapping by the hundred: each pair whose boxes overlap is a contact.
+struct ContactCase {
+    const char* label;
+    int bodies;
+    int mask;
+    int contacts;  // after the first step
+    bool saidFull; // the one line of a full world
+};
+
+class OverlappingBoxes : public PhysicsSceneTest, public ::testing::WithParamInterface<ContactCase> {};
+
+TEST_P(OverlappingBoxes, makeContactsUpToTheWorldLimit)
+{
+    const ContactCase& c = GetParam();
+    FixtureRecord f;
+    f.name = "box";
+    f.density = 1.0;
+    f.mask = c.mask;
+    NodeRecord layer = NodeRecord::gameWorld();
+    for (int i = 0; i < c.bodies; ++i) {
+        layer.child(NodeRecord::node("box" + std::to_string(i))
+                        .size({16, 16})
+                        .at({384, 512})
+                        .physics(BodyRecord::dynamic(Shape::Rectangle).fixture(f)));
+    }
+    start(tinyWorld().child(layer));
+
+    tick(1);
+
+    ASSERT_NE(world(), nullptr);
+    EXPECT_EQ(world()->GetContactCount(), c.contacts) << c.label;
+    EXPECT_EQ(log_.count("contacts, the most allowed"), c.saidFull ? 1 : 0) << c.label;
+    tick(2);
+    EXPECT_LE(world()->GetContactCount(), 4096) << c.label;
+    EXPECT_EQ(log_.count(kWarning), c.saidFull ? 1 : 0) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OverlappingBoxes,
+                         ::testing::Values(ContactCase{"ten", 10, 0xFFFF, 45, false},
+                                           // 4950 pairs: the world stops at 4096 contacts.
+                                           ContactCase{"a hundred", 100, 0xFFFF, 4096, true},
+                                           // Box2D's own filtering still decides first.
+                                           ContactCase{"a hundred colliding with nothing", 100, 0, 0, false}),
+                         namedBy(&ContactCase::label));
+
 // `count` points on a circle of 300 points, each farther than the linear slop from the next.
 sw::Polygon circleOf(int count)
 {
