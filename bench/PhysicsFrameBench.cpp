@@ -129,6 +129,16 @@ private:
     b2World world_;
 };
 
+// One per body when every body of the file was made with its fixture.
+int fixtureCount(b2World& world)
+{
+    int count = 0;
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            ++count;
+    return count;
+}
+
 // The scene file in a folder of its own, loaded and running as the director's scene.
 class RunningScene {
 public:
@@ -140,8 +150,9 @@ public:
         eng::FileUtils::instance().setAssetRoot(root_.string());
         eng::LogCapture quiet;
         LHScene* scene = LHScene::createWithContentOfFile(SceneName);
-        loaded_ = scene && scene->getBox2dWorld() &&
-                  scene->getBox2dWorld()->GetBodyCount() == 1 + kResting + kFalling;
+        constexpr int kBodies = 1 + kResting + kFalling;
+        b2World* world = scene ? scene->getBox2dWorld() : nullptr;
+        loaded_ = world && world->GetBodyCount() == kBodies && fixtureCount(*world) == kBodies;
         if (scene) eng::Director::instance().runWithScene(scene);
     }
     ~RunningScene()
@@ -161,7 +172,7 @@ void RuntimeFrame(benchmark::State& state)
 {
     RunningScene scene;
     if (!scene.loaded()) {
-        state.SkipWithError("the bench scene did not load with all its bodies");
+        state.SkipWithError("the bench scene did not load with all its bodies and fixtures");
         return;
     }
     for (int i = 0; i < kSettleFrames; ++i)
