@@ -68,31 +68,51 @@ bool LHBone::isRoot() const
 
 LHBone* LHBone::getRootBone()
 {
-    return isRoot() ? this : static_cast<LHBone*>(getParent())->getRootBone();
+    return root_.get([this] { return isRoot() ? this : static_cast<LHBone*>(getParent())->getRootBone(); });
 }
 
 LHBoneNodes* LHBone::getRootBoneNodes()
 {
     LHBone* root = getRootBone();
     if (root != this) return root->getRootBoneNodes();
-    if (!containerFound_ || containerRevision_ != eng::Node::graphRevision()) {
+    return container_.get([this] {
         const std::vector<LHBoneNodes*> containers = getChildrenOfType<LHBoneNodes>();
-        container_ = containers.empty() ? nullptr : containers.front();
-        containerRevision_ = eng::Node::graphRevision();
-        containerFound_ = true;
-    }
-    return container_;
+        return containers.empty() ? nullptr : containers.front();
+    });
+}
+
+bool LHBone::movesNothing() const
+{
+    return stillSince_ == eng::Node::graphRevision();
 }
 
 void LHBone::transformConnectedSprites()
 {
+    placeConnectedNodes();
+}
+
+bool LHBone::placeConnectedNodes()
+{
     eng::Node* parent = getParent();
-    if (!connectionsLoaded_ || !parent) return;
-    const float worldAngle = LHNodeTransform::convertToWorldAngle(parent, getRotation());
-    const eng::Vec2 worldPosition = parent->convertToWorldSpace(getPosition());
+    if (!connectionsLoaded_ || !parent) return false;
+    // A connection that found nothing finds nothing again until the graph changes.
+    if (movesNothing()) return true;
+    const std::uint64_t revision = eng::Node::graphRevision();
+    bool moved = false;
+    // Measured at the first connected node: a bone whose connections found nothing needs none.
+    bool measured = false;
+    float worldAngle = 0.0f;
+    eng::Vec2 worldPosition;
     for (const eng::RefPtr<LHBoneConnection>& connection : connections_) {
         eng::Node* node = connection->getConnectedNode();
-        if (!node || !node->getParent()) continue;
+        if (!node) continue;
+        moved = true;
+        if (!node->getParent()) continue;
+        if (!measured) {
+            worldAngle = LHNodeTransform::convertToWorldAngle(parent, getRotation());
+            worldPosition = parent->convertToWorldSpace(getPosition());
+            measured = true;
+        }
         const float angle =
             LHNodeTransform::convertToNodeAngle(node->getParent(), worldAngle) + connection->angleDelta();
         const eng::Size size = node->getContentSize();
@@ -111,7 +131,9 @@ void LHBone::transformConnectedSprites()
     // Retained: a connected node's setter may run code that changes the tree.
     const eng::RetainedSnapshot<eng::Node> children(getChildren());
     for (eng::Node* child : children) {
-        if (LHBone* bone = dynamic_cast<LHBone*>(child); bone && child->getParent() == this)
-            bone->transformConnectedSprites();
+        LHBone* bone = dynamic_cast<LHBone*>(child);
+        if (bone && child->getParent() == this && !bone->placeConnectedNodes()) moved = true;
     }
+    if (!moved && eng::Node::graphRevision() == revision) stillSince_ = revision;
+    return !moved;
 }

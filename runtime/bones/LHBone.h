@@ -2,6 +2,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TreeLookup.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/data/LHDictionary.h"
 #include "runtime/nodes/LHNodeProtocol.h"
@@ -39,10 +40,10 @@ public:
 
     // True when the parent is not a bone (or there is none).
     bool isRoot() const;
+    // Kept until the node graph changes, as the root's container is: each move of a bone asks
+    // them for every connection of the bones below.
     LHBone* getRootBone();
-    // The first container among the root bone's descendants, pre-order; null when none. Kept by
-    // the root bone until the node graph changes: each move of a bone asks it for every
-    // connection of the bones below.
+    // The first container among the root bone's descendants, pre-order; null when none.
     LHBoneNodes* getRootBoneNodes();
     bool getIsRigid() const { return rigid_; }
     float getMaxAngle() const { return maxAngle_; }
@@ -50,6 +51,10 @@ public:
     const std::vector<eng::RefPtr<LHBoneConnection>>& getConnections() const { return connections_; }
     // Places every connected node after the bone, then the bones below do the same.
     void transformConnectedSprites();
+    // True when no connection of this bone or of the bones below found a node to move at their
+    // last placing, and the node graph has not changed since: placing them again moves nothing,
+    // so it is skipped.
+    bool movesNothing() const;
 
 private:
     float maxAngle_ = 0.0f;
@@ -58,8 +63,11 @@ private:
     std::vector<eng::RefPtr<LHBoneConnection>> connections_;
     // False while the bone loads: its setters move nothing until its connections exist.
     bool connectionsLoaded_ = false;
-    // The root bone's container as found at graph revision containerRevision_.
-    LHBoneNodes* container_ = nullptr;
-    std::uint64_t containerRevision_ = 0;
-    bool containerFound_ = false;
+    eng::TreeLookup<LHBone*> root_;
+    eng::TreeLookup<LHBoneNodes*> container_; // held by the root bone only
+    // The graph revision at which placing found nothing to move; 0 before that.
+    std::uint64_t stillSince_ = 0;
+
+    // transformConnectedSprites; true when it found nothing to move.
+    bool placeConnectedNodes();
 };

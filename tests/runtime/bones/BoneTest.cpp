@@ -8,6 +8,7 @@
 #include "runtime/nodes/LHSprite.h"
 #include "runtime/util/LHNodeTransform.h"
 #include "tests/runtime/support/AnimationFixture.h"
+#include "tests/support/CaseName.h"
 #include "tools/scenewriter/AnimationKeys.h"
 #include "tools/scenewriter/AnimationRecord.h"
 #include "tools/scenewriter/BoneRecord.h"
@@ -272,6 +273,115 @@ TEST_F(BoneTest, TheContainerIsFoundAgainOnceTheSkeletonChanges)
     EXPECT_EQ(finger->getRootBoneNodes(), nullptr);
     bone("root")->addChild(skin);
     EXPECT_EQ(finger->getRootBoneNodes(), skin);
+}
+
+// root -> spine -> {first, second}: every bone names a node the container "skin" lacks ("first"
+// and "second" a node each, the others "nobody"); the container holds "hand" only. The
+// animation poses every bone at every frame.
+class StillSkeletonTest : public AnimationFixture {
+protected:
+    void SetUp() override
+    {
+        AnimationFixture::SetUp();
+        writePng("images/hand.png", 20, 10);
+        NodeRecord root = BoneRecord::bone("root", false, {{"nobody"}}).uuid("root").at({300, 500});
+        NodeRecord spine =
+            BoneRecord::bone("spine", false, {{"nobody"}}).uuid("spine").offsetFromParent({40, 0});
+        spine.child(BoneRecord::bone("first", false, {{"ghost"}}).uuid("first").offsetFromParent({20, 0}))
+            .child(
+                BoneRecord::bone("second", false, {{"phantom"}}).uuid("second").offsetFromParent({20, 10}));
+        NodeRecord skin = BoneRecord::boneNodes("skin").uuid("skin");
+        skin.child(NodeRecord::sprite("hand", "images", "hand.png").uuid("hand").offsetFromParent({90, 10}));
+        root.child(spine).child(skin);
+        KeyFrameRecord start(0);
+        KeyFrameRecord end(4);
+        start.bone(sw::key::kRootBonePose, sw::Point{300, 524}, 0);
+        end.bone(sw::key::kRootBonePose, sw::Point{340, 524}, 20);
+        for (const char* name : {"spine", "first", "second"}) {
+            start.bone(name, sw::Point{20, 0}, 0);
+            end.bone(name, sw::Point{20, 0}, 60);
+        }
+        root.animation(AnimationRecord("pose", 4, 4)
+                           .property(PropertyRecord(sw::propertytype::kRootBone).frame(start).frame(end))
+                           .active());
+        scene_ = loadWorld({root});
+        ASSERT_NE(scene_, nullptr);
+    }
+    LHBone* bone(const char* name) const { return find<LHBone>(scene_, name); }
+    // The bones that know placing them again moves nothing, in pre-order.
+    std::vector<std::string> stillBones() const
+    {
+        std::vector<std::string> still;
+        for (const char* name : {"root", "spine", "first", "second"})
+            if (bone(name)->movesNothing()) still.emplace_back(name);
+        return still;
+    }
+
+    AnimationScene* scene_ = nullptr;
+};
+
+const std::vector<std::string> kEveryBone{"root", "spine", "first", "second"};
+
+// Each pose moves every bone twice, and each move used to look up every connection below the
+// bone again: the skeleton now knows it has nothing to move until the graph changes.
+TEST_F(StillSkeletonTest, ConnectionsThatFoundNothingAreNotSoughtAgainWhileTheGraphStandsStill)
+{
+    EXPECT_EQ(stillBones(), std::vector<std::string>{}) << "nothing is known before the first pose";
+    step(0.25f);
+    EXPECT_EQ(stillBones(), kEveryBone);
+    step(0.25f, 2);
+    EXPECT_EQ(stillBones(), kEveryBone);
+}
+
+struct StillCase {
+    const char* name;
+    std::function<void(LHScene* scene)> act;
+    bool graphChanges;
+};
+
+class StillSkeletonChanges : public StillSkeletonTest, public ::testing::WithParamInterface<StillCase> {};
+
+TEST_P(StillSkeletonChanges, AreLookedAtAgainExactlyWhenTheGraphChanges)
+{
+    step(0.25f);
+    GetParam().act(scene_);
+    EXPECT_EQ(stillBones(), GetParam().graphChanges ? std::vector<std::string>{} : kEveryBone);
+    step(0.25f);
+    EXPECT_EQ(stillBones(), kEveryBone) << "still names nothing the container has";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillSkeletonChanges,
+    ::testing::Values(
+        StillCase{"a sprite moved and turned",
+                  [](LHScene* s) {
+                      s->getChildNodeWithName("hand")->setPosition(eng::Vec2(5, 5));
+                      s->getChildNodeWithName("hand")->setRotation(10);
+                  },
+                  false},
+        StillCase{"a sprite renamed", [](LHScene* s) { s->getChildNodeWithName("hand")->setName("arm"); },
+                  true},
+        StillCase{"a node added to the container",
+                  [](LHScene* s) { s->getChildNodeWithName("skin")->addChild(eng::Node::create()); }, true}),
+    namedBy(&StillCase::name));
+
+// "second" comes after a branch that moves nothing: it must still place the node it now finds,
+// keeping the offset and angle the node had to it when found.
+TEST_F(StillSkeletonTest, ANodeThatTurnsUpIsFoundAndFollowsItsBone)
+{
+    step(0.25f);
+    eng::Node* hand = scene_->getChildNodeWithName("hand");
+    hand->setName("phantom");
+    step(0.25f);
+    LHBone* second = bone("second");
+    ASSERT_EQ(second->getConnections().front()->getConnectedNode(), hand);
+    EXPECT_EQ(stillBones(), (std::vector<std::string>{"first"}));
+    const float angle = wrapped(worldAngleOf(hand) - worldAngleOf(second));
+    const eng::Vec2 offset = second->convertToNodeSpace(hand->convertToWorldSpaceAR(eng::Vec2()));
+    step(0.25f);
+    EXPECT_NEAR(second->getRotation(), 45.0f, 1e-3);
+    EXPECT_NEAR(wrapped(worldAngleOf(hand) - worldAngleOf(second)), angle, 1e-2);
+    expectNear(second->convertToNodeSpace(hand->convertToWorldSpaceAR(eng::Vec2())), offset);
 }
 
 struct LookupCase {
