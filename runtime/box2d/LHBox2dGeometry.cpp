@@ -1,5 +1,7 @@
 #include "runtime/box2d/LHBox2dGeometry.h"
 
+#include "runtime/box2d/LHBox2dWorld.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,14 +23,6 @@ int fixtureCount(const b2Body* body)
     int n = 0;
     for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
         ++n;
-    return n;
-}
-
-int fixtureCount(const b2World* world)
-{
-    int n = 0;
-    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext())
-        n += fixtureCount(body);
     return n;
 }
 
@@ -170,10 +164,11 @@ float LHBox2dGeometry::boundedDensity(float density)
 LHBox2dGeometry::FixtureOutcome LHBox2dGeometry::createFixture(b2Body* body, const b2FixtureDef& definition)
 {
     if (fixtureCount(body) >= LHLimits::kMaximumFixturesPerBody) return FixtureOutcome::BodyFull;
-    if (fixtureCount(body->GetWorld()) >= LHLimits::kMaximumFixturesPerWorld)
+    if (!LHBox2dWorld::hasRoomForFixtures(body->GetWorld(), 1, LHLimits::kMaximumFixturesPerWorld))
         return FixtureOutcome::WorldFull;
     if (!keepsRotationalInertia(body, definition)) return FixtureOutcome::NoRotationalInertia;
     body->CreateFixture(&definition);
+    LHBox2dWorld::fixturesMade(body->GetWorld(), 1);
     return FixtureOutcome::Made;
 }
 
@@ -260,7 +255,7 @@ LHBox2dGeometry::FixtureOutcome LHBox2dGeometry::createTwoSidedChain(b2Body* bod
 {
     // Room for the pair is checked before the first is made; chains have no mass.
     if (fixtureCount(body) + 1 >= LHLimits::kMaximumFixturesPerBody) return FixtureOutcome::BodyFull;
-    if (fixtureCount(body->GetWorld()) + 1 >= LHLimits::kMaximumFixturesPerWorld)
+    if (!LHBox2dWorld::hasRoomForFixtures(body->GetWorld(), 2, LHLimits::kMaximumFixturesPerWorld))
         return FixtureOutcome::WorldFull;
     b2ChainShape forward;
     setChain(forward, points);
@@ -271,6 +266,7 @@ LHBox2dGeometry::FixtureOutcome LHBox2dGeometry::createTwoSidedChain(b2Body* bod
     setChain(backward, reversed);
     definition.shape = &backward;
     body->CreateFixture(&definition);
+    LHBox2dWorld::fixturesMade(body->GetWorld(), 2);
     definition.shape = nullptr;
     return FixtureOutcome::Made;
 }

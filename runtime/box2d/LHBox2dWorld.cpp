@@ -25,6 +25,23 @@ bool LHBox2dWorld::firstNotice(b2World* world, const char* kind)
     return static_cast<LHBox2dWorld*>(world)->noticed_.insert(kind).second;
 }
 
+bool LHBox2dWorld::hasRoomForFixtures(b2World* world, int count, int limit)
+{
+    auto* self = static_cast<LHBox2dWorld*>(world);
+    if (self->fixturesKnown_ + count <= limit) return true;
+    int fixtures = 0;
+    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            ++fixtures;
+    self->fixturesKnown_ = fixtures;
+    return fixtures + count <= limit;
+}
+
+void LHBox2dWorld::fixturesMade(b2World* world, int count)
+{
+    static_cast<LHBox2dWorld*>(world)->fixturesKnown_ += count;
+}
+
 void LHBox2dWorld::addJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner)
 {
     if (world) static_cast<LHBox2dWorld*>(world)->destructionListener_.addOwner(owner);

@@ -27,6 +27,14 @@ public:
     // contents is reported once. Always true without a world.
     static bool firstNotice(b2World* world, const char* kind);
 
+    // Whether `world` has room for `count` more fixtures under `limit`. Box2D keeps no count
+    // and walking every body for each new fixture made loading quadratic in the bodies, so the
+    // world keeps the fixtures made through here since it last counted them, and counts again
+    // only when that reaches the limit.
+    static bool hasRoomForFixtures(b2World* world, int count, int limit);
+    // `count` fixtures were made on a body of `world`.
+    static void fixturesMade(b2World* world, int count);
+
     // Joint owners of a world hear of the joints Box2D frees and of the world's end.
     static void addJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner);
     static void removeJointOwner(b2World* world, LHBox2dDestructionListener::JointOwner* owner);
@@ -44,6 +52,8 @@ private:
 
     LHGameWorldNode* owner_;
     std::set<std::string> noticed_;
+    // At least the fixtures made through fixturesMade since the last count, plus that count.
+    int fixturesKnown_ = 0;
     LHBox2dDestructionListener destructionListener_;
     LHBox2dContactFilter contactFilter_;
 };

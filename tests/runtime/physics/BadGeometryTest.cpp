@@ -3,6 +3,7 @@
 #include "runtime/box2d/LHBox2dGeometry.h"
 #include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/physics/LHBodyShape.h"
+#include "runtime/util/LHLimits.h"
 
 #include <cmath>
 #include <functional>
@@ -214,6 +215,32 @@ TEST_F(Box2dAbortOnBadGeometry, aChainClosedOnAPointNearItsStartIsStillMade)
     chain(body_, {{0, 0}, {32, 0}, {32, 32}, {0.1f, 0}}, true);
 
     EXPECT_EQ(fixtureCount(), 2) << "a chain and its reversed twin";
+}
+
+// The world counts its fixtures again once its running count reaches the limit, so fixtures freed
+// with their bodies make room again, and only that room.
+TEST_F(Box2dAbortOnBadGeometry, aFullWorldTakesFixturesAgainOnceBodiesWent)
+{
+    using Outcome = LHBox2dGeometry::FixtureOutcome;
+    b2PolygonShape square;
+    square.SetAsBox(0.5f, 0.5f);
+    b2FixtureDef definition;
+    definition.shape = &square;
+    definition.density = 1.0f;
+    b2BodyDef dynamic;
+    dynamic.type = b2_dynamicBody;
+    std::vector<b2Body*> bodies;
+    for (int i = 0; i < LHLimits::kMaximumFixturesPerWorld; ++i) {
+        bodies.push_back(world_.CreateBody(&dynamic));
+        ASSERT_EQ(LHBox2dGeometry::createFixture(bodies.back(), definition), Outcome::Made) << i;
+    }
+    EXPECT_EQ(LHBox2dGeometry::createFixture(body_, definition), Outcome::WorldFull);
+
+    for (int i = 0; i < 3; ++i)
+        world_.DestroyBody(bodies[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(LHBox2dGeometry::createFixture(body_, definition), Outcome::Made) << i;
+    EXPECT_EQ(LHBox2dGeometry::createFixture(body_, definition), Outcome::WorldFull);
 }
 
 } // namespace
