@@ -31,6 +31,20 @@ template <class Visit> eng::Node* firstFromChildren(LHNodeProtocol* parent, Visi
     return nullptr;
 }
 
+// A search by id answers from the registry unless more carriers than this share the id: then
+// walking the tree is no dearer than testing each of them.
+constexpr std::size_t kMostCarriersTested = 16;
+
+// True when `node` stands below `root` through protocol-carrying nodes only, as the searches walk.
+bool standsBelow(const eng::Node* node, const eng::Node* root)
+{
+    for (eng::Node* up = node ? node->getParent() : nullptr; up; up = up->getParent()) {
+        if (up == root) return true;
+        if (!LHNodeProtocol::LHGetNodeProtocol(up)) return false;
+    }
+    return false;
+}
+
 // Joint and rope nodes wait for the second loading pass.
 bool isJointKind(const LHNodeProtocol* p)
 {
@@ -57,7 +71,7 @@ LHNodeProtocol::LHNodeProtocol() = default;
 
 LHNodeProtocol::~LHNodeProtocol()
 {
-    LHUuidRegistry::remove(uuid_);
+    LHUuidRegistry::remove(uuid_, this);
 }
 
 std::string LHNodeProtocol::getUuid() const
@@ -67,9 +81,9 @@ std::string LHNodeProtocol::getUuid() const
 
 void LHNodeProtocol::setUuid(const std::string& uuid)
 {
-    LHUuidRegistry::remove(uuid_);
+    LHUuidRegistry::remove(uuid_, this);
     uuid_ = uuid;
-    LHUuidRegistry::add(uuid_);
+    LHUuidRegistry::add(uuid_, this);
 }
 
 std::vector<std::string> LHNodeProtocol::getTags() const
@@ -108,9 +122,30 @@ eng::Node* LHNodeProtocol::getChildNodeWithName(const std::string& name)
 
 eng::Node* LHNodeProtocol::getChildNodeWithUUID(const std::string& uuid)
 {
+    eng::Node* only = nullptr;
+    if (carrierBelow(uuid, only)) return only;
+    // Several carriers below: the first in the walk's order wins.
     return firstFromChildren(this, [&uuid](eng::Node* child, LHNodeProtocol* p) {
         return p->getUuid() == uuid ? child : p->getChildNodeWithUUID(uuid);
     });
+}
+
+bool LHNodeProtocol::carrierBelow(const std::string& uuid, eng::Node*& found)
+{
+    found = nullptr;
+    // An empty id is nobody's entry, yet a node without an id matches it.
+    if (uuid.empty()) return false;
+    const std::vector<LHNodeProtocol*>* carriers = LHUuidRegistry::carriers(uuid);
+    if (!carriers) return true;
+    if (carriers->size() > kMostCarriersTested) return false;
+    const eng::Node* root = ownNode();
+    for (LHNodeProtocol* carrier : *carriers) {
+        eng::Node* node = carrier->ownNode();
+        if (!standsBelow(node, root)) continue;
+        if (found) return false;
+        found = node;
+    }
+    return true;
 }
 
 std::vector<eng::Node*> LHNodeProtocol::getChildrenWithTags(const std::vector<std::string>& tags, bool any)

@@ -108,6 +108,9 @@ private:
     eng::Node* ownNode();
 
     template <class K> void collectChildrenOfType(std::vector<K*>& out);
+    // True when the id registry answers the search for `uuid` below this node: `found` is then its
+    // one carrier there, or null for none. False when the tree must be walked (several carriers).
+    bool carrierBelow(const std::string& uuid, eng::Node*& found);
 
     eng::Node* node_ = nullptr;
     std::string uuid_;

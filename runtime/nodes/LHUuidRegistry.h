@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
-// How many live nodes carry each unique id. A search for an id that no node carries can end at
-// once: a joint naming a missing node looks for it again at every drawing pass.
+class LHNodeProtocol;
+
+// Which live nodes carry each unique id (not owned: a node leaves when it goes or takes another
+// id). A search by id tests these carriers instead of walking the tree, and ends at once for an
+// id that no node carries.
 class LHUuidRegistry {
 public:
-    // A node took `uuid` (nothing for an empty one) or gave it up.
-    static void add(const std::string& uuid);
-    static void remove(const std::string& uuid);
+    // `node` took `uuid` (nothing for an empty one) or gave it up.
+    static void add(const std::string& uuid, LHNodeProtocol* node);
+    static void remove(const std::string& uuid, LHNodeProtocol* node);
     // True while some live node carries `uuid`.
     static bool isCarried(const std::string& uuid);
+    // The live nodes carrying `uuid`, in no particular order; null when none does.
+    static const std::vector<LHNodeProtocol*>* carriers(const std::string& uuid);
+    // Rises each time a node takes or gives up an id.
+    static std::uint64_t revision();
 };

@@ -1,5 +1,6 @@
 #include "runtime/nodes/LHNodeProtocol.h"
 
+#include "engine/core/RefPtr.h"
 #include "engine/data/PlistArray.h"
 #include "engine/data/PlistText.h"
 #include "engine/scene/Node.h"
@@ -7,6 +8,7 @@
 #include "tests/runtime/support/SceneTestFixture.h"
 #include "tests/support/CaseName.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -86,6 +88,127 @@ TEST_F(LHNodeProtocolTest, UuidSearchWalksLikeTheNameSearch)
     LHNode* deep = add(first, "deep");
     EXPECT_EQ(root_node->getChildNodeWithUUID("id-deep"), deep);
     EXPECT_EQ(root_node->getChildNodeWithUUID("id-none"), nullptr);
+}
+
+// root: first (deep), second, and a plain engine node holding "hidden"; "elsewhere" heads a
+// tree of its own. Every node's id is "id-" and its name.
+struct UuidTree {
+    LHNode* root;
+    LHNode* first;
+    LHNode* deep;
+    LHNode* second;
+    LHNode* elsewhere;
+};
+
+struct UuidCase {
+    const char* title;
+    std::function<void(const UuidTree&)> change;
+    const char* from; // the searching node's name
+    const char* uuid;
+    const char* found; // its name; empty for none
+};
+
+class UuidSearch : public LHNodeProtocolTest, public ::testing::WithParamInterface<UuidCase> {};
+
+TEST_P(UuidSearch, FindsTheFirstCarrierBelowInPreOrder)
+{
+    const eng::RefPtr<LHNode> elsewhere(LHNode::createWithName("elsewhere"));
+    elsewhere->setUuid("id-elsewhere");
+    LHNode* first = add(root_node, "first");
+    const UuidTree tree{root_node, first, add(first, "deep"), add(root_node, "second"), elsewhere.get()};
+    eng::Node* plain = eng::Node::create();
+    root_node->addChild(plain);
+    add(plain, "hidden");
+
+    GetParam().change(tree);
+
+    const std::string from = GetParam().from;
+    LHNode* searching =
+        from == "root" ? root_node : dynamic_cast<LHNode*>(root_node->getChildNodeWithName(from));
+    ASSERT_NE(searching, nullptr);
+    const eng::Node* found = searching->getChildNodeWithUUID(GetParam().uuid);
+    EXPECT_EQ(found ? found->getName() : std::string(), GetParam().found);
+}
+
+void twins(LHNode* parent, int count)
+{
+    for (int i = 0; i < count; ++i)
+        add(parent, "twin" + std::to_string(i))->setUuid("id-deep");
+}
+
+void moveDeepUnderSecond(const UuidTree& t)
+{
+    const eng::RefPtr<LHNode> deep(t.deep);
+    deep->removeFromParent();
+    t.second->addChild(deep.get());
+}
+
+const auto kSame = [](const UuidTree&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, UuidSearch,
+    ::testing::Values(
+        UuidCase{"AUniqueIdDeepDown", kSame, "root", "id-deep", "deep"},
+        UuidCase{"TheSearchingNodesOwnId", kSame, "first", "id-first", ""},
+        UuidCase{"AnIdBelowAPlainEngineNode", kSame, "root", "id-hidden", ""},
+        UuidCase{"AnIdOnlyInAnotherTree", kSame, "root", "id-elsewhere", ""},
+        UuidCase{"AnIdNobodyCarries", kSame, "root", "id-none", ""},
+        UuidCase{"ATwinInAnotherTree", [](const UuidTree& t) { twins(t.elsewhere, 1); }, "root", "id-deep",
+                 "deep"},
+        UuidCase{"ATwinBelowALaterSibling", [](const UuidTree& t) { twins(t.second, 1); }, "root", "id-deep",
+                 "deep"},
+        UuidCase{"ATwinSearchedFromItsParent", [](const UuidTree& t) { twins(t.second, 1); }, "second",
+                 "id-deep", "twin0"},
+        UuidCase{"ATwinBelowTheFirst", [](const UuidTree& t) { twins(t.deep, 1); }, "first", "id-deep",
+                 "deep"},
+        UuidCase{"ManyTwinsBelowALaterSibling", [](const UuidTree& t) { twins(t.second, 20); }, "root",
+                 "id-deep", "deep"},
+        UuidCase{"ManyTwinsSearchedFromTheirParent", [](const UuidTree& t) { twins(t.second, 20); }, "second",
+                 "id-deep", "twin0"},
+        UuidCase{"AnIdTakenLater", [](const UuidTree& t) { t.second->setUuid("id-new"); }, "root", "id-new",
+                 "second"},
+        UuidCase{"AnIdGivenUp", [](const UuidTree& t) { t.deep->setUuid("id-other"); }, "root", "id-deep",
+                 ""},
+        UuidCase{"ARemovedNode", [](const UuidTree& t) { t.deep->removeFromParent(); }, "root", "id-deep",
+                 ""},
+        UuidCase{"AMovedNodeFromItsOldParent", moveDeepUnderSecond, "first", "id-deep", ""},
+        UuidCase{"AMovedNodeFromItsNewParent", moveDeepUnderSecond, "second", "id-deep", "deep"},
+        UuidCase{"AnEmptyIdFindsTheFirstNodeWithoutOne",
+                 [](const UuidTree& t) { t.first->addChild(LHNode::createWithName("anonymous")); }, "root",
+                 "", "anonymous"}),
+    namedBy(&UuidCase::title));
+
+// A protocol node that counts the searches by id it is asked to make.
+class Counting : public eng::Node, public LHNodeProtocol {
+public:
+    static Counting* create()
+    {
+        auto* c = new Counting();
+        c->init();
+        return eng::autoreleased(c);
+    }
+    eng::Node* getChildNodeWithUUID(const std::string& uuid) override
+    {
+        ++asked;
+        return LHNodeProtocol::getChildNodeWithUUID(uuid);
+    }
+    int asked = 0;
+};
+
+// Every joint searched each subtree for its two nodes: loading thousands of joints took seconds.
+TEST_F(LHNodeProtocolTest, AUuidSearchAsksNoSubtreeThatCannotHoldTheId)
+{
+    std::vector<Counting*> others;
+    for (int i = 0; i < 10; ++i) {
+        others.push_back(Counting::create());
+        root_node->addChild(others.back());
+        add(others.back(), "inside" + std::to_string(i));
+    }
+    LHNode* deep = add(add(root_node, "last"), "counted");
+
+    EXPECT_EQ(root_node->getChildNodeWithUUID("id-counted"), deep);
+    for (const Counting* other : others)
+        EXPECT_EQ(other->asked, 0);
 }
 
 struct TagCase {
