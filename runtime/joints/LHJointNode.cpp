@@ -58,7 +58,7 @@ b2Vec2 LHJointNode::worldAnchorB(const LHBox2dJoints::Ends& ends) const
 
 void LHJointNode::visit(eng::Renderer* renderer, const eng::Mat4& parentTransform, bool parentDirty)
 {
-    // The search walks the whole scene: it is made only when it can find both nodes.
-    if ((!getNodeA() || !getNodeB()) && connectedNodesMayExist()) lateLoading();
+    // Searched again only when a search could now find both nodes.
+    if ((!getNodeA() || !getNodeB()) && searchMayFindConnectedNodes()) lateLoading();
     if (renderer) eng::Node::visit(renderer, parentTransform, parentDirty);
 }

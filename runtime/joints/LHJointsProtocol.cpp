@@ -45,6 +45,8 @@ void LHJointsProtocol::findConnectedNodes()
     if (nodeAUuid_.empty() || nodeBUuid_.empty()) return;
     eng::Node* self = jointNode();
     if (!self) return;
+    searchedAtGraph_ = eng::Node::graphRevision();
+    searchedAtIds_ = LHUuidRegistry::revision();
     // An id that no node carries is not searched for: the answer is known.
     const auto find = [](LHNodeProtocol* root, const std::string& uuid) {
         return LHUuidRegistry::isCarried(uuid) ? root->getChildNodeWithUUID(uuid) : nullptr;
@@ -59,9 +61,10 @@ void LHJointsProtocol::findConnectedNodes()
     if (!nodeB_.get()) nodeB_.reset(find(scene, nodeBUuid_));
 }
 
-bool LHJointsProtocol::connectedNodesMayExist() const
+bool LHJointsProtocol::searchMayFindConnectedNodes() const
 {
-    return LHUuidRegistry::isCarried(nodeAUuid_) && LHUuidRegistry::isCarried(nodeBUuid_);
+    if (!LHUuidRegistry::isCarried(nodeAUuid_) || !LHUuidRegistry::isCarried(nodeBUuid_)) return false;
+    return searchedAtGraph_ != eng::Node::graphRevision() || searchedAtIds_ != LHUuidRegistry::revision();
 }
 
 eng::Vec2 LHJointsProtocol::localAnchor(eng::Node* node, eng::Vec2 relative)

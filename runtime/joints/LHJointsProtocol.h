@@ -5,6 +5,7 @@
 #include "runtime/data/LHDictionary.h"
 #include "runtime/nodes/LHNodeHandle.h"
 
+#include <cstdint>
 #include <string>
 
 class b2Joint;
@@ -29,9 +30,10 @@ public:
     void loadJointInfoFromDictionary(LHDictionary record);
     // Nodes A and B by id: below the joint node's parent first, then anywhere in its scene.
     void findConnectedNodes();
-    // False while no live node carries the id of node A or of node B: then a search for them
-    // cannot complete the pair.
-    bool connectedNodesMayExist() const;
+    // False while no live node carries the id of node A or of node B, or while neither the node
+    // graph nor the nodes' ids have changed since the last search: a search then cannot complete
+    // the pair. (An id may be carried by a node no search can reach, such as the scene itself.)
+    bool searchMayFindConnectedNodes() const;
     // The found nodes; null until found and once they have left the scene.
     eng::Node* getNodeA() const { return nodeA_.get(); }
     eng::Node* getNodeB() const { return nodeB_.get(); }
@@ -76,5 +78,8 @@ private:
     eng::Vec2 relativePosB_;
     LHNodeHandle nodeA_;
     LHNodeHandle nodeB_;
+    // The graph's and the ids' revisions at the latest search; 0 before any.
+    std::uint64_t searchedAtGraph_ = 0;
+    std::uint64_t searchedAtIds_ = 0;
     bool collideConnected_ = false;
 };

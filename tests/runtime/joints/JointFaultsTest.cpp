@@ -164,6 +164,57 @@ TEST_F(JointSceneTest, AJointNamingAMissingNodeSearchesOnlyOnceANodeCarriesItsId
     EXPECT_EQ(jointOf("j")->GetBodyB(), body("later"));
 }
 
+// A scene file may give the scene an id that its joints name: the scene is never below itself,
+// so no search finds it, and each drawing pass searched the whole scene again for every such
+// joint. A search is made again once the tree or the nodes' ids have changed.
+enum class Reach { NodeArrives, NodeTakesTheId };
+
+struct UnreachableCase {
+    const char* title;
+    const char* uuidA;
+    const char* uuidB;
+    Reach reach; // how a node below the scene comes to carry "scene"
+    const char* joinedA;
+    const char* joinedB;
+};
+
+class JointNamingTheScene : public JointSceneTest, public ::testing::WithParamInterface<UnreachableCase> {};
+
+TEST_P(JointNamingTheScene, SearchesAgainOnlyOnceTheTreeOrTheIdsChange)
+{
+    const UnreachableCase& c = GetParam();
+    sw::SceneFile file = scene({JointRecord::of(Kind::Distance, "j", c.uuidA, c.uuidB)});
+    file.set("uuid", sw::PlistValue::string("scene"));
+    start(file);
+    ASSERT_EQ(scene_->getUuid(), "scene");
+    tick(1);
+    const int searches = scene_->uuidSearches;
+    tick(5);
+    EXPECT_EQ(scene_->uuidSearches, searches) << "no search while nothing changed";
+    EXPECT_EQ(jointOf("j"), nullptr);
+
+    if (c.reach == Reach::NodeArrives)
+        LHNodeProtocol::createLHNodeWithDictionary(
+            LHDictionary(parse(box("reached", {350, 400}).uuid("scene").value())),
+            scene_->getGameWorldNode());
+    else
+        LHNodeProtocol::LHGetNodeProtocol(node("b"))->setUuid("scene");
+    tick(1);
+
+    ASSERT_NE(jointOf("j"), nullptr);
+    EXPECT_EQ(jointOf("j")->GetBodyA(), body(c.joinedA));
+    EXPECT_EQ(jointOf("j")->GetBodyB(), body(c.joinedB));
+}
+
+const UnreachableCase kUnreachableCases[] = {
+    {"NodeThenSceneUntilANodeArrives", "a", "scene", Reach::NodeArrives, "a", "reached"},
+    {"SceneThenNodeUntilANodeArrives", "scene", "a", Reach::NodeArrives, "reached", "a"},
+    {"NodeThenSceneUntilANodeTakesTheId", "a", "scene", Reach::NodeTakesTheId, "a", "b"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ids, JointNamingTheScene, ::testing::ValuesIn(kUnreachableCases),
+                         [](const auto& info) { return std::string(info.param.title); });
+
 // Each game-world node has a physics world of its own; a joint across two was kept in one world
 // and listed by the other's body, and Box2D's island then overflowed.
 TEST_F(JointSceneTest, AJointBetweenBodiesOfTwoGameWorldsIsNotMadeAndSaysSoOnce)
