@@ -27,9 +27,10 @@ inline constexpr float kMinimumDensity = 1.0e-3f;
 inline constexpr int kMaximumFixturesPerBody = 32;
 inline constexpr int kMaximumFixturesPerWorld = 1024;
 // Contacts in one world at once (a pair of fixtures whose boxes overlap is one). Box2D walks a
-// body's contacts for each new pair, and its time-of-impact pass is quadratic in the contacts of
-// bullets: this bounds the cost of fixtures overlapping by the hundred.
-inline constexpr int kMaximumContactsPerWorld = 4096;
+// body's contacts for each new pair, and its time-of-impact pass grows with the square of the
+// contacts: this bounds the cost of crowds of overlapping fixtures, far above the few dozen
+// contacts of a real level.
+inline constexpr int kMaximumContactsPerWorld = 1024;
 // Vertices of one chain fixture (a bezier's or a shape's outline), after near points are dropped.
 inline constexpr int kMaximumChainVertices = 4096;
 

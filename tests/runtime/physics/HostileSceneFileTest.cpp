@@ -282,14 +282,14 @@ TEST_P(OverlappingBoxes, makeContactsUpToTheWorldLimit)
     EXPECT_EQ(world()->GetContactCount(), c.contacts) << c.label;
     EXPECT_EQ(log_.count("contacts, the most allowed"), c.saidFull ? 1 : 0) << c.label;
     tick(2);
-    EXPECT_LE(world()->GetContactCount(), 4096) << c.label;
+    EXPECT_LE(world()->GetContactCount(), 1024) << c.label;
     EXPECT_EQ(log_.count(kWarning), c.saidFull ? 1 : 0) << c.label;
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OverlappingBoxes,
                          ::testing::Values(ContactCase{"ten", 10, 0xFFFF, 45, false},
-                                           // 4950 pairs: the world stops at 4096 contacts.
-                                           ContactCase{"a hundred", 100, 0xFFFF, 4096, true},
+                                           // 4950 pairs: the world stops at 1024 contacts.
+                                           ContactCase{"a hundred", 100, 0xFFFF, 1024, true},
                                            // Box2D's own filtering still decides first.
                                            ContactCase{"a hundred colliding with nothing", 100, 0, 0, false}),
                          namedBy(&ContactCase::label));
