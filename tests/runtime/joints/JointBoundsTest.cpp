@@ -1,4 +1,3 @@
-#include "runtime/util/LHLimits.h"
 #include "tests/runtime/joints/JointSceneTest.h"
 #include "tests/support/CaseName.h"
 #include "tools/scenewriter/JointKeys.h"
@@ -93,9 +92,7 @@ const JointBoundCase kJointBoundCases[] = {
              .real(key::kMotorSpeed, 1e30);
      },
      "motor speed",
-     [](b2Joint* j) {
-         EXPECT_EQ(static_cast<b2RevoluteJoint*>(j)->GetMotorSpeed(), LHLimits::kMotorSpeed.lowest);
-     }},
+     [](b2Joint* j) { EXPECT_EQ(static_cast<b2RevoluteJoint*>(j)->GetMotorSpeed(), -1000.0f); }},
     {"HugeLimitAngle",
      [] {
          return joint(Kind::Revolute)
@@ -104,9 +101,7 @@ const JointBoundCase kJointBoundCases[] = {
              .real(key::kUpperAngle, 10);
      },
      "limit angle",
-     [](b2Joint* j) {
-         EXPECT_EQ(static_cast<b2RevoluteJoint*>(j)->GetLowerLimit(), LHLimits::kLimitAngle.lowest);
-     }},
+     [](b2Joint* j) { EXPECT_EQ(static_cast<b2RevoluteJoint*>(j)->GetLowerLimit(), -1000.0f); }},
     {"HugeMotorForce",
      [] {
          return joint(Kind::Prismatic)
@@ -115,9 +110,7 @@ const JointBoundCase kJointBoundCases[] = {
              .real(key::kMaxMotorForce, 1e30);
      },
      "motor force",
-     [](b2Joint* j) {
-         EXPECT_EQ(static_cast<b2PrismaticJoint*>(j)->GetMaxMotorForce(), LHLimits::kMotorForce.highest);
-     }},
+     [](b2Joint* j) { EXPECT_EQ(static_cast<b2PrismaticJoint*>(j)->GetMaxMotorForce(), 1.0e7f); }},
     {"HugeLimitTranslation",
      [] {
          return joint(Kind::Prismatic)
@@ -126,15 +119,11 @@ const JointBoundCase kJointBoundCases[] = {
              .real(key::kUpperTranslation, -1e30);
      },
      "limit translation",
-     [](b2Joint* j) {
-         EXPECT_EQ(static_cast<b2PrismaticJoint*>(j)->GetUpperLimit(), LHLimits::kLimitTranslation.highest);
-     }},
+     [](b2Joint* j) { EXPECT_EQ(static_cast<b2PrismaticJoint*>(j)->GetUpperLimit(), 1.0e4f); }},
     {"HugePulleyRatio", [] { return joint(Kind::Pulley).real(sw::key::kRatio, 1e30); }, "pulley ratio",
-     [](b2Joint* j) {
-         EXPECT_EQ(static_cast<b2PulleyJoint*>(j)->GetRatio(), LHLimits::kPulleyRatio.highest);
-     }},
+     [](b2Joint* j) { EXPECT_EQ(static_cast<b2PulleyJoint*>(j)->GetRatio(), 1000.0f); }},
     {"HugeGearRatio", [] { return JointRecord::gear("j", "a", "b", "r1", "r2", -1e30); }, "gear ratio",
-     [](b2Joint* j) { EXPECT_EQ(static_cast<b2GearJoint*>(j)->GetRatio(), LHLimits::kGearRatio.lowest); }},
+     [](b2Joint* j) { EXPECT_EQ(static_cast<b2GearJoint*>(j)->GetRatio(), -1000.0f); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, BoundedJointNumbers, ::testing::ValuesIn(kJointBoundCases),

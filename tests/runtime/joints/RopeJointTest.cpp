@@ -2,7 +2,6 @@
 #include "engine/input/Touch.h"
 #include "runtime/joints/LHRopeJointNode.h"
 #include "runtime/nodes/LHDrawNode.h"
-#include "runtime/util/LHLimits.h"
 #include "tests/runtime/joints/JointSceneTest.h"
 #include "tests/runtime/support/DeviceSuffixCases.h"
 #include "tools/scenewriter/JointKeys.h"
@@ -78,7 +77,7 @@ TEST_F(RopeJoint, AHugeSegmentCountIsDrawnWithTheMostSegmentsAllowedAndOneLine)
 {
     LHRopeJointNode* rope = start(taut().integer(key::kSegments, 10000000));
     ASSERT_NE(rope, nullptr);
-    EXPECT_EQ(rope->getSegments(), LHLimits::kMaximumRopeSegments);
+    EXPECT_EQ(rope->getSegments(), 1024);
     EXPECT_EQ(logged("rope \"rope\" asks for 10000000 segments"), 1);
     tick(2);
     ASSERT_NE(rope->getRopeShape(), nullptr);

@@ -3,7 +3,6 @@
 #include "runtime/box2d/LHBox2dGeometry.h"
 #include "runtime/box2d/LHBox2dWorld.h"
 #include "runtime/physics/LHBodyShape.h"
-#include "runtime/util/LHLimits.h"
 
 #include <cmath>
 #include <functional>
@@ -230,7 +229,7 @@ TEST_F(Box2dAbortOnBadGeometry, aFullWorldTakesFixturesAgainOnceBodiesWent)
     b2BodyDef dynamic;
     dynamic.type = b2_dynamicBody;
     std::vector<b2Body*> bodies;
-    for (int i = 0; i < LHLimits::kMaximumFixturesPerWorld; ++i) {
+    for (int i = 0; i < 1024; ++i) {
         bodies.push_back(world_.CreateBody(&dynamic));
         ASSERT_EQ(LHBox2dGeometry::createFixture(bodies.back(), definition), Outcome::Made) << i;
     }

@@ -1,5 +1,4 @@
 #include "runtime/physics/LHGravityArea.h"
-#include "runtime/util/LHLimits.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
 #include "tests/support/CaseName.h"
 #include "tools/scenewriter/GravityAreaRecord.h"
@@ -95,37 +94,25 @@ const BoundCase kBoundCases[] = {
     {"FrictionBelowZero", [] { return withSubject(withFixture("friction", PlistValue::real(-1))); },
      "friction", [](b2World*, b2Body* b, eng::Node*) { EXPECT_EQ(friction(b), 0.0f); }},
     {"HugeRestitution", [] { return withSubject(withFixture("restitution", PlistValue::real(1e30))); },
-     "restitution",
-     [](b2World*, b2Body* b, eng::Node*) { EXPECT_EQ(restitution(b), LHLimits::kRestitution.highest); }},
+     "restitution", [](b2World*, b2Body* b, eng::Node*) { EXPECT_EQ(restitution(b), 10.0f); }},
     {"RestitutionBelowZero", [] { return withSubject(withFixture("restitution", PlistValue::real(-3))); },
      "restitution", [](b2World*, b2Body* b, eng::Node*) { EXPECT_EQ(restitution(b), 0.0f); }},
     {"GravityScaleOfTheLargestFloat", [] { return withSubject(withBody("gravityScale", text("3.4e38"))); },
-     "gravity scale",
-     [](b2World*, b2Body* b, eng::Node*) {
-         EXPECT_EQ(b->GetGravityScale(), LHLimits::kGravityScale.highest);
-     }},
+     "gravity scale", [](b2World*, b2Body* b, eng::Node*) { EXPECT_EQ(b->GetGravityScale(), 100.0f); }},
     {"HugeNegativeGravityScale", [] { return withSubject(withBody("gravityScale", text("-1e30"))); },
-     "gravity scale",
-     [](b2World*, b2Body* b, eng::Node*) {
-         EXPECT_EQ(b->GetGravityScale(), LHLimits::kGravityScale.lowest);
-     }},
+     "gravity scale", [](b2World*, b2Body* b, eng::Node*) { EXPECT_EQ(b->GetGravityScale(), -100.0f); }},
     {"LinearDampingBelowZero", [] { return withSubject(withBody("linearDamping", PlistValue::real(-120))); },
      "linear damping", [](b2World*, b2Body* b, eng::Node*) { EXPECT_EQ(b->GetLinearDamping(), 0.0f); }},
     {"HugeAngularDamping", [] { return withSubject(withBody("angularDamping", text("1e39"))); },
-     "angular damping",
-     [](b2World*, b2Body* b, eng::Node*) {
-         EXPECT_EQ(b->GetAngularDamping(), LHLimits::kAngularDamping.highest);
-     }},
+     "angular damping", [](b2World*, b2Body* b, eng::Node*) { EXPECT_EQ(b->GetAngularDamping(), 1000.0f); }},
     {"HugeAngularVelocity", [] { return withSubject(withBody("angularVelocity", text("1e30"))); },
      "angular velocity",
-     [](b2World*, b2Body* b, eng::Node*) {
-         EXPECT_EQ(b->GetAngularVelocity(), LHLimits::kAngularVelocity.highest);
-     }},
+     [](b2World*, b2Body* b, eng::Node*) { EXPECT_EQ(b->GetAngularVelocity(), 1000.0f); }},
     {"HugeLinearVelocity", [] { return withSubject(withBody("linearVelocity", text("{1e39,-1e30}"))); },
      "linear velocity",
      [](b2World*, b2Body* b, eng::Node*) {
-         EXPECT_EQ(b->GetLinearVelocity().x, LHLimits::kLinearVelocity.highest);
-         EXPECT_EQ(b->GetLinearVelocity().y, LHLimits::kLinearVelocity.lowest);
+         EXPECT_EQ(b->GetLinearVelocity().x, 1000.0f);
+         EXPECT_EQ(b->GetLinearVelocity().y, -1000.0f);
      }},
     {"SceneGravityOfTheLargestFloat",
      [] {
@@ -134,8 +121,8 @@ const BoundCase kBoundCases[] = {
      },
      "gravity",
      [](b2World* w, b2Body*, eng::Node*) {
-         EXPECT_EQ(w->GetGravity().x, LHLimits::kGravity.highest);
-         EXPECT_EQ(w->GetGravity().y, LHLimits::kGravity.highest);
+         EXPECT_EQ(w->GetGravity().x, 1000.0f);
+         EXPECT_EQ(w->GetGravity().y, 1000.0f);
      }},
     {"AreaDirectionOfTheLargestFloat",
      [] {
@@ -148,8 +135,8 @@ const BoundCase kBoundCases[] = {
      [](b2World*, b2Body*, eng::Node* area) {
          auto* a = dynamic_cast<LHGravityArea*>(area);
          ASSERT_NE(a, nullptr);
-         EXPECT_EQ(a->getDirection().x, LHLimits::kAreaDirection.highest);
-         EXPECT_EQ(a->getDirection().y, LHLimits::kAreaDirection.highest);
+         EXPECT_EQ(a->getDirection().x, 100.0f);
+         EXPECT_EQ(a->getDirection().y, 100.0f);
      }},
     {"HugeNegativeRadialAreaForce",
      [] {
@@ -160,7 +147,7 @@ const BoundCase kBoundCases[] = {
      [](b2World*, b2Body*, eng::Node* area) {
          auto* a = dynamic_cast<LHGravityArea*>(area);
          ASSERT_NE(a, nullptr);
-         EXPECT_EQ(a->getForce(), LHLimits::kAreaForce.lowest);
+         EXPECT_EQ(a->getForce(), -1.0e4f);
      }},
 };
 

@@ -1,5 +1,4 @@
 #include "runtime/box2d/LHBox2dGeometry.h"
-#include "runtime/util/LHLimits.h"
 #include "tests/runtime/physics/PhysicsSceneTest.h"
 #include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -168,12 +167,11 @@ TEST_P(HugeDensities, areClampedSoThatMassAndInertiaStayFiniteAndPositive)
     EXPECT_TRUE(b->GetPosition().IsValid()) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, HugeDensities,
-    ::testing::Values(DensityCase{"1e39", sw::PlistValue::string("1e39"), LHLimits::kMaximumDensity},
-                      DensityCase{"inf", sw::PlistValue::string("inf"), LHLimits::kMaximumDensity},
-                      DensityCase{"1e-30", sw::PlistValue::string("1e-30"), LHLimits::kMinimumDensity}),
-    namedBy(&DensityCase::label));
+INSTANTIATE_TEST_SUITE_P(Values, HugeDensities,
+                         ::testing::Values(DensityCase{"1e39", sw::PlistValue::string("1e39"), 1.0e6f},
+                                           DensityCase{"inf", sw::PlistValue::string("inf"), 1.0e6f},
+                                           DensityCase{"1e-30", sw::PlistValue::string("1e-30"), 1.0e-3f}),
+                         namedBy(&DensityCase::label));
 
 // `count` triangles, 4 points wide, on a grid 8 points apart: none overlaps another.
 std::vector<sw::Polygon> separateTriangles(int count)
@@ -195,7 +193,7 @@ NodeRecord tracedNode(const std::string& name, sw::Point at)
 
 TEST_F(HostileScenes, aBodyTakesAtMostTheFixtureLimitAndSaysSoOnce)
 {
-    const int limit = LHLimits::kMaximumFixturesPerBody;
+    const int limit = 32;
     start(tinyWorld()
               .child(NodeRecord::gameWorld().child(tracedNode("subject", {100, 100})))
               .tracedFixtures("many", separateTriangles(limit + 10)));
@@ -209,8 +207,8 @@ TEST_F(HostileScenes, aBodyTakesAtMostTheFixtureLimitAndSaysSoOnce)
 // One traced entry named by many nodes made Box2D's pair buffer wrap.
 TEST_F(HostileScenes, aSceneTakesAtMostTheWorldFixtureLimitAndSaysSoOnce)
 {
-    const int perNode = LHLimits::kMaximumFixturesPerBody;
-    const int nodes = LHLimits::kMaximumFixturesPerWorld / perNode + 2;
+    const int perNode = 32;
+    const int nodes = 1024 / perNode + 2;
     NodeRecord layer = NodeRecord::gameWorld();
     for (int i = 0; i < nodes; ++i)
         layer.child(tracedNode("n" + std::to_string(i), {100, 100.0 + 10.0 * i}));
@@ -219,7 +217,7 @@ TEST_F(HostileScenes, aSceneTakesAtMostTheWorldFixtureLimitAndSaysSoOnce)
     int total = 0;
     for (b2Body* b = world() ? world()->GetBodyList() : nullptr; b; b = b->GetNext())
         total += static_cast<int>(fixtures(b).size());
-    EXPECT_EQ(total, LHLimits::kMaximumFixturesPerWorld);
+    EXPECT_EQ(total, 1024);
     EXPECT_EQ(log_.count("the physics world holds"), 1);
     EXPECT_EQ(log_.count(kWarning), 1);
     tick(3);
@@ -242,11 +240,11 @@ TEST_F(HostileScenes, ThirtyThreeBulletsNamingOneEntryOfOverlappingPolygonsStep)
 
     int total = 0;
     for (b2Body* b = world()->GetBodyList(); b; b = b->GetNext()) {
-        EXPECT_LE(static_cast<int>(fixtures(b).size()), LHLimits::kMaximumFixturesPerBody);
+        EXPECT_LE(static_cast<int>(fixtures(b).size()), 32);
         EXPECT_TRUE(b->GetPosition().IsValid());
         total += static_cast<int>(fixtures(b).size());
     }
-    EXPECT_EQ(total, LHLimits::kMaximumFixturesPerWorld);
+    EXPECT_EQ(total, 1024);
 }
 
 // Fixtures overlapping by the hundred: each pair whose boxes overlap is a contact.
@@ -308,14 +306,14 @@ sw::Polygon circleOf(int count)
 TEST_F(HostileScenes, AChainTakesAtMostTheVertexLimitAndSaysSoOnce)
 {
     sw::ShapeRecord outline("subject");
-    outline.outline(circleOf(LHLimits::kMaximumChainVertices + 500));
+    outline.outline(circleOf(4096 + 500));
     start(tinyWorld().child(NodeRecord::gameWorld().child(
         outline.node().at({384, 512}).physics(BodyRecord::fixed(Shape::Chain)))));
 
     const std::vector<b2Fixture*> chains = fixtures(body("subject"));
     ASSERT_EQ(chains.size(), 2u) << "two-sided";
     for (b2Fixture* f : chains)
-        EXPECT_EQ(static_cast<const b2ChainShape*>(f->GetShape())->m_count, LHLimits::kMaximumChainVertices);
+        EXPECT_EQ(static_cast<const b2ChainShape*>(f->GetShape())->m_count, 4096);
     EXPECT_EQ(log_.count("vertices; the rest are left out"), 1);
     EXPECT_EQ(log_.count(kWarning), 1);
     tick(3);

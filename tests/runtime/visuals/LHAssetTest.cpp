@@ -4,7 +4,6 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/scene/LHScene.h"
-#include "runtime/util/LHLimits.h"
 #include "tests/runtime/support/SceneTestFixture.h"
 #include "tools/scenewriter/AssetFile.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -146,7 +145,7 @@ TEST_F(LHAssetTest, ASelfNamingAssetStopsAtTheNestingCapWithOneLine)
          node = node->getChildren().empty() ? nullptr : node->getChildren()[0])
         ++depth;
     // The instances that build their children, and the one beyond the cap, left empty.
-    EXPECT_EQ(depth, LHLimits::kMaximumAssetNesting + 1);
+    EXPECT_EQ(depth, 17);
 }
 
 int descendants(const eng::Node* node)
@@ -168,7 +167,7 @@ TEST_F(LHAssetTest, AnAssetHoldingThreeInstancesOfItselfBuildsAtMostTheNodeLimit
                                 AssetFile::instance("second", "tree").at({400, 300})});
     ASSERT_NE(scene, nullptr);
 
-    EXPECT_EQ(descendants(asset(scene, "first")), LHLimits::kMaximumAssetNodes);
+    EXPECT_EQ(descendants(asset(scene, "first")), 10000);
     EXPECT_EQ(descendants(asset(scene, "second")), 0) << "the scene's assets share the limit";
     EXPECT_EQ(log_.count("have built"), 1);
     tick(1);

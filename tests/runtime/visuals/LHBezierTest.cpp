@@ -1,7 +1,6 @@
 #include "runtime/nodes/LHBezier.h"
 
 #include "runtime/scene/LHScene.h"
-#include "runtime/util/LHLimits.h"
 #include "tests/runtime/support/SceneTestFixture.h"
 #include "tools/scenewriter/BezierRecord.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -169,7 +168,7 @@ class LHBezierPointLimit : public LHBezierTest, public ::testing::WithParamInter
 // A static path of 10,000 points made 240,000 chain vertices twice over: seconds and gigabytes.
 TEST_P(LHBezierPointLimit, APathOfMorePointsEndsAtTheLimitWithOneLine)
 {
-    const std::size_t limit = LHLimits::kMaximumBezierPoints;
+    const std::size_t limit = 160;
     LHBezier* bezier = loadPath(path(zigzag(static_cast<int>(limit) + 40), GetParam().closed)
                                     .node()
                                     .at({100, 500})
@@ -182,9 +181,8 @@ TEST_P(LHBezierPointLimit, APathOfMorePointsEndsAtTheLimitWithOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LHBezierPointLimit,
-                         ::testing::Values(LimitCase{"Open", false, LHLimits::kMaximumBezierPoints - 1},
-                                           LimitCase{"ClosedBackToTheFirst", true,
-                                                     LHLimits::kMaximumBezierPoints}),
+                         ::testing::Values(LimitCase{"Open", false, 160 - 1},
+                                           LimitCase{"ClosedBackToTheFirst", true, 160}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/scene/LHScene.h"
-#include "runtime/util/LHLimits.h"
 #include "tests/runtime/support/SceneTestFixture.h"
 #include "tests/support/CaseName.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -376,8 +375,8 @@ TEST_F(LHWaterTest, AHugeLineCountIsDrawnWithTheMostLinesAllowed)
     ASSERT_NE(start(WaterRecord("water", {100, 50}, 1.0e9).node().at(kWaterAt)), nullptr);
     EXPECT_EQ(log_.count("WARNING: water water asks for 1e+09 surface lines; drawn with 4096"), 1);
     tick();
-    EXPECT_EQ(water()->getNumLines(), LHLimits::kMaximumWaterLines);
-    EXPECT_EQ(water()->getDrawNode()->getVertexCount(), 6 * LHLimits::kMaximumWaterLines + 3);
+    EXPECT_EQ(water()->getNumLines(), 4096);
+    EXPECT_EQ(water()->getDrawNode()->getVertexCount(), 6 * 4096 + 3);
 }
 
 TEST_F(LHWaterTest, TurbulenceOfNoLengthMakesNoWave)
