@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
+#include "runtime/box2d/LHBox2dGeometry.h"
 #include "runtime/physics/LHPhysicsSettings.h"
 #include "runtime/scene/LHScene.h"
 #include "tools/scenewriter/NodeRecord.h"
@@ -133,9 +134,8 @@ private:
 int fixtureCount(b2World& world)
 {
     int count = 0;
-    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext())
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-            ++count;
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+        count += LHBox2dGeometry::fixtureCount(body);
     return count;
 }
 

@@ -18,14 +18,6 @@ bool isWithin(float value, float limit)
     return value >= -limit && value <= limit;
 }
 
-int fixtureCount(const b2Body* body)
-{
-    int n = 0;
-    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-        ++n;
-    return n;
-}
-
 void addMass(const b2MassData& data, float& mass, b2Vec2& weightedCentre, float& inertia)
 {
     mass += data.mass;
@@ -170,6 +162,14 @@ LHBox2dGeometry::FixtureOutcome LHBox2dGeometry::createFixture(b2Body* body, con
     body->CreateFixture(&definition);
     LHBox2dWorld::fixturesMade(body->GetWorld(), 1);
     return FixtureOutcome::Made;
+}
+
+int LHBox2dGeometry::fixtureCount(const b2Body* body)
+{
+    int n = 0;
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        ++n;
+    return n;
 }
 
 bool LHBox2dGeometry::isPolygonAcceptable(const b2Vec2* points, int count)

@@ -1,5 +1,7 @@
 #include "runtime/box2d/LHBox2dWorld.h"
 
+#include "runtime/box2d/LHBox2dGeometry.h"
+
 #include <algorithm>
 
 LHBox2dWorld::LHBox2dWorld(const b2Vec2& gravity, LHGameWorldNode* owner) : b2World(gravity), owner_(owner)
@@ -31,8 +33,7 @@ bool LHBox2dWorld::hasRoomForFixtures(b2World* world, int count, int limit)
     if (self->fixturesKnown_ + count <= limit) return true;
     int fixtures = 0;
     for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext())
-        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-            ++fixtures;
+        fixtures += LHBox2dGeometry::fixtureCount(body);
     self->fixturesKnown_ = fixtures;
     return fixtures + count <= limit;
 }
