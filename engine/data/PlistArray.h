@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/PlistObject.h"
+#include "engine/data/PoolAllocator.h"
 
 #include <cstddef>
 #include <vector>
@@ -36,7 +37,7 @@ private:
     PlistArray() : PlistObject(Kind::Array) {}
     ~PlistArray() override;
 
-    std::vector<PlistObject*> items_;
+    std::vector<PlistObject*, PoolAllocator<PlistObject*>> items_;
 };
 
 } // namespace eng

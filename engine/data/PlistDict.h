@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/PlistObject.h"
+#include "engine/data/PoolAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,8 +69,8 @@ private:
     void insertIndex(std::size_t position, std::size_t hash);
     void rebuildIndex(std::size_t slots);
 
-    std::vector<Entry> entries_;
-    std::string keyText_;
+    std::vector<Entry, PoolAllocator<Entry>> entries_;
+    std::basic_string<char, std::char_traits<char>, PoolAllocator<char>> keyText_;
     // One bit per (length, first and last character) class of the keys held: a key whose bit is
     // clear is not here, which spares most scans of a dictionary that is being filled.
     std::uint64_t keyClasses_ = 0;
