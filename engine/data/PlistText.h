@@ -2,21 +2,26 @@
 
 #include "engine/data/PlistObject.h"
 
-#include <string>
+#include <cstddef>
+#include <new>
 #include <string_view>
 
 namespace eng {
 
 // A leaf of a property list: strings as written, numbers as their decimal text,
-// booleans as "true" / "false", dates and data as their text.
-class PlistText : public PlistObject {
+// booleans as "true" / "false", dates and data as their text. The characters follow the object
+// in the same block, so a leaf costs one allocation whatever its length.
+class PlistText final : public PlistObject {
 public:
     // Autoreleased.
     static PlistText* create(std::string_view text);
     // Owned by the caller (one reference); for builders that hand it on at once.
     static PlistText* make(std::string_view text);
+    // The block's size depends on the text, which only the object itself knows.
+    static void operator delete(PlistText* text, std::destroying_delete_t) noexcept;
 
-    const std::string& text() const { return text_; }
+    // Followed by a terminating zero in memory.
+    std::string_view text() const { return {chars(), length_}; }
     // "true" / "yes" in any case, or a leading number other than zero.
     bool boolValue() const;
     // The leading integer (white space, sign, digits), clamped to int; 0 without digits.
@@ -27,9 +32,14 @@ public:
     double doubleValue() const;
 
 private:
-    explicit PlistText(std::string_view text) : PlistObject(Kind::Text), text_(text) {}
+    explicit PlistText(std::size_t length) : PlistObject(Kind::Text), length_(length) {}
+    ~PlistText() override = default;
 
-    std::string text_;
+    static std::size_t blockSize(std::size_t length) { return sizeof(PlistText) + length + 1; }
+    const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
+    char* chars() { return reinterpret_cast<char*>(this + 1); }
+
+    std::size_t length_;
 };
 
 } // namespace eng

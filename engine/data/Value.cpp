@@ -178,7 +178,7 @@ Value fromPlist(const PlistObject* object)
         return Value(std::move(vector));
     }
     case PlistObject::Kind::Text:
-        return Value(static_cast<const PlistText*>(object)->text());
+        return Value(std::string(static_cast<const PlistText*>(object)->text()));
     }
     return {};
 }

@@ -110,7 +110,7 @@ bool ParticleSystem::initWithDictionary(const PlistDict* dict, const std::string
                   static_cast<std::uint32_t>(destination->intValue())};
     if (const PlistText* file = dict->textForKey(kTextureFile); file && !file->text().empty()) {
         // A missing image logs its line and leaves the particles untextured.
-        texture_ = TextureCache::instance().addImageBeside(sourcePath, file->text());
+        texture_ = TextureCache::instance().addImageBeside(sourcePath, std::string(file->text()));
     }
     return true;
 }

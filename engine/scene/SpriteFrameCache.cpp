@@ -92,7 +92,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName)
     const PlistText* imageName = metadata ? firstText(metadata, kTextureFileKeys) : nullptr;
     TextureCache& textures = TextureCache::instance();
     Texture2D* texture = imageName && !imageName->text().empty()
-                             ? textures.addImageBeside(fullPath, imageName->text())
+                             ? textures.addImageBeside(fullPath, std::string(imageName->text()))
                              : textures.addImage(withImageExtension(fullPath));
     if (!texture) {
         log(kNoTexture, plistName.c_str());
@@ -119,7 +119,8 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const PlistDict* sheet, Tex
         if (!record || frames_.count(name)) continue;
 
         const PlistText* rectText = firstText(record, kRectKeys);
-        const std::vector<float> rect = rectText ? numbersOf(rectText->text()) : std::vector<float>{};
+        const std::vector<float> rect =
+            rectText ? numbersOf(std::string(rectText->text())) : std::vector<float>{};
         if (rect.size() != 4 || rect[2] < 0.0f || rect[3] < 0.0f) {
             log(kBadFrame, name.c_str());
             continue;
@@ -128,12 +129,12 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const PlistDict* sheet, Tex
         const bool rotated = rotatedText && rotatedText->boolValue();
         Vec2 offset;
         if (const PlistText* offsetText = firstText(record, kOffsetKeys)) {
-            const std::vector<float> numbers = numbersOf(offsetText->text());
+            const std::vector<float> numbers = numbersOf(std::string(offsetText->text()));
             if (numbers.size() == 2) offset = {numbers[0], numbers[1]};
         }
         Size sourceSize(rect[2], rect[3]);
         if (const PlistText* sizeText = firstText(record, kSourceSizeKeys)) {
-            const std::vector<float> numbers = numbersOf(sizeText->text());
+            const std::vector<float> numbers = numbersOf(std::string(sizeText->text()));
             if (numbers.size() == 2 && numbers[0] >= 0.0f && numbers[1] >= 0.0f)
                 sourceSize = {numbers[0], numbers[1]};
         }

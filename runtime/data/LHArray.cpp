@@ -22,5 +22,5 @@ LHDictionary LHArray::dictAtIndex(std::size_t index) const
 std::string LHArray::stringAtIndex(std::size_t index) const
 {
     const eng::PlistText* text = array_ ? array_->textAt(index) : nullptr;
-    return text ? text->text() : std::string();
+    return text ? std::string(text->text()) : std::string();
 }

@@ -17,58 +17,57 @@ std::vector<std::string> LHDictionary::allKeys() const
     return dict_ ? dict_->keys() : std::vector<std::string>();
 }
 
-const std::string* LHDictionary::textForKey(std::string_view key) const
+const eng::PlistText* LHDictionary::textForKey(std::string_view key) const
 {
-    const eng::PlistText* text = dict_ ? dict_->textForKey(key) : nullptr;
-    return text ? &text->text() : nullptr;
+    return dict_ ? dict_->textForKey(key) : nullptr;
 }
 
 bool LHDictionary::boolForKey(std::string_view key) const
 {
-    const std::string* text = textForKey(key);
-    return text && LHTextForms::boolean(*text);
+    const eng::PlistText* text = textForKey(key);
+    return text && LHTextForms::boolean(text->text());
 }
 
 int LHDictionary::intForKey(std::string_view key) const
 {
-    const std::string* text = textForKey(key);
-    return text ? LHTextForms::integer(*text) : 0;
+    const eng::PlistText* text = textForKey(key);
+    return text ? LHTextForms::integer(text->text()) : 0;
 }
 
 float LHDictionary::floatForKey(std::string_view key) const
 {
-    const std::string* text = textForKey(key);
-    return text ? eng::finiteFloat(LHTextForms::real(*text)) : 0.0f;
+    const eng::PlistText* text = textForKey(key);
+    return text ? eng::finiteFloat(LHTextForms::real(text->text())) : 0.0f;
 }
 
 std::string LHDictionary::stringForKey(std::string_view key) const
 {
-    const std::string* text = textForKey(key);
-    return text ? *text : std::string();
+    const eng::PlistText* text = textForKey(key);
+    return text ? std::string(text->text()) : std::string();
 }
 
 eng::Size LHDictionary::sizeForKey(std::string_view key) const
 {
-    const std::string* text = textForKey(key);
-    return text ? LHTextForms::size(*text) : eng::Size();
+    const eng::PlistText* text = textForKey(key);
+    return text ? LHTextForms::size(text->text()) : eng::Size();
 }
 
 eng::Rect LHDictionary::rectForKey(std::string_view key) const
 {
-    const std::string* text = textForKey(key);
-    return text ? LHTextForms::rect(*text) : eng::Rect();
+    const eng::PlistText* text = textForKey(key);
+    return text ? LHTextForms::rect(text->text()) : eng::Rect();
 }
 
 eng::Color3B LHDictionary::colorForKey(std::string_view key) const
 {
-    const std::string* text = textForKey(key);
-    return text ? LHTextForms::color(*text) : eng::Color3B::BLACK;
+    const eng::PlistText* text = textForKey(key);
+    return text ? LHTextForms::color(text->text()) : eng::Color3B::BLACK;
 }
 
 eng::Vec2 LHDictionary::pointForKey(std::string_view key) const
 {
-    const std::string* text = textForKey(key);
-    return text ? LHTextForms::point(*text) : eng::Vec2();
+    const eng::PlistText* text = textForKey(key);
+    return text ? LHTextForms::point(text->text()) : eng::Vec2();
 }
 
 LHDictionary LHDictionary::dictForKey(std::string_view key) const

@@ -10,6 +10,7 @@
 namespace eng {
 class PlistDict;
 class PlistObject;
+class PlistText;
 } // namespace eng
 
 class LHArray;
@@ -48,7 +49,7 @@ public:
 
 private:
     // The text leaf under `key`, or null.
-    const std::string* textForKey(std::string_view key) const;
+    const eng::PlistText* textForKey(std::string_view key) const;
 
     eng::PlistDict* dict_ = nullptr;
 };

@@ -37,7 +37,7 @@ std::string Record::stringFor(const char* key) const
 {
     if (map_) return LHPhysicsRecord::stringFor(*map_, key);
     const eng::PlistText* text = dict_ ? dict_->textForKey(key) : nullptr;
-    return text ? text->text() : std::string();
+    return text ? std::string(text->text()) : std::string();
 }
 
 Record Record::recordFor(const char* key) const

@@ -17,7 +17,7 @@ eng::Value toValue(const eng::PlistObject* object)
 {
     switch (object->kind()) {
     case eng::PlistObject::Kind::Text:
-        return eng::Value(static_cast<const eng::PlistText*>(object)->text());
+        return eng::Value(std::string(static_cast<const eng::PlistText*>(object)->text()));
     case eng::PlistObject::Kind::Dictionary:
         return eng::Value(LHUtils::Dictionary_To_ValueMap(static_cast<const eng::PlistDict*>(object)));
     case eng::PlistObject::Kind::Array:

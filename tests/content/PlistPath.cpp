@@ -30,7 +30,7 @@ std::string textAt(const eng::PlistObject* root, const std::string& path)
 {
     const eng::PlistObject* at = objectAt(root, path);
     if (!at || at->kind() != eng::PlistObject::Kind::Text) return "<missing>";
-    return static_cast<const eng::PlistText*>(at)->text();
+    return std::string(static_cast<const eng::PlistText*>(at)->text());
 }
 
 int countAt(const eng::PlistObject* root, const std::string& path)

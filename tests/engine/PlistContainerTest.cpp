@@ -129,6 +129,37 @@ TEST_F(PlistContainerTest, ContainersHoldAReferenceToTheirValues)
     text->release();
 }
 
+TEST_F(PlistContainerTest, TextsOfEveryLengthKeepTheirCharacters)
+{
+    // Lengths at the edges of the block sizes a text's characters share with the object, up
+    // to one that no pooled block holds.
+    const std::size_t lengths[] = {0, 1, 7, 8, 9, 23, 24, 25, 231, 232, 233, 5000};
+    std::vector<PlistText*> texts;
+    std::vector<std::string> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::size_t length : lengths) {
+            std::string content(length, '\0');
+            for (std::size_t i = 0; i < length; ++i)
+                content[i] = static_cast<char>('a' + (i + length + round) % 26);
+            texts.push_back(PlistText::make(content));
+            expected.push_back(content);
+        }
+        // Freeing every other text hands its block to the next round.
+        if (round == 0)
+            for (std::size_t i = 0; i < texts.size(); i += 2) {
+                texts[i]->release();
+                texts[i] = nullptr;
+            }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i]) continue;
+        const std::string_view text = texts[i]->text();
+        EXPECT_EQ(text, expected[i]) << "length " << expected[i].size();
+        EXPECT_EQ(text.data()[text.size()], '\0') << "length " << expected[i].size();
+        texts[i]->release();
+    }
+}
+
 TEST_F(PlistContainerTest, NullValuesAreIgnored)
 {
     PlistDict* dict = PlistDict::create();
