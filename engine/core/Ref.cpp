@@ -4,16 +4,6 @@
 
 namespace eng {
 
-void Ref::retain()
-{
-    ++refs_;
-}
-
-void Ref::release()
-{
-    if (--refs_ == 0) delete this;
-}
-
 Ref* Ref::autorelease()
 {
     AutoreleasePool::current().add(this);

@@ -9,9 +9,12 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
+    void retain() { ++refs_; }
     // Deletes the object when the last reference goes.
-    void release();
+    void release()
+    {
+        if (--refs_ == 0) delete this;
+    }
     // Releases at the next pool drain; returns this for chaining.
     Ref* autorelease();
     int referenceCount() const { return refs_; }

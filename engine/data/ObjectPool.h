@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace eng {
 
@@ -15,9 +16,58 @@ class ObjectPool {
 public:
     static constexpr std::size_t kMaxBlock = 256;
 
-    static void* allocate(std::size_t size);
+    static void* allocate(std::size_t size)
+    {
+        if (!pooled(size)) return ::operator new(size);
+        Block*& head = freeLists_[classOf(size)];
+        if (!head) refill(classOf(size));
+        Block* block = head;
+        head = block->next;
+        // The list runs through blocks nobody has touched for a while: fetching the next one
+        // now spares the following allocation a wait on memory.
+        __builtin_prefetch(head);
+        return block;
+    }
+
     // `size` must be the one given to allocate.
-    static void release(void* block, std::size_t size) noexcept;
+    static void release(void* block, std::size_t size) noexcept
+    {
+        if (!block) return;
+        if (!pooled(size)) {
+            ::operator delete(block);
+            return;
+        }
+        Block*& head = freeLists_[classOf(size)];
+        auto* freed = static_cast<Block*>(block);
+        freed->next = head;
+        head = freed;
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kPooling = false;
+#else
+    static constexpr bool kPooling = true;
+#endif
+    static constexpr std::size_t kGranule = 16;
+    static constexpr std::size_t kClasses = kMaxBlock / kGranule;
+
+    static bool pooled(std::size_t size)
+    {
+        return kPooling && size != 0 && size <= kMaxBlock;
+    }
+    static std::size_t classOf(std::size_t size)
+    {
+        return (size - 1) / kGranule;
+    }
+    // Cuts a new slab into blocks of one class and puts them on that class's list.
+    static void refill(std::size_t cls);
+
+    static inline thread_local Block* freeLists_[kClasses] = {};
 };
 
 } // namespace eng
