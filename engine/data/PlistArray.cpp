@@ -53,4 +53,11 @@ void PlistArray::adopt(PlistObject* object)
     if (object) items_.push_back(object);
 }
 
+void PlistArray::adoptAll(PlistObject* const* values, std::size_t n)
+{
+    items_.reserve(items_.size() + n);
+    for (std::size_t i = 0; i < n; ++i)
+        adopt(values[i]);
+}
+
 } // namespace eng

@@ -31,7 +31,8 @@ public:
     void add(PlistObject* object);
     // Takes over the caller's reference to `object` (no extra retain); null is ignored.
     void adopt(PlistObject* object);
-    void reserve(std::size_t n) { items_.reserve(n); }
+    // adopt for `n` values in order, at the cost of one growth.
+    void adoptAll(PlistObject* const* values, std::size_t n);
 
 private:
     PlistArray() : PlistObject(Kind::Array) {}

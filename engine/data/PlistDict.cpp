@@ -133,16 +133,40 @@ void PlistDict::adopt(std::string_view key, PlistObject* object)
         entries_[existing].value = object;
         return;
     }
+    append(key, hash, object);
+    const std::size_t n = entries_.size();
+    if (n > kLinearLimit && index_.size() < 2 * n) rebuildIndex(slotsFor(n));
+}
+
+void PlistDict::adoptAll(const std::string_view* keys, PlistObject* const* values, std::size_t n)
+{
+    std::size_t keyBytes = keyText_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        keyBytes += keys[i].size();
+    reserve(entries_.size() + n, keyBytes);
+    const bool indexed = !index_.empty();
+    for (std::size_t i = 0; i < n; ++i) {
+        PlistObject* object = values[i];
+        if (!object) continue;
+        const std::string_view key = keys[i];
+        const std::size_t hash = indexed ? hashOf(key) : 0;
+        const std::size_t existing = indexed ? probe(key, hash) : scan(key);
+        if (existing == kNotFound) {
+            append(key, hash, object);
+        } else {
+            entries_[existing].value->release();
+            entries_[existing].value = object;
+        }
+    }
+}
+
+void PlistDict::append(std::string_view key, std::size_t hash, PlistObject* object)
+{
     entries_.push_back(
         {static_cast<std::uint32_t>(keyText_.size()), static_cast<std::uint32_t>(key.size()), object});
     keyText_.append(key);
     keyClasses_ |= keyClass(key);
-    const std::size_t n = entries_.size();
-    if (indexed && index_.size() >= 2 * n) {
-        insertIndex(n - 1, hash);
-    } else if (n > kLinearLimit) {
-        rebuildIndex(slotsFor(n));
-    }
+    if (!index_.empty()) insertIndex(entries_.size() - 1, hash);
 }
 
 void PlistDict::reserve(std::size_t n, std::size_t keyBytes)

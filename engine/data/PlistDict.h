@@ -43,8 +43,8 @@ public:
     void set(std::string_view key, PlistObject* object);
     // Like set, but takes over the caller's reference to `object`.
     void adopt(std::string_view key, PlistObject* object);
-    // Room for n keys of keyBytes characters in all, index included.
-    void reserve(std::size_t n, std::size_t keyBytes = 0);
+    // adopt for `n` keys and values in order, at the cost of one growth: what a reader does.
+    void adoptAll(const std::string_view* keys, PlistObject* const* values, std::size_t n);
 
 private:
     static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
@@ -63,9 +63,13 @@ private:
     {
         return {keyText_.data() + entry.keyStart, entry.keyLength};
     }
+    // Room for n keys of keyBytes characters in all, index included.
+    void reserve(std::size_t n, std::size_t keyBytes);
     std::size_t find(std::string_view key) const;
     std::size_t scan(std::string_view key) const;
     std::size_t probe(std::string_view key, std::size_t hash) const;
+    // Adds `key` as a new last entry; the index, when there is one, must have room.
+    void append(std::string_view key, std::size_t hash, PlistObject* object);
     void insertIndex(std::size_t position, std::size_t hash);
     void rebuildIndex(std::size_t slots);
 

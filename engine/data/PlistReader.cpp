@@ -28,7 +28,7 @@ constexpr unsigned kParseOptions = pugi::parse_fragment | pugi::parse_escapes | 
                                    pugi::parse_cdata | pugi::parse_ws_pcdata_single |
                                    pugi::parse_embed_pcdata;
 
-enum class Tag { Dict, Array, Key, Leaf, True, False, Plist, Unknown };
+enum class Tag { Dict, Array, Leaf, True, False, Plist, Unknown };
 
 // Whether `name` is its first character followed by `tail`. The comparison includes the
 // terminating zero and stops at the first difference, so it never reads past `name`'s end;
@@ -53,8 +53,6 @@ Tag classify(const char* name)
         return rest(name, "alse") ? Tag::False : Tag::Unknown;
     case 'i':
         return rest(name, "nteger") ? Tag::Leaf : Tag::Unknown;
-    case 'k':
-        return rest(name, "ey") ? Tag::Key : Tag::Unknown;
     case 'p':
         return rest(name, "list") ? Tag::Plist : Tag::Unknown;
     case 'r':
@@ -66,6 +64,13 @@ Tag classify(const char* name)
     default:
         return Tag::Unknown;
     }
+}
+
+// Every other element of a dictionary is a key: it is tested on its own, without classify's
+// dispatch.
+bool isKey(const char* name)
+{
+    return name[0] == 'k' && rest(name, "ey");
 }
 
 bool isText(pugi::xml_node_type type)
@@ -142,8 +147,7 @@ private:
             return true;
         }
         if (parent.dict && !parent.keyPending) {
-            if (classify(name) != Tag::Key)
-                return fail(node, std::string("<") + name + "> where a <key> was expected");
+            if (!isKey(name)) return fail(node, std::string("<") + name + "> where a <key> was expected");
             keys_.push_back(node.value());
             parent.keyPending = true;
             openScalar(Scalar::Key, node, at);
@@ -229,21 +233,15 @@ private:
     PlistDict* dict(const Container& frame)
     {
         PlistDict* out = PlistDict::make();
-        std::size_t keyBytes = 0;
-        for (std::size_t k = frame.keyBase; k < keys_.size(); ++k)
-            keyBytes += keys_[k].size();
-        out->reserve(items_.size() - frame.itemBase, keyBytes);
-        for (std::size_t i = frame.itemBase; i < items_.size(); ++i)
-            out->adopt(keys_[frame.keyBase + i - frame.itemBase], items_[i]);
+        out->adoptAll(keys_.data() + frame.keyBase, items_.data() + frame.itemBase,
+                      items_.size() - frame.itemBase);
         return out;
     }
 
     PlistArray* array(const Container& frame)
     {
         PlistArray* out = PlistArray::make();
-        out->reserve(items_.size() - frame.itemBase);
-        for (std::size_t i = frame.itemBase; i < items_.size(); ++i)
-            out->adopt(items_[i]);
+        out->adoptAll(items_.data() + frame.itemBase, items_.size() - frame.itemBase);
         return out;
     }
 

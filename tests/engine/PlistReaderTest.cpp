@@ -102,14 +102,22 @@ TEST_F(PlistReaderTest, DictionaryKeepsTheFileKeyOrder)
 
 TEST_F(PlistReaderTest, RepeatedKeyKeepsItsFirstPlaceAndTheLastValue)
 {
-    PlistDict* dict =
-        PlistReader::readText(plist("<dict><key>a</key><string>1</string><key>b</key><string>2</string>"
-                                    "<key>a</key><string>3</string></dict>"),
-                              "repeat");
-    ASSERT_NE(dict, nullptr);
-    ASSERT_EQ(dict->size(), 2u);
-    EXPECT_EQ(dict->keys()[0], "a");
-    EXPECT_EQ(dict->textForKey("a")->text(), "3");
+    // Without and with enough other keys for the dictionary to be filled through its hash index.
+    for (const int others : {1, 40}) {
+        std::string body = "<dict><key>a</key><string>1</string>";
+        for (int i = 0; i < others; ++i)
+            body += "<key>k" + std::to_string(i) + "</key><integer>" + std::to_string(i) + "</integer>";
+        body += "<key>a</key><string>2</string><key>a</key><string>3</string></dict>";
+        const long live = eng::Ref::liveCount();
+        PlistDict* dict = PlistReader::readText(plist(body), "repeat");
+        ASSERT_NE(dict, nullptr) << others;
+        ASSERT_EQ(dict->size(), static_cast<std::size_t>(others) + 1) << others;
+        EXPECT_EQ(dict->keys()[0], "a") << others;
+        EXPECT_EQ(dict->textForKey("a")->text(), "3") << others;
+        EXPECT_EQ(dict->textForKey("k" + std::to_string(others - 1))->text(), std::to_string(others - 1));
+        // The values that were replaced are gone, not leaked: the dictionary and its leaves remain.
+        EXPECT_EQ(eng::Ref::liveCount(), live + others + 2) << others;
+    }
 }
 
 TEST_F(PlistReaderTest, NestedContainersKeepTheirShape)
