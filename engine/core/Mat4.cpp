@@ -28,14 +28,21 @@ Mat4 Mat4::fromAffine(const AffineTransform& t)
 
 Mat4 Mat4::operator*(const Mat4& o) const
 {
+    // A column at a time, its four rows side by side so that they go in one vector; each
+    // element still sums its products in order of k.
     Mat4 r;
-    for (int col = 0; col < 4; ++col)
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k)
-                sum += m[k * 4 + row] * o.m[col * 4 + k];
-            r.m[col * 4 + row] = sum;
+#pragma GCC unroll 4
+    for (int col = 0; col < 4; ++col) {
+        float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) {
+            const float factor = o.m[col * 4 + k];
+            for (int row = 0; row < 4; ++row)
+                sum[row] += m[k * 4 + row] * factor;
         }
+        for (int row = 0; row < 4; ++row)
+            r.m[col * 4 + row] = sum[row];
+    }
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Geometry.h"
 
 #include "engine/core/AffineTransform.h"
+#include "engine/core/Mat4.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,23 @@ TEST(AffineTransform, InverseUndoesTheMap)
     const eng::Vec2 back = t.inverted().apply(t.apply(p));
     EXPECT_NEAR(back.x, p.x, 1e-5f);
     EXPECT_NEAR(back.y, p.y, 1e-5f);
+}
+
+TEST(Mat4, ProductTakesRowsOfTheLeftAndColumnsOfTheRight)
+{
+    // Column-major entries 1..16 and 17..32: every entry of the product differs, so a row taken
+    // for a column or a sum in the wrong order of factors shows.
+    eng::Mat4 a;
+    eng::Mat4 b;
+    for (int i = 0; i < 16; ++i) {
+        a.m[i] = static_cast<float>(i + 1);
+        b.m[i] = static_cast<float>(i + 17);
+    }
+    const float expected[16] = {538, 612, 686, 760,  650, 740, 830,  920,
+                                762, 868, 974, 1080, 874, 996, 1118, 1240};
+    const eng::Mat4 product = a * b;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(product.m[i], expected[i]) << "entry " << i;
 }
 
 } // namespace
