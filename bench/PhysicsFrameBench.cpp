@@ -1,6 +1,6 @@
 // One frame (two physics sub-steps) of a scene with 300 dynamic bodies, half resting on the
 // ground and half falling, beside the same two b2World::Step calls on an identical world made
-// directly with Box2D. Goal: the runtime's frame costs at most 1.3 times the bare steps.
+// directly with Box2D. Goal: the runtime's frame costs at most 1.1 times the bare steps.
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"

@@ -164,7 +164,8 @@ void LHGameWorldNode::deliver(std::vector<LHContactInfo>& queue, bool begin)
 {
     // By index, re-reading the length: a callback that destroys a node erases its records.
     for (std::size_t i = 0; i < queue.size(); ++i) {
-        const LHContactInfo record = queue[i];
+        // Moved out: a record is read once, and erasing records only moves later ones down.
+        const LHContactInfo record = std::move(queue[i]);
         if (!record.nodeA || !record.nodeB || !record.nodeA->getParent() || !record.nodeB->getParent())
             continue;
         // A callback may take this layer out of its scene: asked again for each record.

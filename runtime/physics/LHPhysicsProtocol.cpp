@@ -407,9 +407,10 @@ eng::AffineTransform LHPhysicsProtocol::absoluteTransform()
     if (!node || !body_) return eng::AffineTransform::identity();
 
     const eng::Vec2 origin = LHScene::pointFromMeters(body_->GetPosition());
-    const float angle = body_->GetAngle();
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
+    // Box2D keeps the cosine and sine of the body's angle beside it.
+    const b2Rot& rotation = body_->GetTransform().q;
+    const float c = rotation.c;
+    const float s = rotation.s;
     const eng::Size size = node->getContentSize();
     const float hx = -size.width / 2.0f;
     const float hy = -size.height / 2.0f;
