@@ -125,15 +125,7 @@ void PlistDict::set(std::string_view key, PlistObject* object)
 void PlistDict::adopt(std::string_view key, PlistObject* object)
 {
     if (!object) return;
-    const bool indexed = !index_.empty();
-    const std::size_t hash = indexed ? hashOf(key) : 0;
-    const std::size_t existing = indexed ? probe(key, hash) : scan(key);
-    if (existing != kNotFound) {
-        entries_[existing].value->release();
-        entries_[existing].value = object;
-        return;
-    }
-    append(key, hash, object);
+    place(key, object);
     const std::size_t n = entries_.size();
     if (n > kLinearLimit && index_.size() < 2 * n) rebuildIndex(slotsFor(n));
 }
@@ -144,29 +136,25 @@ void PlistDict::adoptAll(const std::string_view* keys, PlistObject* const* value
     for (std::size_t i = 0; i < n; ++i)
         keyBytes += keys[i].size();
     reserve(entries_.size() + n, keyBytes);
-    const bool indexed = !index_.empty();
-    for (std::size_t i = 0; i < n; ++i) {
-        PlistObject* object = values[i];
-        if (!object) continue;
-        const std::string_view key = keys[i];
-        const std::size_t hash = indexed ? hashOf(key) : 0;
-        const std::size_t existing = indexed ? probe(key, hash) : scan(key);
-        if (existing == kNotFound) {
-            append(key, hash, object);
-        } else {
-            entries_[existing].value->release();
-            entries_[existing].value = object;
-        }
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (values[i]) place(keys[i], values[i]);
 }
 
-void PlistDict::append(std::string_view key, std::size_t hash, PlistObject* object)
+void PlistDict::place(std::string_view key, PlistObject* object)
 {
+    const bool indexed = !index_.empty();
+    const std::size_t hash = indexed ? hashOf(key) : 0;
+    const std::size_t existing = indexed ? probe(key, hash) : scan(key);
+    if (existing != kNotFound) {
+        entries_[existing].value->release();
+        entries_[existing].value = object;
+        return;
+    }
     entries_.push_back(
         {static_cast<std::uint32_t>(keyText_.size()), static_cast<std::uint32_t>(key.size()), object});
     keyText_.append(key);
     keyClasses_ |= keyClass(key);
-    if (!index_.empty()) insertIndex(entries_.size() - 1, hash);
+    if (indexed) insertIndex(entries_.size() - 1, hash);
 }
 
 void PlistDict::reserve(std::size_t n, std::size_t keyBytes)

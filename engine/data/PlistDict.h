@@ -68,8 +68,9 @@ private:
     std::size_t find(std::string_view key) const;
     std::size_t scan(std::string_view key) const;
     std::size_t probe(std::string_view key, std::size_t hash) const;
-    // Adds `key` as a new last entry; the index, when there is one, must have room.
-    void append(std::string_view key, std::size_t hash, PlistObject* object);
+    // Takes over `object` under `key`: a key already held keeps its place and gets the new
+    // value, a new one goes last. The index, when there is one, must have room for it.
+    void place(std::string_view key, PlistObject* object);
     void insertIndex(std::size_t position, std::size_t hash);
     void rebuildIndex(std::size_t slots);
 
