@@ -13,7 +13,11 @@ struct AffineTransform {
 
     constexpr Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Applies `this` first, then `outer`.
-    AffineTransform then(const AffineTransform& outer) const;
+    constexpr AffineTransform then(const AffineTransform& o) const
+    {
+        return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,
+                o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
+    }
     // The inverse map; a singular transform answers the identity.
     AffineTransform inverted() const;
     Rect applyToRect(const Rect& r) const;

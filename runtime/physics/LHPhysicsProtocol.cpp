@@ -67,6 +67,8 @@ eng::AffineTransform bodyTransformInParent(LHPhysicsProtocol* protocol, eng::Nod
 {
     const eng::AffineTransform transform =
         protocol ? protocol->absoluteTransform() : eng::AffineTransform::identity();
+    // A body right in its layer, the usual case, has no parent transform to undo.
+    if (parent == layer) return transform;
     return transform.then(transformUpTo(parent, layer).inverted());
 }
 
