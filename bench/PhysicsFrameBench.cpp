@@ -130,15 +130,6 @@ private:
     b2World world_;
 };
 
-// One per body when every body of the file was made with its fixture.
-int fixtureCount(b2World& world)
-{
-    int count = 0;
-    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
-        count += LHBox2dGeometry::fixtureCount(body);
-    return count;
-}
-
 // The scene file in a folder of its own, loaded and running as the director's scene.
 class RunningScene {
 public:
@@ -152,7 +143,9 @@ public:
         LHScene* scene = LHScene::createWithContentOfFile(SceneName);
         constexpr int kBodies = 1 + kResting + kFalling;
         b2World* world = scene ? scene->getBox2dWorld() : nullptr;
-        loaded_ = world && world->GetBodyCount() == kBodies && fixtureCount(*world) == kBodies;
+        // Every body of the file, each made with its one fixture.
+        loaded_ =
+            world && world->GetBodyCount() == kBodies && LHBox2dGeometry::fixtureCount(world) == kBodies;
         if (scene) eng::Director::instance().runWithScene(scene);
     }
     ~RunningScene()

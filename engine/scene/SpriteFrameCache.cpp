@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -29,10 +31,11 @@ constexpr const char* kBadFrame = "SpriteFrameCache: frame %s has no valid recta
 constexpr const char* kNoTexture = "SpriteFrameCache: no texture for sheet %s";
 
 // The numbers of a text such as "{{1,2},{3,4}}", in order; empty when any is not finite.
-std::vector<float> numbersOf(const std::string& text)
+std::vector<float> numbersOf(std::string_view text)
 {
     std::vector<float> numbers;
-    const char* cursor = text.c_str();
+    const std::string terminated(text); // strtof reads up to a terminating zero
+    const char* cursor = terminated.c_str();
     while (*cursor) {
         if ((*cursor >= '0' && *cursor <= '9') || *cursor == '-' || *cursor == '+' || *cursor == '.') {
             char* end = nullptr;
@@ -119,8 +122,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const PlistDict* sheet, Tex
         if (!record || frames_.count(name)) continue;
 
         const PlistText* rectText = firstText(record, kRectKeys);
-        const std::vector<float> rect =
-            rectText ? numbersOf(std::string(rectText->text())) : std::vector<float>{};
+        const std::vector<float> rect = rectText ? numbersOf(rectText->text()) : std::vector<float>{};
         if (rect.size() != 4 || rect[2] < 0.0f || rect[3] < 0.0f) {
             log(kBadFrame, name.c_str());
             continue;
@@ -129,12 +131,12 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const PlistDict* sheet, Tex
         const bool rotated = rotatedText && rotatedText->boolValue();
         Vec2 offset;
         if (const PlistText* offsetText = firstText(record, kOffsetKeys)) {
-            const std::vector<float> numbers = numbersOf(std::string(offsetText->text()));
+            const std::vector<float> numbers = numbersOf(offsetText->text());
             if (numbers.size() == 2) offset = {numbers[0], numbers[1]};
         }
         Size sourceSize(rect[2], rect[3]);
         if (const PlistText* sizeText = firstText(record, kSourceSizeKeys)) {
-            const std::vector<float> numbers = numbersOf(std::string(sizeText->text()));
+            const std::vector<float> numbers = numbersOf(sizeText->text());
             if (numbers.size() == 2 && numbers[0] >= 0.0f && numbers[1] >= 0.0f)
                 sourceSize = {numbers[0], numbers[1]};
         }

@@ -172,6 +172,14 @@ int LHBox2dGeometry::fixtureCount(const b2Body* body)
     return n;
 }
 
+int LHBox2dGeometry::fixtureCount(const b2World* world)
+{
+    int n = 0;
+    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+        n += fixtureCount(body);
+    return n;
+}
+
 bool LHBox2dGeometry::isPolygonAcceptable(const b2Vec2* points, int count)
 {
     if (!points || count < 3 || count > b2_maxPolygonVertices) return false;

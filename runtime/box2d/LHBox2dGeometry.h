@@ -26,8 +26,9 @@ public:
     // unless its mass would leave a dynamic body without a positive rotational inertia (a
     // small fixture far from the body origin loses it to rounding, and Box2D aborts then).
     static FixtureOutcome createFixture(b2Body* body, const b2FixtureDef& definition);
-    // The fixtures of `body`: Box2D keeps no count.
+    // The fixtures of `body`, or of every body of `world`: Box2D keeps no count.
     static int fixtureCount(const b2Body* body);
+    static int fixtureCount(const b2World* world);
 
     // True when b2PolygonShape::Set accepts the points: 3 to 8 of them within the world, at least
     // three left after Box2D's welding of near points, a closed hull of three or more points with

@@ -31,11 +31,8 @@ bool LHBox2dWorld::hasRoomForFixtures(b2World* world, int count, int limit)
 {
     auto* self = static_cast<LHBox2dWorld*>(world);
     if (self->fixturesKnown_ + count <= limit) return true;
-    int fixtures = 0;
-    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext())
-        fixtures += LHBox2dGeometry::fixtureCount(body);
-    self->fixturesKnown_ = fixtures;
-    return fixtures + count <= limit;
+    self->fixturesKnown_ = LHBox2dGeometry::fixtureCount(world);
+    return self->fixturesKnown_ + count <= limit;
 }
 
 void LHBox2dWorld::fixturesMade(b2World* world, int count)
